@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what building and testing Moravel needs, and only what is missing.
+# Debian/Ubuntu: apt. macOS: Homebrew. Safe to run again at any time.
+set -euo pipefail
+
+debian_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-tools-dev libsimdjson-dev
+    libgtest-dev libbenchmark-dev
+)
+# Tools any provider will do for (a Node.js from elsewhere brings its own npm).
+debian_commands=(node:nodejs npm:npm chromium:chromium)
+brew_packages=(cmake ninja qt simdjson googletest google-benchmark node)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+case "$(uname -s)" in
+Linux)
+    if ! command -v apt-get >/dev/null; then
+        echo "install-deps: only Debian and Ubuntu (apt) are supported on Linux; install these by hand:" >&2
+        echo "  ${debian_packages[*]}" >&2
+        exit 1
+    fi
+    missing=()
+    for package in "${debian_packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    for entry in "${debian_commands[@]}"; do
+        command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "install-deps: installing ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+    ;;
+Darwin)
+    if ! command -v brew >/dev/null; then
+        echo "install-deps: Homebrew is needed on macOS: see https://brew.sh" >&2
+        exit 1
+    fi
+    for package in "${brew_packages[@]}"; do
+        brew list --formula "$package" >/dev/null 2>&1 || brew install "$package"
+    done
+    ;;
+*)
+    echo "install-deps: unsupported system $(uname -s); see README.md for the packages" >&2
+    exit 1
+    ;;
+esac

@@ -1,0 +1,217 @@
+#include "export_command.h"
+
+#include "atomic_file.h"
+#include "export_writers.h"
+#include "file_names.h"
+#include "take_filter.h"
+#include "tavero_export.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <optional>
+
+namespace moravel {
+namespace {
+
+void print(std::FILE *stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void printLine(std::FILE *stream, const QString &line)
+{
+    print(stream, (line + QLatin1Char('\n')).toStdString());
+}
+
+struct Options {
+    QString format = QStringLiteral("markdown");
+    Language language = Language::English;
+    std::optional<std::string> production;
+    bool goodOnly = false;
+    QString search;
+    QString output;
+    QString outputDir;
+    QString input;
+    DateTime exportedAt;
+};
+
+QString helpText(const QCommandLineParser &parser)
+{
+    return parser.helpText() + QStringLiteral("\nExit status: 0 done, 1 the file could not be loaded, 2 usage "
+                                              "error, 3 no take passes the filters, 4 the output could not be "
+                                              "written.\nSOURCE_DATE_EPOCH (seconds since 1970) fixes the export "
+                                              "time, shown in local time.\n");
+}
+
+// Fills `options` or returns the usage error's text.
+std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &parser, Options &options)
+{
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("Export form: markdown (default), text, csv or html."),
+                                    QStringLiteral("format"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Language of the export: en or it (default: the system's)."),
+                                  QStringLiteral("language"));
+    const QCommandLineOption production(QStringLiteral("production"),
+                                        QStringLiteral("Only the takes of this production title."),
+                                        QStringLiteral("title"));
+    const QCommandLineOption goodOnly(QStringLiteral("good-only"), QStringLiteral("Only the takes marked good."));
+    const QCommandLineOption search(QStringLiteral("search"),
+                                    QStringLiteral("Only the takes whose notes contain this text (any case)."),
+                                    QStringLiteral("text"));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("Write the export to this file (default: standard output)."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption outputDir(
+        QStringLiteral("output-dir"),
+        QStringLiteral("Write the export into this folder under its suggested name and print its path."),
+        QStringLiteral("folder"));
+    parser.setApplicationDescription(QStringLiteral("Exports the takes of a take export file."));
+    parser.addOptions({format, lang, production, goodOnly, search, output, outputDir});
+    parser.addPositionalArgument(QStringLiteral("FILE.json"), QStringLiteral("The take export to read."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))
+        return std::nullopt;
+
+    if (parser.isSet(format)) {
+        options.format = parser.value(format);
+        static const QStringList known = {QStringLiteral("markdown"), QStringLiteral("text"), QStringLiteral("csv"),
+                                          QStringLiteral("html")};
+        if (!known.contains(options.format))
+            return QStringLiteral("Unknown format \"%1\": use markdown, text, csv or html.").arg(options.format);
+    }
+    if (parser.isSet(lang)) {
+        const QString code = parser.value(lang);
+        if (code != QLatin1String("en") && code != QLatin1String("it"))
+            return QStringLiteral("Unknown language \"%1\": use en or it.").arg(code);
+        options.language = code == QLatin1String("it") ? Language::Italian : Language::English;
+    } else {
+        options.language = systemLanguage();
+    }
+    if (parser.isSet(production))
+        options.production = parser.value(production).toStdString();
+    options.goodOnly = parser.isSet(goodOnly);
+    options.search = parser.value(search);
+    if (parser.isSet(output) && parser.isSet(outputDir))
+        return QStringLiteral("Use either --output or --output-dir, not both.");
+    options.output = parser.value(output);
+    options.outputDir = parser.value(outputDir);
+    if ((parser.isSet(output) && options.output.isEmpty()) || (parser.isSet(outputDir) && options.outputDir.isEmpty()))
+        return QStringLiteral("The output path is empty.");
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return files.isEmpty() ? QStringLiteral("Missing the take export file.")
+                               : QStringLiteral("Give exactly one take export file.");
+    options.input = files.first();
+
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty()) {
+        options.exportedAt = DateTime::currentLocal();
+    } else {
+        bool ok = false;
+        const qint64 seconds = epoch.toLongLong(&ok);
+        if (!ok || seconds < 0)
+            return QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970.");
+        options.exportedAt = DateTime::fromUnixSecondsLocal(seconds);
+    }
+    return std::nullopt;
+}
+
+std::string render(const Options &options, const TakeList &takes, std::string_view productionName)
+{
+    if (options.format == QLatin1String("text"))
+        return writers::buildTextContent(takes, productionName, options.language, options.exportedAt);
+    if (options.format == QLatin1String("csv"))
+        return writers::buildCsvContent(takes, options.language);
+    if (options.format == QLatin1String("html"))
+        return writers::buildStandaloneHtml(takes, productionName, options.language, options.exportedAt);
+    return writers::buildMarkdownContent(takes, productionName, options.language, options.exportedAt);
+}
+
+QString extensionOf(const QString &format)
+{
+    if (format == QLatin1String("markdown"))
+        return QStringLiteral("md");
+    if (format == QLatin1String("text"))
+        return QStringLiteral("txt");
+    return format;
+}
+
+} // namespace
+
+int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    QCommandLineParser parser;
+    Options options;
+    if (const auto usageError = parse(arguments, parser, options)) {
+        printLine(err, QStringLiteral("moravel-export: ") + *usageError);
+        printLine(err, QStringLiteral("Try 'moravel-export --help' for more information."));
+        return UsageError;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        print(out, helpText(parser).toStdString());
+        return Success;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        printLine(out, QStringLiteral("moravel-export ") + QStringLiteral(MORAVEL_VERSION));
+        return Success;
+    }
+    const bool italian = options.language == Language::Italian;
+
+    TaveroExport takeExport;
+    try {
+        takeExport = TaveroExport::fromFile(options.input);
+    } catch (const LoadError &error) {
+        print(err, italian ? "Errore nel parsing del file: " : "Error parsing file: ");
+        print(err, error.what());
+        print(err, "\n");
+        return LoadFailed;
+    }
+
+    const TakeFilter filter{options.production, options.goodOnly, options.search};
+    const TakeList takes = filter.apply(&takeExport);
+    if (takes.empty()) {
+        print(err, italian ? "Nessuna take trovata con i filtri selezionati\n"
+                           : "No takes found with selected filters\n");
+        return NoTakes;
+    }
+
+    std::string productionName;
+    if (options.production) {
+        productionName = *options.production;
+    } else {
+        const std::vector<std::string_view> titles = takeExport.titles();
+        for (size_t i = 0; i < titles.size(); ++i)
+            productionName.append(i == 0 ? "" : ", ").append(titles[i]);
+    }
+    const std::string document = render(options, takes, productionName);
+
+    try {
+        if (!options.outputDir.isEmpty()) {
+            const QString path = QDir(options.outputDir)
+                                     .filePath(QString::fromStdString(suggestedFileName(
+                                         productionName, extensionOf(options.format).toStdString())));
+            writeFileAtomically(path, document);
+            printLine(out, path);
+        } else if (!options.output.isEmpty()) {
+            writeFileAtomically(options.output, document);
+        } else {
+            print(out, document);
+            if (std::fflush(out) != 0 || std::ferror(out))
+                throw FileWriteError("cannot write to standard output");
+        }
+    } catch (const FileWriteError &error) {
+        print(err, italian ? "Errore durante l'export: " : "Error during export: ");
+        print(err, error.what());
+        print(err, "\n");
+        return WriteFailed;
+    }
+    return Success;
+}
+
+} // namespace moravel

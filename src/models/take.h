@@ -1,0 +1,24 @@
+#pragma once
+
+#include "date_time.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace moravel {
+
+// One recorded take. Built only by the loader; its strings are UTF-8 views
+// into the buffers owned by the TaveroExport that holds it, so a Take is only
+// valid while that export lives.
+struct Take {
+    int64_t id = 0;
+    int64_t scene = 0;
+    int64_t takeNumber = 0;
+    std::string_view title;
+    std::string_view notes;
+    DateTime createdAt;
+    uint32_t titleIndex = 0; // index into TaveroExport::titlesInFileOrder()
+    bool isGood = false;
+};
+
+} // namespace moravel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "take_list.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace moravel {
+
+class TaveroExport;
+
+// The three filters of the filter bar. Neutral values keep every take.
+struct TakeFilter {
+    std::optional<std::string> title; // exact, case-sensitive production title
+    bool goodOnly = false;
+    QString search; // matched against the notes, case-insensitively, as typed
+
+    // The takes of the export that pass, in file order. No export gives none.
+    TakeList apply(const TaveroExport *takeExport) const;
+};
+
+} // namespace moravel

@@ -1,0 +1,490 @@
+#include "take_loader.h"
+
+#include "text_case.h"
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace moravel {
+
+const size_t TakeLoader::kPadding = simdjson::SIMDJSON_PADDING;
+
+namespace {
+
+namespace od = simdjson::ondemand;
+
+// Deeper nesting than any take export has is treated as malformed rather
+// than followed until the stack runs out.
+constexpr int kMaxDepth = 512;
+
+constexpr std::string_view kTakesMissing =
+    "FormatException: Il file JSON non contiene una lista \"takes\" valida.";
+
+enum class Key { Id, Title, Scene, Take, IsGood, Notes, CreatedAt, Other };
+constexpr std::string_view kKeyNames[] = {"id", "title", "scene", "take", "is_good", "notes", "created_at"};
+constexpr int kKeyCount = 7;
+
+Key keyOf(std::string_view name)
+{
+    for (int i = 0; i < kKeyCount; ++i) {
+        if (kKeyNames[i] == name)
+            return static_cast<Key>(i);
+    }
+    return Key::Other;
+}
+
+std::string_view kindName(od::json_type type)
+{
+    switch (type) {
+    case od::json_type::array:
+        return "an array";
+    case od::json_type::object:
+        return "an object";
+    case od::json_type::number:
+        return "a number";
+    case od::json_type::string:
+        return "a string";
+    case od::json_type::boolean:
+        return "a boolean";
+    case od::json_type::null:
+        return "null";
+    }
+    return "an unknown value";
+}
+
+std::string_view trimRight(std::string_view token)
+{
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' ||
+                              token.back() == '\t'))
+        token.remove_suffix(1);
+    return token;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t, bool &integral)
+{
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i;
+        return i - start;
+    };
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    const size_t first = i;
+    const size_t intDigits = digits();
+    if (intDigits == 0 || (intDigits > 1 && t[first] == '0'))
+        return false;
+    integral = true;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        integral = false;
+        if (digits() == 0)
+            return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        integral = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == t.size();
+}
+
+// Copies of strings that had escapes; every other string is a view into the
+// file buffer itself.
+class StringArena {
+public:
+    std::string_view add(std::string_view text)
+    {
+        if (text.size() > m_room) {
+            const size_t size = std::max(text.size(), kChunk);
+            m_chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
+            m_next = m_chunks.back().get();
+            m_room = size;
+        }
+        std::memcpy(m_next, text.data(), text.size());
+        const std::string_view stored(m_next, text.size());
+        m_next += text.size();
+        m_room -= text.size();
+        return stored;
+    }
+    std::vector<std::unique_ptr<char[]>> release() { return std::move(m_chunks); }
+
+private:
+    static constexpr size_t kChunk = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    char *m_next = nullptr;
+    size_t m_room = 0;
+};
+
+class Parser {
+public:
+    Parser(const char *json, size_t length) : m_json(json), m_length(length) {}
+
+    void run(std::vector<Take> &takes, std::vector<std::string_view> &titles, StringArena &arena);
+
+private:
+    // One key of a take object, kept until the whole object is read: of
+    // duplicate keys the last wins, and errors are reported in key order.
+    struct Slot {
+        od::json_type found{};
+        bool present = false;
+        bool wrongKind = false;
+        bool outOfRange = false;
+        int64_t number = 0;
+        std::string_view text;
+        bool flag = false;
+    };
+
+    template <typename T> T get(simdjson::simdjson_result<T> &&result)
+    {
+        T value;
+        if (const auto error = std::move(result).get(value))
+            syntaxError(error);
+        return value;
+    }
+    [[noreturn]] void syntaxError(simdjson::error_code error);
+    od::json_type typeOf(od::value &value) { return get(value.type()); }
+    std::string_view keyText(od::field &field);
+    std::string_view readString(od::value &value);
+    void readNumber(od::value &value, Slot &slot);
+    void validate(od::value value, int depth);
+    void readTakes(od::value value);
+    void readTake(od::object object, size_t position);
+    std::string_view intern(std::string_view title, uint32_t &index);
+
+    const char *m_json;
+    size_t m_length;
+    od::parser m_parser;
+    od::document m_document;
+    bool m_iterating = false;
+
+    std::vector<Take> *m_takes = nullptr;
+    std::vector<std::string_view> *m_titles = nullptr;
+    StringArena *m_arena = nullptr;
+    std::unordered_map<std::string_view, uint32_t> m_titleIndex;
+    bool m_takesIsArray = false;
+    std::string m_takeError;
+    std::string m_exportDateError;
+    DateTime m_loadTime = DateTime::currentLocal();
+};
+
+void Parser::syntaxError(simdjson::error_code error)
+{
+    std::string reason;
+    switch (error) {
+    case simdjson::EMPTY:
+        throw LoadError("FormatException: the file is empty");
+    case simdjson::UTF8_ERROR:
+        throw LoadError("FormatException: the file is not valid UTF-8 text");
+    case simdjson::DEPTH_ERROR:
+        reason = "values are nested too deeply";
+        break;
+    case simdjson::TAPE_ERROR:
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
+        reason = "the JSON text is malformed or cut short";
+        break;
+    case simdjson::NUMBER_ERROR:
+        reason = "a number is malformed";
+        break;
+    case simdjson::UNCLOSED_STRING:
+        reason = "a string is not closed: the file may be cut short";
+        break;
+    default:
+        reason = simdjson::error_message(error);
+        break;
+    }
+    const char *location = nullptr;
+    if (m_iterating && m_document.current_location().get(location) == simdjson::SUCCESS && location > m_json &&
+        location <= m_json + m_length)
+        reason += " (near byte " + std::to_string(location - m_json) + ")";
+    throw LoadError("FormatException: invalid JSON: " + reason);
+}
+
+std::string_view Parser::keyText(od::field &field)
+{
+    const char *raw = field.key().raw();
+    for (const char *p = raw;; ++p) {
+        if (*p == '"')
+            return {raw, static_cast<size_t>(p - raw)};
+        if (*p == '\\')
+            return get(field.unescaped_key());
+    }
+}
+
+std::string_view Parser::readString(od::value &value)
+{
+    const std::string_view token = trimRight(value.raw_json_token());
+    const std::string_view content = token.substr(1, token.size() - 2);
+    if (token.size() >= 2 && token.back() == '"' && content.find('\\') == std::string_view::npos) {
+        get(value.get_raw_json_string());
+        return content;
+    }
+    return m_arena->add(get(value.get_string()));
+}
+
+void Parser::readNumber(od::value &value, Slot &slot)
+{
+    const std::string_view token = trimRight(value.raw_json_token());
+    bool integral = false;
+    if (!isJsonNumber(token, integral))
+        syntaxError(simdjson::NUMBER_ERROR);
+    const char *end = token.data() + token.size();
+    if (integral) {
+        const auto result = std::from_chars(token.data(), end, slot.number);
+        slot.outOfRange = result.ec != std::errc();
+        return;
+    }
+    double real = 0;
+    const auto result = std::from_chars(token.data(), end, real);
+    // 2^63 is the first double past the int64 range.
+    constexpr double kLimit = 9223372036854775808.0;
+    slot.outOfRange = result.ec != std::errc() || !(real >= -kLimit && real < kLimit);
+    if (!slot.outOfRange)
+        slot.number = static_cast<int64_t>(std::trunc(real));
+}
+
+void Parser::validate(od::value value, int depth)
+{
+    if (depth > kMaxDepth)
+        throw LoadError("FormatException: invalid JSON: values are nested more than " +
+                        std::to_string(kMaxDepth) + " levels deep");
+    switch (typeOf(value)) {
+    case od::json_type::array:
+        for (auto element : get(value.get_array()))
+            validate(get(std::move(element)), depth + 1);
+        break;
+    case od::json_type::object:
+        for (auto member : get(value.get_object())) {
+            od::field field = get(std::move(member));
+            keyText(field);
+            validate(field.value(), depth + 1);
+        }
+        break;
+    case od::json_type::number: {
+        Slot ignored;
+        readNumber(value, ignored);
+        break;
+    }
+    case od::json_type::string:
+        get(value.get_string());
+        break;
+    case od::json_type::boolean:
+        get(value.get_bool());
+        break;
+    case od::json_type::null:
+        if (!get(value.is_null()))
+            syntaxError(simdjson::N_ATOM_ERROR);
+        break;
+    }
+}
+
+std::string_view Parser::intern(std::string_view title, uint32_t &index)
+{
+    // Takes of one production mostly come in runs: try the last title first.
+    if (!m_takes->empty() && m_takes->back().title == title) {
+        index = m_takes->back().titleIndex;
+        return m_takes->back().title;
+    }
+    const auto [it, added] = m_titleIndex.try_emplace(title, static_cast<uint32_t>(m_titles->size()));
+    if (added)
+        m_titles->push_back(title);
+    index = it->second;
+    return it->first;
+}
+
+void Parser::readTakes(od::value value)
+{
+    // Of duplicate "takes" keys the last one counts.
+    m_takes->clear();
+    m_titles->clear();
+    m_titleIndex.clear();
+    m_takeError.clear();
+    m_takesIsArray = typeOf(value) == od::json_type::array;
+    if (!m_takesIsArray) {
+        validate(value, 1);
+        return;
+    }
+    size_t position = 0;
+    for (auto item : get(value.get_array())) {
+        od::value element = get(std::move(item));
+        ++position;
+        // Entries that are not objects are skipped; after the first bad take
+        // the rest is only checked to be well-formed JSON.
+        if (m_takeError.empty() && typeOf(element) == od::json_type::object)
+            readTake(get(element.get_object()), position);
+        else
+            validate(element, 2);
+    }
+}
+
+void Parser::readTake(od::object object, size_t position)
+{
+    Slot values[kKeyCount];
+    for (auto member : object) {
+        od::field field = get(std::move(member));
+        const Key key = keyOf(keyText(field));
+        od::value value = field.value();
+        if (key == Key::Other) {
+            validate(value, 3);
+            continue;
+        }
+        Slot &slot = values[static_cast<int>(key)];
+        slot = Slot{};
+        slot.found = typeOf(value);
+        if (slot.found == od::json_type::null) {
+            validate(value, 3);
+            continue;
+        }
+        slot.present = true;
+        switch (key) {
+        case Key::Id:
+        case Key::Scene:
+        case Key::Take:
+            slot.wrongKind = slot.found != od::json_type::number;
+            if (!slot.wrongKind)
+                readNumber(value, slot);
+            break;
+        case Key::IsGood:
+            slot.wrongKind = slot.found != od::json_type::boolean;
+            if (!slot.wrongKind)
+                slot.flag = get(value.get_bool());
+            break;
+        default:
+            slot.wrongKind = slot.found != od::json_type::string;
+            if (!slot.wrongKind)
+                slot.text = readString(value);
+            break;
+        }
+        if (slot.wrongKind)
+            validate(value, 3);
+    }
+
+    for (int i = 0; i < kKeyCount; ++i) {
+        const Slot &slot = values[i];
+        if (!slot.wrongKind && !slot.outOfRange)
+            continue;
+        const std::string where = "\"" + std::string(kKeyNames[i]) + "\" of take " + std::to_string(position);
+        if (slot.outOfRange) {
+            m_takeError = "RangeError: " + where + " is beyond the 64-bit integer range";
+        } else {
+            const Key key = static_cast<Key>(i);
+            const char *expected = key == Key::IsGood                                        ? "a boolean"
+                                   : key == Key::Id || key == Key::Scene || key == Key::Take ? "a number"
+                                                                                             : "a string";
+            m_takeError = "TypeError: " + where + " must be " + expected + " or null, not " +
+                          std::string(kindName(slot.found));
+        }
+        return;
+    }
+
+    const auto slot = [&values](Key key) -> const Slot & { return values[static_cast<int>(key)]; };
+    Take take;
+    take.id = slot(Key::Id).number;
+    take.scene = slot(Key::Scene).number;
+    take.takeNumber = slot(Key::Take).number;
+    take.isGood = slot(Key::IsGood).flag;
+    take.notes = slot(Key::Notes).text;
+    take.title = intern(slot(Key::Title).text, take.titleIndex);
+    const Slot &created = slot(Key::CreatedAt);
+    take.createdAt = created.present ? DateTime::parseIso8601(created.text).value_or(m_loadTime) : m_loadTime;
+    m_takes->push_back(take);
+}
+
+void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles, StringArena &arena)
+{
+    m_takes = &takes;
+    m_titles = &titles;
+    // Room for the smallest possible take objects: untouched capacity costs
+    // address space only, while regrowing would copy every take.
+    takes.reserve(m_length / 48 + 16);
+    m_arena = &arena;
+    if (const auto error = m_parser.iterate(m_json, m_length, m_length + TakeLoader::kPadding).get(m_document))
+        syntaxError(error);
+    m_iterating = true;
+    const od::json_type top = get(m_document.type());
+    if (top != od::json_type::object) {
+        if (top == od::json_type::array)
+            for (auto element : get(m_document.get_array()))
+                validate(get(std::move(element)), 2);
+        throw LoadError("TypeError: the file must hold a JSON object at the top level, not " +
+                        std::string(kindName(top)));
+    }
+    for (auto member : get(m_document.get_object())) {
+        od::field field = get(std::move(member));
+        const std::string_view key = keyText(field);
+        od::value value = field.value();
+        if (key == "takes") {
+            readTakes(value);
+        } else if (key == "export_date") {
+            const od::json_type type = typeOf(value);
+            m_exportDateError.clear();
+            if (type == od::json_type::string)
+                DateTime::parseIso8601(get(value.get_string())); // checked for its kind only
+            else if (type != od::json_type::null)
+                m_exportDateError =
+                    "TypeError: \"export_date\" must be a string or null, not " + std::string(kindName(type));
+            validate(value, 1);
+        } else {
+            validate(value, 1);
+        }
+    }
+    const char *trailing = nullptr;
+    if (m_document.current_location().get(trailing) == simdjson::SUCCESS)
+        throw LoadError("FormatException: invalid JSON: unexpected text after the end of the JSON value (near byte " +
+                        std::to_string(trailing - m_json) + ")");
+    if (!m_takesIsArray)
+        throw LoadError(std::string(kTakesMissing));
+    if (!m_exportDateError.empty())
+        throw LoadError(m_exportDateError);
+    if (!m_takeError.empty())
+        throw LoadError(m_takeError);
+}
+
+} // namespace
+
+TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
+{
+    // A byte-order mark carries no content; some editors add one.
+    const char *json = buffer.get();
+    if (length >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0) {
+        json += 3;
+        length -= 3;
+    }
+    TaveroExport result;
+    StringArena arena;
+    {
+        Parser parser(json, length);
+        parser.run(result.m_takes, result.m_titles, arena);
+    } // the parser's index is freed before the search buffer is built
+
+    size_t notesBytes = 0;
+    for (const Take &take : result.m_takes)
+        notesBytes += take.notes.size();
+    result.m_lowerNotes.reserve(notesBytes + notesBytes / 8);
+    result.m_lowerStart.reserve(result.m_takes.size() + 1);
+    for (const Take &take : result.m_takes) {
+        result.m_lowerStart.push_back(result.m_lowerNotes.size());
+        appendLowerUtf8(take.notes, result.m_lowerNotes);
+    }
+    result.m_lowerStart.push_back(result.m_lowerNotes.size());
+    result.m_source = std::move(buffer);
+    result.m_unescaped = arena.release();
+    return result;
+}
+
+} // namespace moravel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tavero_export.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace moravel {
+
+// Builds a TaveroExport from a whole take export held in memory. The buffer
+// must hold `length` bytes of JSON followed by at least
+// `TakeLoader::kPadding` bytes of slack; the export takes ownership of it
+// and its takes point into it.
+class TakeLoader {
+public:
+    static const size_t kPadding;
+    static TaveroExport load(std::unique_ptr<char[]> buffer, size_t length);
+};
+
+} // namespace moravel

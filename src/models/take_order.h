@@ -1,0 +1,37 @@
+#pragma once
+
+#include "take_list.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace moravel {
+
+// A stable sort by scene number, then take number: equal takes keep their
+// order in the input.
+TakeList sortedBySceneAndTake(const TakeList &takes);
+
+// The takes of one scene, by take number.
+struct SceneGroup {
+    int64_t scene = 0;
+    TakeList takes;
+};
+
+// Scenes in ascending numeric order, each with its takes by take number
+// (ties in input order). Scenes without takes never appear.
+std::vector<SceneGroup> groupByScene(const TakeList &takes);
+
+} // namespace moravel
+
+namespace moravel {
+
+// The columns of the take table, in display order.
+enum class SortColumn { Scene, Take, Status, Notes, Date };
+
+// Sorts in place by the column: scene (then take number), take number,
+// status (discarded first), notes (UTF-16 code-unit order, case-sensitive) or
+// creation instant. Descending reverses the order; takes that compare equal
+// keep their relative order either way.
+void sortTakes(TakeList &takes, SortColumn column, bool ascending);
+
+} // namespace moravel

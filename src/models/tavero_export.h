@@ -1,0 +1,63 @@
+#pragma once
+
+#include "take.h"
+
+#include <cstdint>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moravel {
+
+// A load failure. what() is the full text shown after the user-facing prefix,
+// e.g. `FormatException: ...` or `TypeError: ...`.
+class LoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The parsed take export: every take object of the file, in file order.
+// Immutable and move-only; takes point into buffers owned here.
+class TaveroExport {
+public:
+    TaveroExport();
+    ~TaveroExport();
+    TaveroExport(TaveroExport &&) noexcept;
+    TaveroExport &operator=(TaveroExport &&) noexcept;
+
+    // Parses UTF-8 JSON text (a leading byte-order mark is skipped).
+    // Throws LoadError; never returns a partial export.
+    static TaveroExport fromJson(std::string_view json);
+    // Reads the whole file and parses it. Throws LoadError.
+    static TaveroExport fromFile(const QString &path);
+
+    const std::vector<Take> &takes() const { return m_takes; }
+
+    // Distinct titles in UTF-16 code-unit order (the empty title first).
+    // A new list on every call.
+    std::vector<std::string_view> titles() const;
+    // Distinct titles in order of first appearance; Take::titleIndex indexes it.
+    const std::vector<std::string_view> &titlesInFileOrder() const { return m_titles; }
+
+    // All notes lower-cased and packed end to end; the notes of take i are
+    // lowerNotes().substr(lowerNotesStart()[i], lowerNotesStart()[i+1] - ...).
+    std::string_view lowerNotes() const { return m_lowerNotes; }
+    const std::vector<uint64_t> &lowerNotesStart() const { return m_lowerStart; }
+
+private:
+    friend class TakeLoader;
+
+    std::vector<Take> m_takes;
+    std::vector<std::string_view> m_titles;
+    std::string m_lowerNotes;
+    std::vector<uint64_t> m_lowerStart;
+    // Owners of the bytes the takes point into.
+    std::unique_ptr<char[]> m_source;
+    std::vector<std::unique_ptr<char[]>> m_unescaped;
+};
+
+} // namespace moravel

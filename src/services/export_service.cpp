@@ -1,0 +1,170 @@
+#include "export_service.h"
+
+#include "atomic_file.h"
+#include "export_writers.h"
+#include "file_names.h"
+#include "launcher.h"
+#include "process_runner.h"
+#include "save_dialog.h"
+
+#include <cstdio>
+
+namespace moravel {
+namespace {
+
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString errorText(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+void printLine(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    if (!bytes.endsWith('\n'))
+        std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+QString ExportService::saveDialogTitle(Language language)
+{
+    return language == Language::Italian ? QStringLiteral("Salva export come")
+                                         : QStringLiteral("Save export as");
+}
+
+QString ExportService::extension(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Markdown:
+        return QStringLiteral("md");
+    case ExportFormat::Text:
+    case ExportFormat::AppleNotes: // only its fallback becomes a file
+        return QStringLiteral("txt");
+    case ExportFormat::Csv:
+        return QStringLiteral("csv");
+    case ExportFormat::Html:
+        return QStringLiteral("html");
+    }
+    return {};
+}
+
+void ExportService::exportTakes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed)
+{
+    try {
+        const TakeList &takes = request.takes;
+        const std::string &name = request.productionName;
+        const Language language = request.language;
+        std::string content;
+        switch (request.format) {
+        case ExportFormat::AppleNotes:
+            exportToAppleNotes(std::move(request), platform, std::move(done), std::move(failed));
+            return;
+        case ExportFormat::Markdown:
+            content = writers::buildMarkdownContent(takes, name, language, platform.clock());
+            break;
+        case ExportFormat::Text:
+            content = writers::buildTextContent(takes, name, language, platform.clock());
+            break;
+        case ExportFormat::Csv:
+            content = writers::buildCsvContent(takes, language);
+            break;
+        case ExportFormat::Html:
+            content = writers::buildStandaloneHtml(takes, name, language, platform.clock());
+            break;
+        }
+        saveAndOpen(std::move(content), request, platform, std::move(done), std::move(failed));
+    } catch (const std::exception &error) {
+        failed(errorText(error));
+    }
+}
+
+void ExportService::saveAndOpen(std::string content, const ExportRequest &request, ExportPlatform &platform,
+                                Done done, Failed failed)
+{
+    const QString ext = extension(request.format);
+    const QString suggested = toQString(suggestedFileName(request.productionName, ext.toStdString()));
+    auto document = std::make_shared<const std::string>(std::move(content));
+    platform.saveDialog.askSavePath(saveDialogTitle(request.language), suggested, ext,
+                                    [document, &platform, done, failed](std::optional<QString> path) {
+                                        if (!path) {
+                                            done(ExportResult::cancelled());
+                                            return;
+                                        }
+                                        try {
+                                            writeFileAtomically(*path, *document);
+                                        } catch (const std::exception &error) {
+                                            failed(errorText(error));
+                                            return;
+                                        }
+                                        platform.launcher.open(
+                                            *path, [path, done, failed](std::optional<QString> error) {
+                                                if (error)
+                                                    failed(*error);
+                                                else
+                                                    done({true, false, path});
+                                            });
+                                    });
+}
+
+void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &platform, Done done,
+                                       Failed failed)
+{
+    const std::string body = writers::buildAppleNotesHtml(request.takes, request.language, platform.clock());
+    const QString script = toQString(writers::buildAppleNotesScript(request.productionName, body));
+    const auto diagnose = [&platform](const QString &line) {
+        if (platform.diagnostic)
+            platform.diagnostic(line);
+        else
+            printLine(line);
+    };
+    const QString osascript = platform.processRunner.locate(QStringLiteral("osascript"));
+    if (osascript.isEmpty()) {
+        // Only macOS has the Notes application: elsewhere go straight to the text file.
+        diagnose(QStringLiteral("AppleScript error: osascript is not available on this system"));
+        writeFallback(request, platform, std::move(done), std::move(failed));
+        return;
+    }
+    platform.processRunner.run(
+        osascript, {QStringLiteral("-e"), script},
+        [request = std::move(request), &platform, diagnose, done, failed](const ProcessOutcome &outcome) {
+            if (!outcome.started) {
+                failed(QStringLiteral("cannot run osascript: %1").arg(outcome.startError));
+                return;
+            }
+            if (outcome.exitCode == 0) {
+                done({true, false, std::nullopt});
+                return;
+            }
+            diagnose(QStringLiteral("AppleScript error: ") + QString::fromUtf8(outcome.errorOutput));
+            writeFallback(request, platform, done, failed);
+        });
+}
+
+void ExportService::writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done,
+                                  Failed failed)
+{
+    const QString path = platform.temporaryDirectory + QStringLiteral("/moravel_") +
+                         toQString(sanitizeProductionName(request.productionName)) + QStringLiteral(".txt");
+    try {
+        replaceFileAtomically(path, writers::buildTextContent(request.takes, request.productionName,
+                                                              request.language, platform.clock()));
+    } catch (const std::exception &error) {
+        failed(errorText(error));
+        return;
+    }
+    platform.launcher.open(path, [done, failed](std::optional<QString> error) {
+        if (error)
+            failed(*error);
+        else
+            done({true, true, std::nullopt});
+    });
+}
+
+} // namespace moravel

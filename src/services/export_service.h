@@ -1,0 +1,61 @@
+#pragma once
+
+#include "date_time.h"
+#include "export_format.h"
+#include "language.h"
+#include "take_list.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace moravel {
+
+class Launcher;
+class ProcessRunner;
+class SaveDialog;
+
+struct ExportRequest {
+    TakeList takes; // never empty
+    std::string productionName;
+    ExportFormat format = ExportFormat::Markdown;
+    Language language = Language::English;
+    // Keeps the takes' export alive until the export has ended.
+    std::shared_ptr<const void> owner;
+};
+
+// What the service needs of the platform; tests substitute every part.
+struct ExportPlatform {
+    SaveDialog &saveDialog;
+    ProcessRunner &processRunner;
+    Launcher &launcher;
+    QString temporaryDirectory;
+    std::function<DateTime()> clock = &DateTime::currentLocal;
+    // The one diagnostic line of a failed note, on standard output by default.
+    std::function<void(const QString &)> diagnostic;
+};
+
+// Renders takes in one of the export forms and delivers the result: a file
+// the user places and that is then opened, or a note in the Notes
+// application. Holds no state; every call stands alone and completes later
+// on the event loop through exactly one of its two callbacks.
+class ExportService {
+public:
+    using Done = std::function<void(const ExportResult &)>;
+    using Failed = std::function<void(const QString &error)>;
+
+    static void exportTakes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed);
+
+    static QString saveDialogTitle(Language language);
+    static QString extension(ExportFormat format);
+
+private:
+    static void saveAndOpen(std::string content, const ExportRequest &request, ExportPlatform &platform,
+                            Done done, Failed failed);
+    static void exportToAppleNotes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed);
+    static void writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done, Failed failed);
+};
+
+} // namespace moravel

@@ -1,0 +1,239 @@
+#include "tavero_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using moravel::DateTime;
+using moravel::LoadError;
+using moravel::TaveroExport;
+
+namespace {
+
+std::string loadError(std::string_view json)
+{
+    try {
+        TaveroExport::fromJson(json);
+    } catch (const LoadError &error) {
+        return error.what();
+    }
+    return "(loaded)";
+}
+
+std::string wrap(std::string_view take)
+{
+    return R"({"takes": [)" + std::string(take) + "]}";
+}
+
+TEST(Loader, ReadsEveryFieldOfATake)
+{
+    const auto loaded = TaveroExport::fromJson(
+        R"({"export_date": "2025-01-01", "takes": [{"id": 7, "title": "Film", "scene": 12, "take": 3,
+            "is_good": true, "notes": "ok", "created_at": "2024-03-05T14:07:09Z", "extra": [1, {"a": null}]}]})");
+    ASSERT_EQ(loaded.takes().size(), 1u);
+    const auto &take = loaded.takes()[0];
+    EXPECT_EQ(take.id, 7);
+    EXPECT_EQ(take.title, "Film");
+    EXPECT_EQ(take.scene, 12);
+    EXPECT_EQ(take.takeNumber, 3);
+    EXPECT_TRUE(take.isGood);
+    EXPECT_EQ(take.notes, "ok");
+    EXPECT_TRUE(take.createdAt.isUtc());
+    EXPECT_EQ(take.createdAt.toMinutes(), "05/03/2024 14:07");
+}
+
+TEST(Loader, SkipsEntriesThatAreNotObjectsAndDefaultsMissingKeys)
+{
+    const auto before = DateTime::currentLocal();
+    const auto loaded = TaveroExport::fromJson(wrap(R"(1, "x", null, [2], {"scene": 3})"));
+    const auto after = DateTime::currentLocal();
+    ASSERT_EQ(loaded.takes().size(), 1u);
+    const auto &take = loaded.takes()[0];
+    EXPECT_EQ(take.id, 0);
+    EXPECT_EQ(take.title, "");
+    EXPECT_EQ(take.scene, 3);
+    EXPECT_EQ(take.takeNumber, 0);
+    EXPECT_FALSE(take.isGood);
+    EXPECT_EQ(take.notes, "");
+    EXPECT_FALSE(take.createdAt.isUtc());
+    EXPECT_GE(take.createdAt.fieldMicros(), before.fieldMicros());
+    EXPECT_LE(take.createdAt.fieldMicros(), after.fieldMicros());
+}
+
+TEST(Loader, NullsAndUnparsableDatesTakeTheDefaults)
+{
+    const auto loaded = TaveroExport::fromJson(wrap(
+        R"({"id": null, "title": null, "is_good": null, "notes": null, "created_at": "05/03/2024"},
+           {"created_at": ""})"));
+    ASSERT_EQ(loaded.takes().size(), 2u);
+    EXPECT_EQ(loaded.takes()[0].title, "");
+    EXPECT_FALSE(loaded.takes()[0].isGood);
+    EXPECT_FALSE(loaded.takes()[0].createdAt.isUtc());
+}
+
+TEST(Loader, NumbersKeepTheirIntegerPart)
+{
+    const auto loaded = TaveroExport::fromJson(
+        wrap(R"({"id": -2.5, "scene": 4.7, "take": 1e2}, {"id": 9223372036854775807, "scene": -9223372036854775808,
+                 "take": -0.9})"));
+    const auto &t = loaded.takes();
+    EXPECT_EQ(t[0].id, -2);
+    EXPECT_EQ(t[0].scene, 4);
+    EXPECT_EQ(t[0].takeNumber, 100);
+    EXPECT_EQ(t[1].id, INT64_MAX);
+    EXPECT_EQ(t[1].scene, INT64_MIN);
+    EXPECT_EQ(t[1].takeNumber, 0);
+}
+
+TEST(Loader, UnescapesStringsAndKeys)
+{
+    const auto loaded = TaveroExport::fromJson(wrap(
+        R"({"not\u0065s": "a\"b\\c\nd \u00e8 \ud83c\udfac", "title": "Caf\u00e9", "scene": 1})"));
+    EXPECT_EQ(loaded.takes()[0].notes, "a\"b\\c\nd è 🎬");
+    EXPECT_EQ(loaded.takes()[0].title, "Café");
+}
+
+TEST(Loader, LastDuplicateKeyWins)
+{
+    const auto loaded = TaveroExport::fromJson(
+        R"({"takes": {"bad": 1}, "takes": [{"scene": "four", "scene": 4}]})");
+    ASSERT_EQ(loaded.takes().size(), 1u);
+    EXPECT_EQ(loaded.takes()[0].scene, 4);
+}
+
+TEST(Loader, SharesOneStringPerTitleAndSortsTitlesByCodeUnit)
+{
+    const auto loaded = TaveroExport::fromJson(
+        wrap(R"({"title": "beta"}, {"title": "Alpha"}, {"title": "beta"}, {}, {"title": "\uffff"},
+                {"title": "\ud83c\udfac"})"));
+    const auto &takes = loaded.takes();
+    EXPECT_EQ(takes[0].title.data(), takes[2].title.data());
+    EXPECT_EQ(takes[0].titleIndex, takes[2].titleIndex);
+    // Surrogate pairs sort before U+FFFF in UTF-16.
+    const std::vector<std::string_view> expected = {"", "Alpha", "beta", "🎬", "\uffff"};
+    EXPECT_EQ(loaded.titles(), expected);
+    EXPECT_TRUE(TaveroExport::fromJson(R"({"takes": []})").titles().empty());
+}
+
+TEST(Loader, LowerCasesTheNotesOnceForSearch)
+{
+    const auto loaded = TaveroExport::fromJson(wrap(R"({"notes": "ReTaKe È"}, {"notes": ""}, {"notes": "OK"})"));
+    EXPECT_EQ(loaded.lowerNotes(), "retake èok");
+    EXPECT_EQ(loaded.lowerNotesStart(), (std::vector<uint64_t>{0, 9, 9, 11}));
+}
+
+TEST(Loader, SkipsAByteOrderMark)
+{
+    EXPECT_EQ(TaveroExport::fromJson("\xEF\xBB\xBF{\"takes\": [{}]}").takes().size(), 1u);
+}
+
+struct Failure {
+    const char *json;
+    const char *message; // the error text starts with this
+};
+
+class LoadFailure : public testing::TestWithParam<Failure> {};
+
+TEST_P(LoadFailure, IsAClearErrorAndNoExport)
+{
+    const std::string error = loadError(GetParam().json);
+    EXPECT_EQ(error.rfind(GetParam().message, 0), 0u) << GetParam().json << "\n -> " << error;
+}
+
+const char *const kTakesMissing = "FormatException: Il file JSON non contiene una lista \"takes\" valida.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadFailure,
+    testing::Values(
+        Failure{"{}", kTakesMissing}, Failure{R"({"takes": null})", kTakesMissing},
+        Failure{R"({"takes": {}})", kTakesMissing}, Failure{R"({"takes": "[]"})", kTakesMissing},
+        // The missing list is reported before a bad export date.
+        Failure{R"({"export_date": 17})", kTakesMissing},
+        Failure{R"({"export_date": 17, "takes": []})", "TypeError: \"export_date\" must be a string or null, not a number"},
+        Failure{"[]", "TypeError: the file must hold a JSON object at the top level, not an array"},
+        Failure{"\"takes\"", "TypeError: the file must hold a JSON object at the top level, not a string"},
+        Failure{R"({"takes": [{}, {"scene": "4"}]})", "TypeError: \"scene\" of take 2 must be a number or null, not a string"},
+        Failure{R"({"takes": [{"is_good": 1}]})", "TypeError: \"is_good\" of take 1 must be a boolean or null, not a number"},
+        Failure{R"({"takes": [{"notes": 5}]})", "TypeError: \"notes\" of take 1 must be a string or null, not a number"},
+        Failure{R"({"takes": [{"title": []}]})", "TypeError: \"title\" of take 1 must be a string or null, not an array"},
+        Failure{R"({"takes": [{"created_at": {}}]})", "TypeError: \"created_at\" of take 1 must be a string"},
+        Failure{R"({"takes": [{"id": true}]})", "TypeError: \"id\" of take 1 must be a number"},
+        // Errors of one take are reported in key order, whatever the order in the file.
+        Failure{R"({"takes": [{"notes": 1, "id": "x"}]})", "TypeError: \"id\" of take 1"},
+        Failure{R"({"takes": [{"id": 9223372036854775808}]})", "RangeError: \"id\" of take 1 is beyond the 64-bit integer range"},
+        Failure{R"({"takes": [{"take": -1e19}]})", "RangeError: \"take\" of take 1"},
+        Failure{R"({"takes": [{"scene": 123456789012345678901234567890}]})", "RangeError: \"scene\" of take 1"},
+        Failure{R"({"takes": [{"scene": 1e400}]})", "RangeError: \"scene\" of take 1"},
+        Failure{"", "FormatException: the file is empty"}, Failure{"  \n", "FormatException: the file is empty"},
+        Failure{"{\"takes\": [{\"notes\": \"caf\xC3\"}]}", "FormatException: the file is not valid UTF-8 text"},
+        Failure{"\xEF\xBB\xBF", "FormatException: the file is empty"},
+        Failure{R"({"takes": [{"id": 1}, {"id": 2)", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [{"notes": "cut)", "FormatException: invalid JSON"},
+        Failure{R"({"takes": []} trailing)", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [], "other": [1, 2,]})", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [{"scene": 01}]})", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [], "other": tru})", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [], "x": "\q"})", "FormatException: invalid JSON"},
+        // A syntax error after a bad take is still reported as a syntax error.
+        Failure{R"({"takes": [{"scene": "x"}, {"id": 1,}]})", "FormatException: invalid JSON"}));
+
+TEST(Loader, DeepNestingIsAnErrorNotACrash)
+{
+    for (const char *where : {"takes", "other"}) {
+        std::string json = std::string(R"({"takes": [], ")") + where + "\": ";
+        json += std::string(10000, '[') + std::string(10000, ']') + "}";
+        EXPECT_EQ(loadError(json).rfind("FormatException: invalid JSON", 0), 0u) << where;
+    }
+}
+
+class LoaderFiles : public testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    std::string fileError(const QString &file)
+    {
+        try {
+            TaveroExport::fromFile(file);
+        } catch (const LoadError &error) {
+            return error.what();
+        }
+        return "(loaded)";
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LoaderFiles, ReadsAFile)
+{
+    QFile file(path(QStringLiteral("takes.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [{"notes": "ok"}]})");
+    file.close();
+    EXPECT_EQ(TaveroExport::fromFile(file.fileName()).takes()[0].notes, "ok");
+}
+
+TEST_F(LoaderFiles, ReportsUnreadableFiles)
+{
+    EXPECT_NE(fileError(path(QStringLiteral("missing.json"))).find("no such file"), std::string::npos);
+    EXPECT_NE(fileError(m_dir.path()).find("it is a folder"), std::string::npos);
+
+    // Beyond the parser's 4 GB limit: a sparse file, so nothing is written or read.
+    QFile huge(path(QStringLiteral("huge.json")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(5) << 30));
+    huge.close();
+    EXPECT_NE(fileError(huge.fileName()).find("larger than 4 GB"), std::string::npos);
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    QFile locked(path(QStringLiteral("locked.json")));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.write("{}");
+    locked.close();
+    locked.setPermissions(QFileDevice::WriteOwner);
+    EXPECT_EQ(fileError(locked.fileName()).rfind("FileSystemException: cannot read", 0), 0u);
+}
+
+} // namespace
