@@ -1,0 +1,203 @@
+#include "export_writers.h"
+#include "take_filter.h"
+#include "tavero_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace moravel;
+
+namespace {
+
+const QString kSample = QStringLiteral(MORAVEL_TEST_DATA "/../../examples/sample_takes.json");
+constexpr qint64 kEpoch = 1741339800; // 07/03/2025 09:30 UTC
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun cli(const QStringList &arguments, const QStringList &environment = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::number(kEpoch));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    for (const QString &entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(MORAVEL_EXPORT_BIN), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+class Cli : public testing::Test {
+protected:
+    Cli() : m_export(TaveroExport::fromFile(kSample)) {}
+    std::string expected(const std::string &format, const TakeFilter &filter, std::string_view name, Language language)
+    {
+        const TakeList takes = filter.apply(&m_export);
+        const DateTime stamp = DateTime::fromFields({2025, 3, 7, 9, 30, 0, 0}, false);
+        if (format == "csv")
+            return writers::buildCsvContent(takes, language);
+        if (format == "html")
+            return writers::buildStandaloneHtml(takes, name, language, stamp);
+        if (format == "text")
+            return writers::buildTextContent(takes, name, language, stamp);
+        return writers::buildMarkdownContent(takes, name, language, stamp);
+    }
+    TaveroExport m_export;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Cli, WritesTheFilteredDocumentToStandardOutput)
+{
+    const CliRun markdown = cli({kSample});
+    EXPECT_EQ(markdown.exitCode, 0) << markdown.err.toStdString();
+    EXPECT_EQ(markdown.out.toStdString(),
+              expected("markdown", {}, "La Città Sommersa, Night Ferry", Language::English));
+    EXPECT_TRUE(markdown.err.isEmpty());
+
+    const CliRun csv = cli({QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--lang"),
+                         QStringLiteral("it"), QStringLiteral("--search"), QStringLiteral("RETAKE"),
+                         QStringLiteral("--good-only"), kSample});
+    EXPECT_EQ(csv.out.toStdString(),
+              expected("csv", {std::nullopt, true, QStringLiteral("RETAKE")}, "", Language::Italian));
+
+    const CliRun html = cli({QStringLiteral("--format=html"), QStringLiteral("--production"),
+                          QStringLiteral("Night Ferry"), kSample});
+    EXPECT_EQ(html.out.toStdString(),
+              expected("html", {std::string("Night Ferry"), false, {}}, "Night Ferry", Language::English));
+}
+
+TEST_F(Cli, FollowsTheSystemLanguageUnlessToldOtherwise)
+{
+    const auto firstLine = [](const CliRun &run) { return run.out.left(run.out.indexOf('\n')); };
+    const auto stamp = [](const CliRun &run) { return run.out.split('\n').value(1); };
+    const CliRun italian = cli({QStringLiteral("--format=text"), kSample}, {QStringLiteral("LANGUAGE=de:it_CH")});
+    EXPECT_EQ(stamp(italian), "Esportato il 07/03/2025 09:30");
+    EXPECT_EQ(firstLine(italian), "MORAVEL — La Città Sommersa, Night Ferry");
+    const CliRun german = cli({QStringLiteral("--format=text"), kSample}, {QStringLiteral("LANGUAGE=de")});
+    EXPECT_EQ(stamp(german), "Exported on 07/03/2025 09:30");
+    const CliRun forced = cli({QStringLiteral("--format=text"), QStringLiteral("--lang=en"), kSample},
+                           {QStringLiteral("LANGUAGE=it")});
+    EXPECT_EQ(stamp(forced), "Exported on 07/03/2025 09:30");
+}
+
+TEST_F(Cli, WritesFilesWholeAndPrintsTheSuggestedPath)
+{
+    const QString out = m_dir.filePath(QStringLiteral("out.csv"));
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(50000, 'x'));
+    old.close();
+    const CliRun toFile = cli({QStringLiteral("--format=csv"), QStringLiteral("--output"), out, kSample});
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_TRUE(toFile.out.isEmpty());
+    EXPECT_EQ(readAll(out).toStdString(), expected("csv", {}, "", Language::English));
+
+    const CliRun toDir = cli({QStringLiteral("--format=text"), QStringLiteral("--production=La Città Sommersa"),
+                           QStringLiteral("--output-dir"), m_dir.path(), kSample});
+    const QString suggested = m_dir.filePath(QStringLiteral("moravel_La Citt_ Sommersa.txt"));
+    EXPECT_EQ(toDir.exitCode, 0) << toDir.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(toDir.out), suggested + QLatin1Char('\n'));
+    EXPECT_EQ(readAll(suggested).toStdString(),
+              expected("text", {std::string("La Città Sommersa"), false, {}}, "La Città Sommersa", Language::English));
+}
+
+struct Failure {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    const char *error; // standard error starts with this
+};
+
+class CliFailure : public testing::TestWithParam<Failure> {};
+
+TEST_P(CliFailure, ExitsWithItsCodeAndWritesNothingToStandardOutput)
+{
+    QTemporaryDir dir;
+    QStringList arguments;
+    for (QString argument : GetParam().arguments)
+        arguments << argument.replace(QStringLiteral("$SAMPLE"), kSample).replace(QStringLiteral("$DIR"), dir.path());
+    const CliRun run = cli(arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.startsWith(GetParam().error)) << run.err.toStdString();
+}
+
+const QString kMissing = QStringLiteral("/nonexistent/takes.json");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFailure,
+    testing::Values(
+        Failure{"missingFile", {kMissing}, 1, "Error parsing file: FileSystemException: cannot read"},
+        Failure{"missingFileItalian", {QStringLiteral("--lang=it"), kMissing}, 1,
+                "Errore nel parsing del file: FileSystemException"},
+        Failure{"folder", {QStringLiteral("$DIR")}, 1, "Error parsing file: FileSystemException"},
+        Failure{"noTakes", {QStringLiteral("--search=zzz"), QStringLiteral("$SAMPLE")}, 3,
+                "No takes found with selected filters\n"},
+        Failure{"noTakesItalian", {QStringLiteral("--lang=it"), QStringLiteral("--production=X"), QStringLiteral("$SAMPLE")},
+                3, "Nessuna take trovata con i filtri selezionati\n"},
+        Failure{"unknownOption", {QStringLiteral("--colour"), QStringLiteral("$SAMPLE")}, 2, "moravel-export: "},
+        Failure{"unknownFormat", {QStringLiteral("--format=pdf"), QStringLiteral("$SAMPLE")}, 2,
+                "moravel-export: Unknown format"},
+        Failure{"unknownLanguage", {QStringLiteral("--lang=fr"), QStringLiteral("$SAMPLE")}, 2,
+                "moravel-export: Unknown language"},
+        Failure{"noFile", {}, 2, "moravel-export: Missing"},
+        Failure{"twoFiles", {QStringLiteral("$SAMPLE"), QStringLiteral("$SAMPLE")}, 2, "moravel-export: Give exactly"},
+        Failure{"bothOutputs", {QStringLiteral("--output=a"), QStringLiteral("--output-dir=b"), QStringLiteral("$SAMPLE")},
+                2, "moravel-export: Use either"},
+        Failure{"outputIsAFolder", {QStringLiteral("--output=$DIR"), QStringLiteral("$SAMPLE")}, 4,
+                "Error during export: cannot write"},
+        Failure{"outputDirUnwritable", {QStringLiteral("--output-dir=/proc"), QStringLiteral("$SAMPLE")}, 4,
+                "Error during export: cannot write"},
+        Failure{"outputDirMissing", {QStringLiteral("--output-dir=$DIR/none"), QStringLiteral("$SAMPLE")}, 4,
+                "Error during export: cannot write"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(CliUsage, HelpVersionAndABadStamp)
+{
+    const CliRun help = cli({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--output-dir")) << help.out.toStdString();
+    const CliRun version = cli({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("moravel-export ")) << version.out.toStdString();
+    const CliRun stamp = cli({kSample}, {QStringLiteral("SOURCE_DATE_EPOCH=soon")});
+    EXPECT_EQ(stamp.exitCode, 2);
+    EXPECT_TRUE(stamp.out.isEmpty());
+}
+
+TEST(CliUsage, ALoadFailureLeavesTheOutputFileAlone)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("keep.md"));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    const QString bad = dir.filePath(QStringLiteral("bad.json"));
+    QFile json(bad);
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"takes": [{"scene": "one"}]})");
+    json.close();
+    const CliRun run = cli({QStringLiteral("--output"), out, bad});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Error parsing file: TypeError: \"scene\" of take 1 must be a number or null, not a string\n");
+    EXPECT_EQ(readAll(out), "keep me");
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "export_service.h"
+#include "export_writers.h"
+#include "launcher.h"
+#include "process_runner.h"
+#include "save_dialog.h"
+#include "system_launcher.h"
+#include "system_process_runner.h"
+#include "tavero_export.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace moravel;
+
+namespace {
+
+class FakeSaveDialog : public SaveDialog {
+public:
+    std::optional<QString> answer;
+    QStringList asked; // title, suggested name, extension
+    void askSavePath(const QString &title, const QString &suggestedName, const QString &extension,
+                     Answer reply) override
+    {
+        asked = {title, suggestedName, extension};
+        QTimer::singleShot(0, [reply, path = answer] { reply(path); });
+    }
+};
+
+class FakeRunner : public ProcessRunner {
+public:
+    QString osascriptPath = QStringLiteral("/usr/bin/osascript");
+    ProcessOutcome outcome{true, {}, 0, {}};
+    QString program;
+    QStringList arguments;
+    QString locate(const QString &name) const override
+    {
+        return name == QLatin1String("osascript") ? osascriptPath : QString();
+    }
+    void run(const QString &name, const QStringList &args, Done done) override
+    {
+        program = name;
+        arguments = args;
+        QTimer::singleShot(0, [done, result = outcome] { done(result); });
+    }
+};
+
+class FakeLauncher : public Launcher {
+public:
+    QStringList opened;
+    std::optional<QString> error;
+    void open(const QString &path, Done done) override
+    {
+        opened << path;
+        QTimer::singleShot(0, [done, result = error] { done(result); });
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+class ExportServiceTest : public testing::Test {
+protected:
+    ExportServiceTest()
+        : m_export(TaveroExport::fromJson(R"({"takes": [
+              {"id": 1, "title": "Film", "scene": 2, "take": 1, "is_good": true, "notes": "ok \"x\" <i>a\\b</i>",
+               "created_at": "2025-03-05T14:07:00"},
+              {"id": 2, "title": "Film", "scene": 1, "take": 4, "notes": "",
+               "created_at": "2025-03-05T15:00:00Z"}]})"))
+    {
+        for (const Take &take : m_export.takes())
+            m_takes.push_back(&take);
+    }
+
+    ExportRequest request(ExportFormat format, std::string name = "Film", Language language = Language::English)
+    {
+        return {m_takes, std::move(name), format, language, nullptr};
+    }
+
+    // Runs one export to its end: the result, or the error's text.
+    std::variant<ExportResult, QString> run(ExportRequest req)
+    {
+        std::optional<std::variant<ExportResult, QString>> outcome;
+        ExportService::exportTakes(
+            std::move(req), m_platform, [&outcome](const ExportResult &result) { outcome = result; },
+            [&outcome](const QString &error) { outcome = error; });
+        QElapsedTimer timer;
+        timer.start();
+        while (!outcome && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_TRUE(outcome) << "the export never completed";
+        return outcome.value_or(QStringLiteral("(timed out)"));
+    }
+
+    std::string text(Language language = Language::English)
+    {
+        return writers::buildTextContent(m_takes, "Film", language, m_clock);
+    }
+
+    TaveroExport m_export;
+    TakeList m_takes;
+    QTemporaryDir m_dir;
+    FakeSaveDialog m_dialog;
+    FakeRunner m_runner;
+    FakeLauncher m_launcher;
+    QStringList m_diagnostics;
+    DateTime m_clock = DateTime::fromFields({2025, 3, 7, 9, 30, 0, 0}, false);
+    ExportPlatform m_platform{m_dialog, m_runner, m_launcher, m_dir.path(), [this] { return m_clock; },
+                              [this](const QString &line) { m_diagnostics << line; }};
+};
+
+TEST_F(ExportServiceTest, FileFormsAskWhereToSaveWriteTheWholeDocumentAndOpenIt)
+{
+    struct Case {
+        ExportFormat format;
+        Language language;
+        const char *title;
+        const char *extension;
+        std::string document;
+    };
+    const Case cases[] = {
+        {ExportFormat::Markdown, Language::English, "Save export as", "md",
+         writers::buildMarkdownContent(m_takes, "Scene: 1/2", Language::English, m_clock)},
+        {ExportFormat::Text, Language::Italian, "Salva export come", "txt",
+         writers::buildTextContent(m_takes, "Scene: 1/2", Language::Italian, m_clock)},
+        {ExportFormat::Csv, Language::English, "Save export as", "csv",
+         writers::buildCsvContent(m_takes, Language::English)},
+        {ExportFormat::Html, Language::Italian, "Salva export come", "html",
+         writers::buildStandaloneHtml(m_takes, "Scene: 1/2", Language::Italian, m_clock)},
+    };
+    for (const Case &c : cases) {
+        const QString path = m_dir.filePath(QStringLiteral("out.") + QLatin1String(c.extension));
+        // An existing, longer file is replaced completely.
+        writeFile(path, QByteArray(100000, 'x'));
+        m_dialog.answer = path;
+        m_launcher.opened.clear();
+        const auto outcome = run(request(c.format, "Scene: 1/2", c.language));
+        ASSERT_TRUE(std::holds_alternative<ExportResult>(outcome)) << std::get<QString>(outcome).toStdString();
+        EXPECT_EQ(std::get<ExportResult>(outcome), (ExportResult{true, false, path}));
+        EXPECT_EQ(m_dialog.asked, (QStringList{QString::fromUtf8(c.title),
+                                               QStringLiteral("moravel_Scene_ 1_2.") + QLatin1String(c.extension),
+                                               QLatin1String(c.extension)}));
+        EXPECT_EQ(readAll(path).toStdString(), c.document) << c.extension;
+        EXPECT_EQ(m_launcher.opened, QStringList{path});
+    }
+}
+
+TEST_F(ExportServiceTest, CancellingTheDialogWritesAndOpensNothing)
+{
+    m_dialog.answer = std::nullopt;
+    EXPECT_EQ(std::get<ExportResult>(run(request(ExportFormat::Csv))), ExportResult::cancelled());
+    EXPECT_TRUE(m_launcher.opened.isEmpty());
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST_F(ExportServiceTest, WriteAndOpenFailuresCarryTheirText)
+{
+    m_dialog.answer = m_dir.path(); // a folder
+    const auto folder = run(request(ExportFormat::Markdown));
+    ASSERT_TRUE(std::holds_alternative<QString>(folder));
+    EXPECT_TRUE(std::get<QString>(folder).contains(QStringLiteral("it is a folder")));
+
+    m_dialog.answer = m_dir.filePath(QStringLiteral("no/such/folder/out.md"));
+    EXPECT_TRUE(std::holds_alternative<QString>(run(request(ExportFormat::Markdown))));
+    EXPECT_TRUE(m_launcher.opened.isEmpty());
+
+    m_dialog.answer = m_dir.filePath(QStringLiteral("out.md"));
+    m_launcher.error = QStringLiteral("cannot open the file: boom");
+    EXPECT_EQ(std::get<QString>(run(request(ExportFormat::Markdown))), QStringLiteral("cannot open the file: boom"));
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("out.md")))); // written before the error stays
+}
+
+TEST_F(ExportServiceTest, NotesRunsTheScriptThroughOsascript)
+{
+    const auto outcome = run(request(ExportFormat::AppleNotes, "Film \"X\""));
+    EXPECT_EQ(std::get<ExportResult>(outcome), (ExportResult{true, false, std::nullopt}));
+    EXPECT_EQ(m_runner.program, QStringLiteral("/usr/bin/osascript"));
+    const std::string body = writers::buildAppleNotesHtml(m_takes, Language::English, m_clock);
+    EXPECT_EQ(m_runner.arguments,
+              (QStringList{QStringLiteral("-e"),
+                           QString::fromStdString(writers::buildAppleNotesScript("Film \"X\"", body))}));
+    EXPECT_TRUE(m_launcher.opened.isEmpty());
+    EXPECT_TRUE(m_diagnostics.isEmpty());
+}
+
+TEST_F(ExportServiceTest, AFailedScriptFallsBackToATextFileInTheTemporaryFolder)
+{
+    m_runner.outcome = {true, {}, 1, "execution error: Notes got an error (-1743)\n"};
+    const QString fallback = m_dir.filePath(QStringLiteral("moravel_Film.txt"));
+    for (int i = 0; i < 2; ++i) { // a second fallback replaces the same file
+        m_launcher.opened.clear();
+        EXPECT_EQ(std::get<ExportResult>(run(request(ExportFormat::AppleNotes, "Film", Language::Italian))),
+                  (ExportResult{true, true, std::nullopt}));
+        EXPECT_EQ(readAll(fallback).toStdString(), text(Language::Italian));
+        EXPECT_EQ(m_launcher.opened, QStringList{fallback});
+    }
+    EXPECT_EQ(m_diagnostics.first(), QStringLiteral("AppleScript error: execution error: Notes got an error (-1743)\n"));
+}
+
+TEST_F(ExportServiceTest, WithoutOsascriptTheFallbackRunsAtOnceAndSaysWhy)
+{
+    m_runner.osascriptPath.clear();
+    EXPECT_EQ(std::get<ExportResult>(run(request(ExportFormat::AppleNotes))), (ExportResult{true, true, std::nullopt}));
+    EXPECT_TRUE(m_runner.program.isEmpty());
+    EXPECT_EQ(m_diagnostics, QStringList{QStringLiteral("AppleScript error: osascript is not available on this system")});
+    EXPECT_EQ(readAll(m_dir.filePath(QStringLiteral("moravel_Film.txt"))).toStdString(), text());
+}
+
+TEST_F(ExportServiceTest, TheFallbackNeverFollowsALinkPlantedAtItsPath)
+{
+    const QString victim = m_dir.filePath(QStringLiteral("victim"));
+    writeFile(victim, "precious");
+    const QString fallback = m_dir.filePath(QStringLiteral("moravel_Film.txt"));
+    ASSERT_TRUE(QFile::link(victim, fallback));
+    m_runner.osascriptPath.clear();
+    run(request(ExportFormat::AppleNotes));
+    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo(fallback).isSymLink());
+    EXPECT_EQ(readAll(fallback).toStdString(), text());
+}
+
+TEST_F(ExportServiceTest, AnOsascriptThatCannotStartIsAnError)
+{
+    m_runner.outcome = {false, QStringLiteral("Permission denied"), -1, {}};
+    EXPECT_EQ(std::get<QString>(run(request(ExportFormat::AppleNotes))),
+              QStringLiteral("cannot run osascript: Permission denied"));
+    EXPECT_TRUE(m_launcher.opened.isEmpty());
+}
+
+// The real runner and launcher, with fake programs first on PATH.
+TEST(SystemPlatform, RunsProgramsFoundOnPathAndWaitsForThem)
+{
+    QTemporaryDir bin;
+    const QString log = bin.filePath(QStringLiteral("log"));
+    const auto script = [&](const QString &name, const QByteArray &body) {
+        const QString path = bin.filePath(name);
+        writeFile(path, "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    script(SystemLauncher::opener(), "sleep 0.2; printf '%s|' \"$@\" > '" + log.toUtf8() + "'\n");
+    script(QStringLiteral("osascript"), "echo 'no Notes here' >&2; exit 1\n");
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+
+    SystemProcessRunner runner;
+    SystemLauncher launcher(runner);
+    std::optional<ProcessOutcome> notes;
+    runner.run(runner.locate(QStringLiteral("osascript")), {QStringLiteral("-e"), QStringLiteral("x")},
+               [&notes](const ProcessOutcome &outcome) { notes = outcome; });
+    std::optional<std::optional<QString>> opened;
+    launcher.open(QStringLiteral("/tmp/a file.md"), [&opened](std::optional<QString> error) { opened = error; });
+    QElapsedTimer timer;
+    timer.start();
+    while ((!notes || !opened) && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    qputenv("PATH", oldPath);
+
+    ASSERT_TRUE(notes && opened);
+    EXPECT_EQ(notes->exitCode, 1);
+    EXPECT_EQ(notes->errorOutput, QByteArray("no Notes here\n"));
+    EXPECT_EQ(*opened, std::nullopt);
+    EXPECT_EQ(readAll(log), QByteArray("/tmp/a file.md|")); // one argument, no shell
+}
+
+TEST(SystemPlatform, AMissingProgramIsReported)
+{
+    SystemProcessRunner runner;
+    std::optional<ProcessOutcome> outcome;
+    runner.run(QStringLiteral("/nonexistent/program"), {}, [&outcome](const ProcessOutcome &o) { outcome = o; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!outcome && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->started);
+    EXPECT_FALSE(outcome->startError.isEmpty());
+}
+
+} // namespace
