@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -104,38 +105,117 @@ bool isJsonNumber(std::string_view t, bool &integral)
     return i == t.size();
 }
 
-// Copies of strings that had escapes; every other string is a view into the
-// file buffer itself.
-class StringArena {
-public:
-    std::string_view add(std::string_view text)
-    {
-        if (text.size() > m_room) {
-            const size_t size = std::max(text.size(), kChunk);
-            m_chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
-            m_next = m_chunks.back().get();
-            m_room = size;
-        }
-        std::memcpy(m_next, text.data(), text.size());
-        const std::string_view stored(m_next, text.size());
-        m_next += text.size();
-        m_room -= text.size();
-        return stored;
-    }
-    std::vector<std::unique_ptr<char[]>> release() { return std::move(m_chunks); }
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
-private:
-    static constexpr size_t kChunk = 1 << 20;
-    std::vector<std::unique_ptr<char[]>> m_chunks;
-    char *m_next = nullptr;
-    size_t m_room = 0;
-};
+// Reads \uXXXX at `p`; -1 when it is not one.
+int32_t readUnicodeEscape(const char *p)
+{
+    if (p[0] != '\\' || p[1] != 'u')
+        return -1;
+    int32_t value = 0;
+    for (int i = 2; i < 6; ++i) {
+        const int digit = hexValue(p[i]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+char *appendUtf8(char *out, uint32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        *out++ = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        *out++ = static_cast<char>(0xC0 | codePoint >> 6);
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | codePoint >> 12);
+        *out++ = static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | codePoint >> 18);
+        *out++ = static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return out;
+}
+
+// Decodes the escapes of the JSON string whose content starts at `text`
+// over the same bytes (a decoded string is never longer than its escaped
+// form), so that every string of the file stays in the file's own buffer.
+// Returns the decoded length, or nothing for a malformed escape.
+std::optional<size_t> unescapeInPlace(char *text)
+{
+    const char *in = text;
+    char *out = text;
+    while (*in != '"') {
+        if (*in != '\\') {
+            *out++ = *in++;
+            continue;
+        }
+        const char kind = in[1];
+        in += 2;
+        switch (kind) {
+        case '"':
+        case '\\':
+        case '/':
+            *out++ = kind;
+            break;
+        case 'b':
+            *out++ = '\b';
+            break;
+        case 'f':
+            *out++ = '\f';
+            break;
+        case 'n':
+            *out++ = '\n';
+            break;
+        case 'r':
+            *out++ = '\r';
+            break;
+        case 't':
+            *out++ = '\t';
+            break;
+        case 'u': {
+            int32_t unit = readUnicodeEscape(in - 2);
+            if (unit < 0)
+                return std::nullopt;
+            in += 4;
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                const int32_t low = readUnicodeEscape(in);
+                if (low < 0xDC00 || low > 0xDFFF)
+                    return std::nullopt; // half of a pair cannot be written as UTF-8
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                in += 6;
+            } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                return std::nullopt;
+            }
+            out = appendUtf8(out, static_cast<uint32_t>(unit));
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return static_cast<size_t>(out - text);
+}
 
 class Parser {
 public:
-    Parser(const char *json, size_t length) : m_json(json), m_length(length) {}
+    Parser(char *json, size_t length) : m_json(json), m_length(length) {}
 
-    void run(std::vector<Take> &takes, std::vector<std::string_view> &titles, StringArena &arena);
+    void run(std::vector<Take> &takes, std::vector<std::string_view> &titles);
 
 private:
     // One key of a take object, kept until the whole object is read: of
@@ -167,7 +247,7 @@ private:
     void readTake(od::object object, size_t position);
     std::string_view intern(std::string_view title, uint32_t &index);
 
-    const char *m_json;
+    char *m_json;
     size_t m_length;
     od::parser m_parser;
     od::document m_document;
@@ -175,7 +255,6 @@ private:
 
     std::vector<Take> *m_takes = nullptr;
     std::vector<std::string_view> *m_titles = nullptr;
-    StringArena *m_arena = nullptr;
     std::unordered_map<std::string_view, uint32_t> m_titleIndex;
     bool m_takesIsArray = false;
     std::string m_takeError;
@@ -197,6 +276,9 @@ void Parser::syntaxError(simdjson::error_code error)
     case simdjson::TAPE_ERROR:
     case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
         reason = "the JSON text is malformed or cut short";
+        break;
+    case simdjson::STRING_ERROR:
+        reason = "a string holds a malformed escape";
         break;
     case simdjson::NUMBER_ERROR:
         reason = "a number is malformed";
@@ -234,7 +316,12 @@ std::string_view Parser::readString(od::value &value)
         get(value.get_raw_json_string());
         return content;
     }
-    return m_arena->add(get(value.get_string()));
+    // Decode only once the parser has moved past the string: it never reads those bytes again.
+    char *text = const_cast<char *>(get(value.get_raw_json_string()).raw());
+    const auto length = unescapeInPlace(text);
+    if (!length)
+        syntaxError(simdjson::STRING_ERROR);
+    return {text, *length};
 }
 
 void Parser::readNumber(od::value &value, Slot &slot)
@@ -405,14 +492,13 @@ void Parser::readTake(od::object object, size_t position)
     m_takes->push_back(take);
 }
 
-void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles, StringArena &arena)
+void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles)
 {
     m_takes = &takes;
     m_titles = &titles;
     // Room for the smallest possible take objects: untouched capacity costs
     // address space only, while regrowing would copy every take.
     takes.reserve(m_length / 48 + 16);
-    m_arena = &arena;
     if (const auto error = m_parser.iterate(m_json, m_length, m_length + TakeLoader::kPadding).get(m_document))
         syntaxError(error);
     m_iterating = true;
@@ -460,16 +546,15 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
 TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
 {
     // A byte-order mark carries no content; some editors add one.
-    const char *json = buffer.get();
+    char *json = buffer.get();
     if (length >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0) {
         json += 3;
         length -= 3;
     }
     TaveroExport result;
-    StringArena arena;
     {
         Parser parser(json, length);
-        parser.run(result.m_takes, result.m_titles, arena);
+        parser.run(result.m_takes, result.m_titles);
     } // the parser's index is freed before the search buffer is built
 
     size_t notesBytes = 0;
@@ -483,7 +568,6 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
     }
     result.m_lowerStart.push_back(result.m_lowerNotes.size());
     result.m_source = std::move(buffer);
-    result.m_unescaped = arena.release();
     return result;
 }
 

@@ -55,9 +55,8 @@ private:
     std::vector<std::string_view> m_titles;
     std::string m_lowerNotes;
     std::vector<uint64_t> m_lowerStart;
-    // Owners of the bytes the takes point into.
+    // The file's own bytes, which every string of the takes points into.
     std::unique_ptr<char[]> m_source;
-    std::vector<std::unique_ptr<char[]>> m_unescaped;
 };
 
 } // namespace moravel
