@@ -38,10 +38,11 @@ struct Options {
 
 QString helpText(const QCommandLineParser &parser)
 {
-    return parser.helpText() + QStringLiteral("\nExit status: 0 done, 1 the file could not be loaded, 2 usage "
-                                              "error, 3 no take passes the filters, 4 the output could not be "
-                                              "written.\nSOURCE_DATE_EPOCH (seconds since 1970) fixes the export "
-                                              "time, shown in local time.\n");
+    return parser.helpText() +
+           QStringLiteral("\nExit status: 0 done, 1 the file could not be loaded, 2 usage "
+                          "error, 3 no take passes the filters, 4 the output could not be "
+                          "written.\nSOURCE_DATE_EPOCH (seconds since 1970) fixes the export "
+                          "time, shown in local time.\n");
 }
 
 // Fills `options` or returns the usage error's text.
@@ -56,13 +57,14 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
     const QCommandLineOption production(QStringLiteral("production"),
                                         QStringLiteral("Only the takes of this production title."),
                                         QStringLiteral("title"));
-    const QCommandLineOption goodOnly(QStringLiteral("good-only"), QStringLiteral("Only the takes marked good."));
-    const QCommandLineOption search(QStringLiteral("search"),
-                                    QStringLiteral("Only the takes whose notes contain this text (any case)."),
-                                    QStringLiteral("text"));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("Write the export to this file (default: standard output)."),
-                                    QStringLiteral("file"));
+    const QCommandLineOption goodOnly(QStringLiteral("good-only"),
+                                      QStringLiteral("Only the takes marked good."));
+    const QCommandLineOption search(
+        QStringLiteral("search"), QStringLiteral("Only the takes whose notes contain this text (any case)."),
+        QStringLiteral("text"));
+    const QCommandLineOption output(
+        QStringLiteral("output"), QStringLiteral("Write the export to this file (default: standard output)."),
+        QStringLiteral("file"));
     const QCommandLineOption outputDir(
         QStringLiteral("output-dir"),
         QStringLiteral("Write the export into this folder under its suggested name and print its path."),
@@ -79,10 +81,11 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
 
     if (parser.isSet(format)) {
         options.format = parser.value(format);
-        static const QStringList known = {QStringLiteral("markdown"), QStringLiteral("text"), QStringLiteral("csv"),
-                                          QStringLiteral("html")};
+        static const QStringList known = {QStringLiteral("markdown"), QStringLiteral("text"),
+                                          QStringLiteral("csv"), QStringLiteral("html")};
         if (!known.contains(options.format))
-            return QStringLiteral("Unknown format \"%1\": use markdown, text, csv or html.").arg(options.format);
+            return QStringLiteral("Unknown format \"%1\": use markdown, text, csv or html.")
+                .arg(options.format);
     }
     if (parser.isSet(lang)) {
         const QString code = parser.value(lang);
@@ -100,7 +103,8 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         return QStringLiteral("Use either --output or --output-dir, not both.");
     options.output = parser.value(output);
     options.outputDir = parser.value(outputDir);
-    if ((parser.isSet(output) && options.output.isEmpty()) || (parser.isSet(outputDir) && options.outputDir.isEmpty()))
+    if ((parser.isSet(output) && options.output.isEmpty()) ||
+        (parser.isSet(outputDir) && options.outputDir.isEmpty()))
         return QStringLiteral("The output path is empty.");
 
     const QStringList files = parser.positionalArguments();

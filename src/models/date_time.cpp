@@ -77,7 +77,10 @@ public:
         return false;
     }
     char peek() const { return atEnd() ? '\0' : m_text[m_pos]; }
-    char peekAt(size_t offset) const { return m_pos + offset < m_text.size() ? m_text[m_pos + offset] : '\0'; }
+    char peekAt(size_t offset) const
+    {
+        return m_pos + offset < m_text.size() ? m_text[m_pos + offset] : '\0';
+    }
     size_t digitsAhead() const
     {
         size_t n = 0;
@@ -147,7 +150,8 @@ DateTime DateTime::fromUnixSecondsLocal(int64_t seconds)
     const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
     const QDate date = local.date();
     const QTime time = local.time();
-    return fromFields({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0}, false);
+    return fromFields({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0},
+                      false);
 }
 
 std::optional<DateTime> DateTime::parseIso8601(std::string_view text)
@@ -162,7 +166,8 @@ std::optional<DateTime> DateTime::parseIso8601(std::string_view text)
     return std::nullopt;
 }
 
-std::optional<DateTime> DateTime::parseWithYearDigits(std::string_view text, size_t signLength, size_t yearDigits)
+std::optional<DateTime> DateTime::parseWithYearDigits(std::string_view text, size_t signLength,
+                                                      size_t yearDigits)
 {
     Scanner s(text.substr(signLength));
     if (s.digitsAhead() < yearDigits)

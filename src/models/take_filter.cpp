@@ -33,7 +33,8 @@ size_t findBytes(std::string_view haystack, size_t from, std::string_view needle
 {
 #if defined(__GLIBC__) || defined(__APPLE__)
     const void *hit = memmem(haystack.data() + from, haystack.size() - from, needle.data(), needle.size());
-    return hit ? static_cast<size_t>(static_cast<const char *>(hit) - haystack.data()) : std::string_view::npos;
+    return hit ? static_cast<size_t>(static_cast<const char *>(hit) - haystack.data())
+               : std::string_view::npos;
 #else
     return haystack.find(needle, from);
 #endif

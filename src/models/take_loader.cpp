@@ -60,8 +60,8 @@ std::string_view kindName(od::json_type type)
 
 std::string_view trimRight(std::string_view token)
 {
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' ||
-                              token.back() == '\t'))
+    while (!token.empty() &&
+           (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' || token.back() == '\t'))
         token.remove_suffix(1);
     return token;
 }
@@ -291,8 +291,8 @@ void Parser::syntaxError(simdjson::error_code error)
         break;
     }
     const char *location = nullptr;
-    if (m_iterating && m_document.current_location().get(location) == simdjson::SUCCESS && location > m_json &&
-        location <= m_json + m_length)
+    if (m_iterating && m_document.current_location().get(location) == simdjson::SUCCESS &&
+        location > m_json && location <= m_json + m_length)
         reason += " (near byte " + std::to_string(location - m_json) + ")";
     throw LoadError("FormatException: invalid JSON: " + reason);
 }
@@ -499,7 +499,8 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
     // Room for the smallest possible take objects: untouched capacity costs
     // address space only, while regrowing would copy every take.
     takes.reserve(m_length / 48 + 16);
-    if (const auto error = m_parser.iterate(m_json, m_length, m_length + TakeLoader::kPadding).get(m_document))
+    if (const auto error =
+            m_parser.iterate(m_json, m_length, m_length + TakeLoader::kPadding).get(m_document))
         syntaxError(error);
     m_iterating = true;
     const od::json_type top = get(m_document.type());
@@ -531,8 +532,9 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
     }
     const char *trailing = nullptr;
     if (m_document.current_location().get(trailing) == simdjson::SUCCESS)
-        throw LoadError("FormatException: invalid JSON: unexpected text after the end of the JSON value (near byte " +
-                        std::to_string(trailing - m_json) + ")");
+        throw LoadError(
+            "FormatException: invalid JSON: unexpected text after the end of the JSON value (near byte " +
+            std::to_string(trailing - m_json) + ")");
     if (!m_takesIsArray)
         throw LoadError(std::string(kTakesMissing));
     if (!m_exportDateError.empty())

@@ -46,7 +46,8 @@ uint64_t notesPrefix(std::string_view notes)
 // once per hour of the clock rather than once per take.
 std::vector<uint64_t> instantKeys(const TakeList &takes)
 {
-    const bool anyUtc = std::any_of(takes.begin(), takes.end(), [](const Take *t) { return t->createdAt.isUtc(); });
+    const bool anyUtc =
+        std::any_of(takes.begin(), takes.end(), [](const Take *t) { return t->createdAt.isUtc(); });
     const bool anyLocal =
         std::any_of(takes.begin(), takes.end(), [](const Take *t) { return !t->createdAt.isUtc(); });
     std::vector<uint64_t> keys(takes.size());
@@ -76,8 +77,9 @@ void sortKeyed(TakeList &takes, std::vector<Keyed> &keyed, bool ascending)
         for (Keyed &k : keyed)
             k.key = ~k.key;
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed &a, const Keyed &b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    });
     const TakeList input = takes;
     for (size_t i = 0; i < keyed.size(); ++i)
         takes[i] = input[keyed[i].index];

@@ -27,7 +27,8 @@ TaveroExport TaveroExport::fromJson(std::string_view json)
 TaveroExport TaveroExport::fromFile(const QString &path)
 {
     const auto fail = [&path](const QString &reason) {
-        return LoadError(QStringLiteral("FileSystemException: cannot read \"%1\": %2").arg(path, reason).toStdString());
+        return LoadError(
+            QStringLiteral("FileSystemException: cannot read \"%1\": %2").arg(path, reason).toStdString());
     };
     const QFileInfo info(path);
     if (!info.exists())

@@ -2,8 +2,8 @@
 
 #include "take.h"
 
-#include <cstdint>
 #include <QString>
+#include <cstdint>
 
 #include <memory>
 #include <stdexcept>

@@ -61,8 +61,9 @@ int compareUtf16Order(std::string_view a, std::string_view b)
     const auto [ia, ib] = std::mismatch(a.begin(), a.begin() + common, b.begin());
     if (ia == a.begin() + common)
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-    return utf16OrderRank(static_cast<unsigned char>(*ia)) < utf16OrderRank(static_cast<unsigned char>(*ib)) ? -1
-                                                                                                          : 1;
+    return utf16OrderRank(static_cast<unsigned char>(*ia)) < utf16OrderRank(static_cast<unsigned char>(*ib))
+               ? -1
+               : 1;
 }
 
 } // namespace moravel

@@ -55,7 +55,8 @@ private:
     static void saveAndOpen(std::string content, const ExportRequest &request, ExportPlatform &platform,
                             Done done, Failed failed);
     static void exportToAppleNotes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed);
-    static void writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done, Failed failed);
+    static void writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done,
+                              Failed failed);
 };
 
 } // namespace moravel

@@ -8,11 +8,11 @@ namespace moravel {
 
 // The words every export form shares, in one language.
 struct ExportTexts {
-    std::string_view good;          // status word of a good take
-    std::string_view discarded;     // status word of any other take
-    std::string_view sceneHeading;  // "--- Scene " + N + " ---" (plain text)
-    std::string_view shortScene;    // "Scene " + N
-    std::string_view exportedOn;    // followed by the export time
+    std::string_view good;         // status word of a good take
+    std::string_view discarded;    // status word of any other take
+    std::string_view sceneHeading; // "--- Scene " + N + " ---" (plain text)
+    std::string_view shortScene;   // "Scene " + N
+    std::string_view exportedOn;   // followed by the export time
     std::string_view totalTakes;
     std::string_view goodTakes;
     std::string_view goodTakesLower; // count line of the Markdown scenes

@@ -46,7 +46,8 @@ QByteArray readAll(const QString &path)
 class Cli : public testing::Test {
 protected:
     Cli() : m_export(TaveroExport::fromFile(kSample)) {}
-    std::string expected(const std::string &format, const TakeFilter &filter, std::string_view name, Language language)
+    std::string expected(const std::string &format, const TakeFilter &filter, std::string_view name,
+                         Language language)
     {
         const TakeList takes = filter.apply(&m_export);
         const DateTime stamp = DateTime::fromFields({2025, 3, 7, 9, 30, 0, 0}, false);
@@ -71,13 +72,13 @@ TEST_F(Cli, WritesTheFilteredDocumentToStandardOutput)
     EXPECT_TRUE(markdown.err.isEmpty());
 
     const CliRun csv = cli({QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--lang"),
-                         QStringLiteral("it"), QStringLiteral("--search"), QStringLiteral("RETAKE"),
-                         QStringLiteral("--good-only"), kSample});
+                            QStringLiteral("it"), QStringLiteral("--search"), QStringLiteral("RETAKE"),
+                            QStringLiteral("--good-only"), kSample});
     EXPECT_EQ(csv.out.toStdString(),
               expected("csv", {std::nullopt, true, QStringLiteral("RETAKE")}, "", Language::Italian));
 
     const CliRun html = cli({QStringLiteral("--format=html"), QStringLiteral("--production"),
-                          QStringLiteral("Night Ferry"), kSample});
+                             QStringLiteral("Night Ferry"), kSample});
     EXPECT_EQ(html.out.toStdString(),
               expected("html", {std::string("Night Ferry"), false, {}}, "Night Ferry", Language::English));
 }
@@ -86,13 +87,14 @@ TEST_F(Cli, FollowsTheSystemLanguageUnlessToldOtherwise)
 {
     const auto firstLine = [](const CliRun &run) { return run.out.left(run.out.indexOf('\n')); };
     const auto stamp = [](const CliRun &run) { return run.out.split('\n').value(1); };
-    const CliRun italian = cli({QStringLiteral("--format=text"), kSample}, {QStringLiteral("LANGUAGE=de:it_CH")});
+    const CliRun italian =
+        cli({QStringLiteral("--format=text"), kSample}, {QStringLiteral("LANGUAGE=de:it_CH")});
     EXPECT_EQ(stamp(italian), "Esportato il 07/03/2025 09:30");
     EXPECT_EQ(firstLine(italian), "MORAVEL — La Città Sommersa, Night Ferry");
     const CliRun german = cli({QStringLiteral("--format=text"), kSample}, {QStringLiteral("LANGUAGE=de")});
     EXPECT_EQ(stamp(german), "Exported on 07/03/2025 09:30");
     const CliRun forced = cli({QStringLiteral("--format=text"), QStringLiteral("--lang=en"), kSample},
-                           {QStringLiteral("LANGUAGE=it")});
+                              {QStringLiteral("LANGUAGE=it")});
     EXPECT_EQ(stamp(forced), "Exported on 07/03/2025 09:30");
 }
 
@@ -108,13 +110,15 @@ TEST_F(Cli, WritesFilesWholeAndPrintsTheSuggestedPath)
     EXPECT_TRUE(toFile.out.isEmpty());
     EXPECT_EQ(readAll(out).toStdString(), expected("csv", {}, "", Language::English));
 
-    const CliRun toDir = cli({QStringLiteral("--format=text"), QStringLiteral("--production=La Città Sommersa"),
-                           QStringLiteral("--output-dir"), m_dir.path(), kSample});
+    const CliRun toDir =
+        cli({QStringLiteral("--format=text"), QStringLiteral("--production=La Città Sommersa"),
+             QStringLiteral("--output-dir"), m_dir.path(), kSample});
     const QString suggested = m_dir.filePath(QStringLiteral("moravel_La Citt_ Sommersa.txt"));
     EXPECT_EQ(toDir.exitCode, 0) << toDir.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(toDir.out), suggested + QLatin1Char('\n'));
     EXPECT_EQ(readAll(suggested).toStdString(),
-              expected("text", {std::string("La Città Sommersa"), false, {}}, "La Città Sommersa", Language::English));
+              expected("text", {std::string("La Città Sommersa"), false, {}}, "La Città Sommersa",
+                       Language::English));
 }
 
 struct Failure {
@@ -131,7 +135,8 @@ TEST_P(CliFailure, ExitsWithItsCodeAndWritesNothingToStandardOutput)
     QTemporaryDir dir;
     QStringList arguments;
     for (QString argument : GetParam().arguments)
-        arguments << argument.replace(QStringLiteral("$SAMPLE"), kSample).replace(QStringLiteral("$DIR"), dir.path());
+        arguments << argument.replace(QStringLiteral("$SAMPLE"), kSample)
+                         .replace(QStringLiteral("$DIR"), dir.path());
     const CliRun run = cli(arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
@@ -144,29 +149,51 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CliFailure,
     testing::Values(
         Failure{"missingFile", {kMissing}, 1, "Error parsing file: FileSystemException: cannot read"},
-        Failure{"missingFileItalian", {QStringLiteral("--lang=it"), kMissing}, 1,
+        Failure{"missingFileItalian",
+                {QStringLiteral("--lang=it"), kMissing},
+                1,
                 "Errore nel parsing del file: FileSystemException"},
         Failure{"folder", {QStringLiteral("$DIR")}, 1, "Error parsing file: FileSystemException"},
-        Failure{"noTakes", {QStringLiteral("--search=zzz"), QStringLiteral("$SAMPLE")}, 3,
+        Failure{"noTakes",
+                {QStringLiteral("--search=zzz"), QStringLiteral("$SAMPLE")},
+                3,
                 "No takes found with selected filters\n"},
-        Failure{"noTakesItalian", {QStringLiteral("--lang=it"), QStringLiteral("--production=X"), QStringLiteral("$SAMPLE")},
-                3, "Nessuna take trovata con i filtri selezionati\n"},
-        Failure{"unknownOption", {QStringLiteral("--colour"), QStringLiteral("$SAMPLE")}, 2, "moravel-export: "},
-        Failure{"unknownFormat", {QStringLiteral("--format=pdf"), QStringLiteral("$SAMPLE")}, 2,
+        Failure{"noTakesItalian",
+                {QStringLiteral("--lang=it"), QStringLiteral("--production=X"), QStringLiteral("$SAMPLE")},
+                3,
+                "Nessuna take trovata con i filtri selezionati\n"},
+        Failure{
+            "unknownOption", {QStringLiteral("--colour"), QStringLiteral("$SAMPLE")}, 2, "moravel-export: "},
+        Failure{"unknownFormat",
+                {QStringLiteral("--format=pdf"), QStringLiteral("$SAMPLE")},
+                2,
                 "moravel-export: Unknown format"},
-        Failure{"unknownLanguage", {QStringLiteral("--lang=fr"), QStringLiteral("$SAMPLE")}, 2,
+        Failure{"unknownLanguage",
+                {QStringLiteral("--lang=fr"), QStringLiteral("$SAMPLE")},
+                2,
                 "moravel-export: Unknown language"},
         Failure{"noFile", {}, 2, "moravel-export: Missing"},
-        Failure{"twoFiles", {QStringLiteral("$SAMPLE"), QStringLiteral("$SAMPLE")}, 2, "moravel-export: Give exactly"},
-        Failure{"bothOutputs", {QStringLiteral("--output=a"), QStringLiteral("--output-dir=b"), QStringLiteral("$SAMPLE")},
-                2, "moravel-export: Use either"},
-        Failure{"outputIsAFolder", {QStringLiteral("--output=$DIR"), QStringLiteral("$SAMPLE")}, 4,
+        Failure{"twoFiles",
+                {QStringLiteral("$SAMPLE"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: Give exactly"},
+        Failure{"bothOutputs",
+                {QStringLiteral("--output=a"), QStringLiteral("--output-dir=b"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: Use either"},
+        Failure{"outputIsAFolder",
+                {QStringLiteral("--output=$DIR"), QStringLiteral("$SAMPLE")},
+                4,
                 "Error during export: cannot write"},
-        Failure{"outputDirUnwritable", {QStringLiteral("--output-dir=/proc"), QStringLiteral("$SAMPLE")}, 4,
+        Failure{"outputDirUnwritable",
+                {QStringLiteral("--output-dir=/proc"), QStringLiteral("$SAMPLE")},
+                4,
                 "Error during export: cannot write"},
-        Failure{"outputDirMissing", {QStringLiteral("--output-dir=$DIR/none"), QStringLiteral("$SAMPLE")}, 4,
+        Failure{"outputDirMissing",
+                {QStringLiteral("--output-dir=$DIR/none"), QStringLiteral("$SAMPLE")},
+                4,
                 "Error during export: cannot write"}),
-    [](const auto &info) { return info.param.name; });
+    [](const auto &test) { return test.param.name; });
 
 TEST(CliUsage, HelpVersionAndABadStamp)
 {
@@ -196,7 +223,8 @@ TEST(CliUsage, ALoadFailureLeavesTheOutputFileAlone)
     json.close();
     const CliRun run = cli({QStringLiteral("--output"), out, bad});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Error parsing file: TypeError: \"scene\" of take 1 must be a number or null, not a string\n");
+    EXPECT_EQ(run.err,
+              "Error parsing file: TypeError: \"scene\" of take 1 must be a number or null, not a string\n");
     EXPECT_EQ(readAll(out), "keep me");
 }
 

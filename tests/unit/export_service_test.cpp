@@ -88,7 +88,8 @@ protected:
             m_takes.push_back(&take);
     }
 
-    ExportRequest request(ExportFormat format, std::string name = "Film", Language language = Language::English)
+    ExportRequest request(ExportFormat format, std::string name = "Film",
+                          Language language = Language::English)
     {
         return {m_takes, std::move(name), format, language, nullptr};
     }
@@ -121,7 +122,11 @@ protected:
     FakeLauncher m_launcher;
     QStringList m_diagnostics;
     DateTime m_clock = DateTime::fromFields({2025, 3, 7, 9, 30, 0, 0}, false);
-    ExportPlatform m_platform{m_dialog, m_runner, m_launcher, m_dir.path(), [this] { return m_clock; },
+    ExportPlatform m_platform{m_dialog,
+                              m_runner,
+                              m_launcher,
+                              m_dir.path(),
+                              [this] { return m_clock; },
                               [this](const QString &line) { m_diagnostics << line; }};
 };
 
@@ -151,11 +156,13 @@ TEST_F(ExportServiceTest, FileFormsAskWhereToSaveWriteTheWholeDocumentAndOpenIt)
         m_dialog.answer = path;
         m_launcher.opened.clear();
         const auto outcome = run(request(c.format, "Scene: 1/2", c.language));
-        ASSERT_TRUE(std::holds_alternative<ExportResult>(outcome)) << std::get<QString>(outcome).toStdString();
+        ASSERT_TRUE(std::holds_alternative<ExportResult>(outcome))
+            << std::get<QString>(outcome).toStdString();
         EXPECT_EQ(std::get<ExportResult>(outcome), (ExportResult{true, false, path}));
-        EXPECT_EQ(m_dialog.asked, (QStringList{QString::fromUtf8(c.title),
-                                               QStringLiteral("moravel_Scene_ 1_2.") + QLatin1String(c.extension),
-                                               QLatin1String(c.extension)}));
+        EXPECT_EQ(m_dialog.asked,
+                  (QStringList{QString::fromUtf8(c.title),
+                               QStringLiteral("moravel_Scene_ 1_2.") + QLatin1String(c.extension),
+                               QLatin1String(c.extension)}));
         EXPECT_EQ(readAll(path).toStdString(), c.document) << c.extension;
         EXPECT_EQ(m_launcher.opened, QStringList{path});
     }
@@ -182,8 +189,10 @@ TEST_F(ExportServiceTest, WriteAndOpenFailuresCarryTheirText)
 
     m_dialog.answer = m_dir.filePath(QStringLiteral("out.md"));
     m_launcher.error = QStringLiteral("cannot open the file: boom");
-    EXPECT_EQ(std::get<QString>(run(request(ExportFormat::Markdown))), QStringLiteral("cannot open the file: boom"));
-    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("out.md")))); // written before the error stays
+    EXPECT_EQ(std::get<QString>(run(request(ExportFormat::Markdown))),
+              QStringLiteral("cannot open the file: boom"));
+    EXPECT_TRUE(
+        QFileInfo::exists(m_dir.filePath(QStringLiteral("out.md")))); // written before the error stays
 }
 
 TEST_F(ExportServiceTest, NotesRunsTheScriptThroughOsascript)
@@ -210,15 +219,18 @@ TEST_F(ExportServiceTest, AFailedScriptFallsBackToATextFileInTheTemporaryFolder)
         EXPECT_EQ(readAll(fallback).toStdString(), text(Language::Italian));
         EXPECT_EQ(m_launcher.opened, QStringList{fallback});
     }
-    EXPECT_EQ(m_diagnostics.first(), QStringLiteral("AppleScript error: execution error: Notes got an error (-1743)\n"));
+    EXPECT_EQ(m_diagnostics.first(),
+              QStringLiteral("AppleScript error: execution error: Notes got an error (-1743)\n"));
 }
 
 TEST_F(ExportServiceTest, WithoutOsascriptTheFallbackRunsAtOnceAndSaysWhy)
 {
     m_runner.osascriptPath.clear();
-    EXPECT_EQ(std::get<ExportResult>(run(request(ExportFormat::AppleNotes))), (ExportResult{true, true, std::nullopt}));
+    EXPECT_EQ(std::get<ExportResult>(run(request(ExportFormat::AppleNotes))),
+              (ExportResult{true, true, std::nullopt}));
     EXPECT_TRUE(m_runner.program.isEmpty());
-    EXPECT_EQ(m_diagnostics, QStringList{QStringLiteral("AppleScript error: osascript is not available on this system")});
+    EXPECT_EQ(m_diagnostics,
+              QStringList{QStringLiteral("AppleScript error: osascript is not available on this system")});
     EXPECT_EQ(readAll(m_dir.filePath(QStringLiteral("moravel_Film.txt"))).toStdString(), text());
 }
 
@@ -264,7 +276,8 @@ TEST(SystemPlatform, RunsProgramsFoundOnPathAndWaitsForThem)
     runner.run(runner.locate(QStringLiteral("osascript")), {QStringLiteral("-e"), QStringLiteral("x")},
                [&notes](const ProcessOutcome &outcome) { notes = outcome; });
     std::optional<std::optional<QString>> opened;
-    launcher.open(QStringLiteral("/tmp/a file.md"), [&opened](std::optional<QString> error) { opened = error; });
+    launcher.open(QStringLiteral("/tmp/a file.md"),
+                  [&opened](std::optional<QString> error) { opened = error; });
     QElapsedTimer timer;
     timer.start();
     while ((!notes || !opened) && timer.elapsed() < 10000)
@@ -282,7 +295,8 @@ TEST(SystemPlatform, AMissingProgramIsReported)
 {
     SystemProcessRunner runner;
     std::optional<ProcessOutcome> outcome;
-    runner.run(QStringLiteral("/nonexistent/program"), {}, [&outcome](const ProcessOutcome &o) { outcome = o; });
+    runner.run(QStringLiteral("/nonexistent/program"), {},
+               [&outcome](const ProcessOutcome &o) { outcome = o; });
     QElapsedTimer timer;
     timer.start();
     while (!outcome && timer.elapsed() < 10000)

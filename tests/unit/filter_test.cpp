@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"allThree", {std::string("Film A"), true, QStringLiteral("retake")}, {1, 7}},
         Case{"titleAndSearchWithoutHit", {std::string("Film B"), false, QStringLiteral("wide")}, {}},
         Case{"unknownTitle", {std::string("Nope"), false, {}}, {}}),
-    [](const auto &info) { return info.param.name; });
+    [](const auto &test) { return test.param.name; });
 
 TEST(Filtering, NoExportGivesNothing)
 {

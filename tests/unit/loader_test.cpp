@@ -77,8 +77,8 @@ TEST(Loader, NullsAndUnparsableDatesTakeTheDefaults)
 
 TEST(Loader, NumbersKeepTheirIntegerPart)
 {
-    const auto loaded = TaveroExport::fromJson(
-        wrap(R"({"id": -2.5, "scene": 4.7, "take": 1e2}, {"id": 9223372036854775807, "scene": -9223372036854775808,
+    const auto loaded = TaveroExport::fromJson(wrap(
+        R"({"id": -2.5, "scene": 4.7, "take": 1e2}, {"id": 9223372036854775807, "scene": -9223372036854775808,
                  "take": -0.9})"));
     const auto &t = loaded.takes();
     EXPECT_EQ(t[0].id, -2);
@@ -91,16 +91,16 @@ TEST(Loader, NumbersKeepTheirIntegerPart)
 
 TEST(Loader, UnescapesStringsAndKeys)
 {
-    const auto loaded = TaveroExport::fromJson(wrap(
-        R"({"not\u0065s": "a\"b\\c\nd \u00e8 \ud83c\udfac", "title": "Caf\u00e9", "scene": 1})"));
+    const auto loaded = TaveroExport::fromJson(
+        wrap(R"({"not\u0065s": "a\"b\\c\nd \u00e8 \ud83c\udfac", "title": "Caf\u00e9", "scene": 1})"));
     EXPECT_EQ(loaded.takes()[0].notes, "a\"b\\c\nd è 🎬");
     EXPECT_EQ(loaded.takes()[0].title, "Café");
 }
 
 TEST(Loader, LastDuplicateKeyWins)
 {
-    const auto loaded = TaveroExport::fromJson(
-        R"({"takes": {"bad": 1}, "takes": [{"scene": "four", "scene": 4}]})");
+    const auto loaded =
+        TaveroExport::fromJson(R"({"takes": {"bad": 1}, "takes": [{"scene": "four", "scene": 4}]})");
     ASSERT_EQ(loaded.takes().size(), 1u);
     EXPECT_EQ(loaded.takes()[0].scene, 4);
 }
@@ -121,7 +121,8 @@ TEST(Loader, SharesOneStringPerTitleAndSortsTitlesByCodeUnit)
 
 TEST(Loader, LowerCasesTheNotesOnceForSearch)
 {
-    const auto loaded = TaveroExport::fromJson(wrap(R"({"notes": "ReTaKe È"}, {"notes": ""}, {"notes": "OK"})"));
+    const auto loaded =
+        TaveroExport::fromJson(wrap(R"({"notes": "ReTaKe È"}, {"notes": ""}, {"notes": "OK"})"));
     EXPECT_EQ(loaded.lowerNotes(), "retake èok");
     EXPECT_EQ(loaded.lowerNotesStart(), (std::vector<uint64_t>{0, 9, 9, 11}));
 }
@@ -153,23 +154,32 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{R"({"takes": {}})", kTakesMissing}, Failure{R"({"takes": "[]"})", kTakesMissing},
         // The missing list is reported before a bad export date.
         Failure{R"({"export_date": 17})", kTakesMissing},
-        Failure{R"({"export_date": 17, "takes": []})", "TypeError: \"export_date\" must be a string or null, not a number"},
+        Failure{R"({"export_date": 17, "takes": []})",
+                "TypeError: \"export_date\" must be a string or null, not a number"},
         Failure{"[]", "TypeError: the file must hold a JSON object at the top level, not an array"},
         Failure{"\"takes\"", "TypeError: the file must hold a JSON object at the top level, not a string"},
-        Failure{R"({"takes": [{}, {"scene": "4"}]})", "TypeError: \"scene\" of take 2 must be a number or null, not a string"},
-        Failure{R"({"takes": [{"is_good": 1}]})", "TypeError: \"is_good\" of take 1 must be a boolean or null, not a number"},
-        Failure{R"({"takes": [{"notes": 5}]})", "TypeError: \"notes\" of take 1 must be a string or null, not a number"},
-        Failure{R"({"takes": [{"title": []}]})", "TypeError: \"title\" of take 1 must be a string or null, not an array"},
+        Failure{R"({"takes": [{}, {"scene": "4"}]})",
+                "TypeError: \"scene\" of take 2 must be a number or null, not a string"},
+        Failure{R"({"takes": [{"is_good": 1}]})",
+                "TypeError: \"is_good\" of take 1 must be a boolean or null, not a number"},
+        Failure{R"({"takes": [{"notes": 5}]})",
+                "TypeError: \"notes\" of take 1 must be a string or null, not a number"},
+        Failure{R"({"takes": [{"title": []}]})",
+                "TypeError: \"title\" of take 1 must be a string or null, not an array"},
         Failure{R"({"takes": [{"created_at": {}}]})", "TypeError: \"created_at\" of take 1 must be a string"},
         Failure{R"({"takes": [{"id": true}]})", "TypeError: \"id\" of take 1 must be a number"},
         // Errors of one take are reported in key order, whatever the order in the file.
         Failure{R"({"takes": [{"notes": 1, "id": "x"}]})", "TypeError: \"id\" of take 1"},
-        Failure{R"({"takes": [{"id": 9223372036854775808}]})", "RangeError: \"id\" of take 1 is beyond the 64-bit integer range"},
+        Failure{R"({"takes": [{"id": 9223372036854775808}]})",
+                "RangeError: \"id\" of take 1 is beyond the 64-bit integer range"},
         Failure{R"({"takes": [{"take": -1e19}]})", "RangeError: \"take\" of take 1"},
-        Failure{R"({"takes": [{"scene": 123456789012345678901234567890}]})", "RangeError: \"scene\" of take 1"},
+        Failure{R"({"takes": [{"scene": 123456789012345678901234567890}]})",
+                "RangeError: \"scene\" of take 1"},
         Failure{R"({"takes": [{"scene": 1e400}]})", "RangeError: \"scene\" of take 1"},
-        Failure{"", "FormatException: the file is empty"}, Failure{"  \n", "FormatException: the file is empty"},
-        Failure{"{\"takes\": [{\"notes\": \"caf\xC3\"}]}", "FormatException: the file is not valid UTF-8 text"},
+        Failure{"", "FormatException: the file is empty"},
+        Failure{"  \n", "FormatException: the file is empty"},
+        Failure{"{\"takes\": [{\"notes\": \"caf\xC3\"}]}",
+                "FormatException: the file is not valid UTF-8 text"},
         Failure{"\xEF\xBB\xBF", "FormatException: the file is empty"},
         Failure{R"({"takes": [{"id": 1}, {"id": 2)", "FormatException: invalid JSON"},
         Failure{R"({"takes": [{"notes": "cut)", "FormatException: invalid JSON"},

@@ -87,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortByColumn,
                                          SortCase{"notesDown", SortColumn::Notes, false, {4, 5, 1, 2, 3}},
                                          SortCase{"dateUp", SortColumn::Date, true, {5, 3, 1, 2, 4}},
                                          SortCase{"dateDown", SortColumn::Date, false, {4, 1, 2, 3, 5}}),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &test) { return test.param.name; });
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "export_texts.h"
+#include "export_writers.h"
+#include "take_order.h"
+#include "writer_support.h"
+
+namespace moravel::writers {
+namespace {
+
+// A "|" would end the table cell early; nothing else in the notes is touched,
+// so a line break still splits the row.
+void appendNotesCell(std::string &out, std::string_view notes)
+{
+    if (notes.empty()) {
+        out.append("\u2014");
+        return;
+    }
+    for (size_t bar; (bar = notes.find('|')) != std::string_view::npos;) {
+        out.append(notes.substr(0, bar)).append("\\|");
+        notes.remove_prefix(bar + 1);
+    }
+    out.append(notes);
+}
+
+// "| ", the take number, the status circle and word, the cell separators.
+constexpr size_t kRowOverhead = 48;
+
+} // namespace
+
+std::string buildMarkdownContent(const TakeList &takes, std::string_view productionName, Language language,
+                                 const DateTime &exportedAt)
+{
+    const ExportTexts &texts = ExportTexts::of(language);
+    const std::vector<SceneGroup> scenes = groupByScene(takes);
+
+    size_t notesBytes = 0;
+    for (const Take *take : takes)
+        notesBytes += take->notes.size();
+    std::string out;
+    out.reserve(256 + productionName.size() + scenes.size() * 128 + takes.size() * kRowOverhead + notesBytes);
+
+    out.append("# Moravel \u2014 ").append(productionName).append("\n\n*").append(texts.exportedOn);
+    exportedAt.appendMinutes(out);
+    out.append("*\n\n");
+
+    size_t goodTotal = 0;
+    for (const SceneGroup &group : scenes) {
+        out.append("## ").append(texts.shortScene);
+        appendNumber(out, group.scene);
+        out.append("\n\n| ")
+            .append(texts.take)
+            .append(" | ")
+            .append(texts.status)
+            .append(" | ")
+            .append(texts.notes)
+            .append(" |\n|------|--------|-------|\n");
+        size_t good = 0;
+        for (size_t i = 0; i < group.takes.size(); ++i) {
+            prefetchAhead(group.takes, i);
+            const Take *take = group.takes[i];
+            out.append("| ");
+            appendNumber(out, take->takeNumber);
+            if (take->isGood) {
+                ++good;
+                out.append(" | \U0001F7E2 ").append(texts.good);
+            } else {
+                out.append(" | \U0001F534 ").append(texts.discarded);
+            }
+            out.append(" | ");
+            appendNotesCell(out, take->notes);
+            out.append(" |\n");
+        }
+        goodTotal += good;
+        out.append("\n> ");
+        appendNumber(out, static_cast<int64_t>(good));
+        out.push_back('/');
+        appendNumber(out, static_cast<int64_t>(group.takes.size()));
+        out.push_back(' ');
+        out.append(texts.goodTakesLower).append("\n\n");
+    }
+
+    out.append("---\n\n**").append(texts.totalTakes).append(":** ");
+    appendNumber(out, static_cast<int64_t>(takes.size()));
+    out.append(" \u00B7 **").append(texts.goodTakes).append(":** ");
+    appendNumber(out, static_cast<int64_t>(goodTotal));
+    out.append("\n\n");
+    return out;
+}
+
+} // namespace moravel::writers

@@ -1,0 +1,69 @@
+#pragma once
+
+// Building blocks the export writers share: they append straight into the
+// document, so no row makes a temporary string.
+
+#include "take_list.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace moravel::writers {
+
+inline void appendNumber(std::string &out, int64_t value)
+{
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+// Sorting scatters the takes over memory; asking for the take a few rows
+// ahead keeps a large shuffled log from stalling on every row.
+inline void prefetchAhead(const TakeList &takes, size_t index)
+{
+#if defined(__GNUC__)
+    constexpr size_t kDistance = 8;
+    if (index + kDistance < takes.size())
+        __builtin_prefetch(takes[index + kDistance]);
+#else
+    (void)takes;
+    (void)index;
+#endif
+}
+
+using ReplacementTable = std::array<std::string_view, 256>;
+
+// Appends text with every byte that has a replacement swapped for it. A
+// single pass: what was written as a replacement is never replaced again, so
+// "&" needs no special place in the order.
+inline void appendReplaced(std::string &out, std::string_view text, const ReplacementTable &table)
+{
+    size_t runStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string_view replacement = table[static_cast<unsigned char>(text[i])];
+        if (replacement.empty())
+            continue;
+        out.append(text.data() + runStart, i - runStart).append(replacement);
+        runStart = i + 1;
+    }
+    out.append(text.data() + runStart, text.size() - runStart);
+}
+
+inline constexpr ReplacementTable kHtmlEntities = [] {
+    ReplacementTable table{};
+    table['&'] = "&amp;";
+    table['<'] = "&lt;";
+    table['>'] = "&gt;";
+    table['"'] = "&quot;";
+    return table;
+}();
+
+inline void appendHtmlEscaped(std::string &out, std::string_view text)
+{
+    appendReplaced(out, text, kHtmlEntities);
+}
+
+} // namespace moravel::writers
