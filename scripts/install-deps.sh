@@ -5,7 +5,12 @@ set -euo pipefail
 
 debian_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev libsimdjson-dev
+    qt6-base-dev qt6-tools-dev qt6-declarative-dev libsimdjson-dev
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+    qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
+    qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+    qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+    xvfb xauth libgl1-mesa-dri
     libgtest-dev libbenchmark-dev
 )
 # Tools any provider will do for (a Node.js from elsewhere brings its own npm).

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "language.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace moravel {
+
+class HomeScreen;
+class Preferences;
+
+// The application root: the theme flag and the forced language, restored at
+// start; it owns the home screen. One instance, made by the host program (or
+// a test) before QML is loaded, is the QML singleton `App`.
+class AppRoot : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+    Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY isDarkModeChanged)
+    Q_PROPERTY(QString language READ languageCode NOTIFY languageChanged) // "en" or "it", resolved
+    Q_PROPERTY(HomeScreen *home READ home CONSTANT)
+
+public:
+    // `systemLocales` are the system's preferred languages in order.
+    AppRoot(Preferences &preferences, QStringList systemLocales, QObject *parent = nullptr);
+    ~AppRoot() override;
+    static AppRoot *create(QQmlEngine *, QJSEngine *); // the instance made by the host
+    static void setInstance(AppRoot *root);
+
+    bool isDarkMode() const;
+    Language language() const;
+    QString languageCode() const;
+    HomeScreen *home() const;
+
+    Q_INVOKABLE void toggleTheme(); // switches at once, then stores
+    void setLocale(const QVariant &code); // null follows the system
+
+signals:
+    void isDarkModeChanged();
+    void languageChanged(); // the host installs the translator and retranslates the engine
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace moravel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSettings>
+#include <QStringList>
+
+#include <optional>
+
+namespace moravel {
+
+// The four preference keys, in the platform's per-user store. Nothing else
+// is ever read or written. Tests point QSettings at a scratch folder.
+class Preferences {
+public:
+    Preferences();
+
+    bool isDarkMode() const;                       // "is_dark_mode", true when absent
+    void setDarkMode(bool dark);
+    std::optional<QString> localeOverride() const; // "locale_override"
+    void setLocaleOverride(const std::optional<QString> &code); // nothing removes the key
+    QStringList recentFiles() const;               // "recent_files", most recent first
+    void setRecentFiles(const QStringList &paths);
+    void clearRecentFiles();                       // removes the key
+    bool onboardingShown() const;                  // "onboarding_shown", false when absent
+    void setOnboardingShown(bool shown);
+
+private:
+    QSettings m_settings;
+};
+
+} // namespace moravel

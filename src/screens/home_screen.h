@@ -1,0 +1,114 @@
+#pragma once
+
+#include "preferences.h"
+#include "take_table_model.h"
+#include "tavero_export.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace moravel {
+
+// The state of the one screen: the loaded export, the three filters, the
+// selected take, the view mode, the recent files, the language override and
+// the drag state. QML binds to it and forwards user actions; every decision
+// is taken here, so the screen's behaviour is testable without a window.
+class HomeScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Given by the application root")
+
+    Q_PROPERTY(bool hasExport READ hasExport NOTIFY exportChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
+    // Sorted distinct production titles of the loaded export.
+    Q_PROPERTY(QStringList titles READ titles NOTIFY exportChanged)
+    // The production filter: null for all productions, else a title (possibly "").
+    Q_PROPERTY(QVariant selectedTitle READ selectedTitle WRITE setSelectedTitle NOTIFY filtersChanged)
+    Q_PROPERTY(bool goodOnly READ goodOnly WRITE setGoodOnly NOTIFY filtersChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
+    Q_PROPERTY(bool isDragging READ isDragging WRITE setDragging NOTIFY isDraggingChanged)
+    Q_PROPERTY(bool showSummary READ showSummary NOTIFY showSummaryChanged)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+    Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
+    // The stored language override ("en", "it", ...) or null.
+    Q_PROPERTY(QVariant localeOverride READ localeOverride NOTIFY localeOverrideChanged)
+    // Texts computed here follow the language: they change with it.
+    Q_PROPERTY(QString productionName READ productionName NOTIFY filteredChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY filteredChanged)
+    Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
+    Q_PROPERTY(TakeTableModel *takeTable READ takeTable CONSTANT)
+
+public:
+    explicit HomeScreen(Preferences &preferences, QObject *parent = nullptr);
+    ~HomeScreen() override;
+
+    bool hasExport() const;
+    bool loading() const;
+    QString windowTitle() const;
+    QStringList titles() const;
+    QVariant selectedTitle() const;
+    void setSelectedTitle(const QVariant &title);
+    bool goodOnly() const;
+    void setGoodOnly(bool goodOnly);
+    QString searchText() const;
+    void setSearchText(const QString &text);
+    bool isDragging() const;
+    void setDragging(bool dragging);
+    bool showSummary() const;
+    bool hasSelection() const;
+    QStringList recentFiles() const;
+    QVariant localeOverride() const;
+    QString productionName() const;
+    QString statusText() const;
+    int filteredCount() const;
+    TakeTableModel *takeTable();
+
+    // The filtered takes, in file order.
+    const TakeList &filteredTakes() const;
+    const Take *selectedTake() const;
+
+    // Reads and parses off the UI thread; the state changes on the UI thread
+    // when it is done. Errors are reported through message().
+    Q_INVOKABLE void loadFile(const QString &path);
+    Q_INVOKABLE void openFile();   // asks the QML side for its open dialog
+    Q_INVOKABLE void dropUrls(const QList<QUrl> &urls);
+    Q_INVOKABLE void resetFilters();
+    Q_INVOKABLE void toggleView();
+    Q_INVOKABLE void chooseTakeAt(int tableRow); // a click on a table row
+    Q_INVOKABLE void closeDetail();
+    Q_INVOKABLE void clearRecentFiles();
+    Q_INVOKABLE void setLocaleOverride(const QVariant &code);
+    Q_INVOKABLE void checkOnboarding();
+    // Texts computed in C++ are recomputed for the new language.
+    void retranslate();
+
+signals:
+    void exportChanged();
+    void loadingChanged();
+    void windowTitleChanged();
+    void filtersChanged();
+    void filteredChanged();
+    void isDraggingChanged();
+    void showSummaryChanged();
+    void selectionChanged();
+    void recentFilesChanged();
+    void localeOverrideChanged();
+    void openFileRequested();
+    void onboardingRequested();
+    void localeRequested(const QVariant &code);
+    // A transient message at the bottom of the window.
+    void message(const QString &text, bool isError);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace moravel
