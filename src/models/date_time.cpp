@@ -95,6 +95,7 @@ public:
             value = value * 10 + (m_text[m_pos++] - '0');
         return value;
     }
+    void skip(size_t count) { m_pos += count; }
     bool twoDigits(int &out)
     {
         if (digitsAhead() < 2)
@@ -206,7 +207,7 @@ std::optional<DateTime> DateTime::parseWithYearDigits(std::string_view text, siz
             for (size_t i = 0; i < 6; ++i)
                 micros = micros * 10 + (i < digits ? int(s.takeNumber(1)) : 0);
             if (digits > 6)
-                s.takeNumber(digits - 6);
+                s.skip(digits - 6);
             f.microsecond = micros;
         }
         // Zone: an optional blank, then Z or a signed offset.

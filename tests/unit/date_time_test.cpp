@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Parsed{"2024-03-05T14", "05/03/2024 14:00:00", false, 0},
         Parsed{"2024-03-05T1407", "05/03/2024 14:07:00", false, 0},
         Parsed{"2024-03-05T14:07:09,123456789", "05/03/2024 14:07:09", false, 123456},
+        Parsed{"2024-03-05T14:07:09.12345678901234567890123", "05/03/2024 14:07:09", false, 123456},
         Parsed{"+002024-03-05", "05/03/2024 00:00:00", false, 0},
         // The year gives digits back to month and day, like a backtracking pattern.
         Parsed{"202403-05", "05/03/2024 00:00:00", false, 0},
