@@ -8,6 +8,8 @@
 
 #include <memory>
 
+Q_MOC_INCLUDE("home_screen.h")
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -39,14 +41,18 @@ public:
     QString languageCode() const;
     HomeScreen *home() const;
 
-    Q_INVOKABLE void toggleTheme(); // switches at once, then stores
+    Q_INVOKABLE void toggleTheme();       // switches at once, then stores
     void setLocale(const QVariant &code); // null follows the system
+    // A language change retranslates this engine's bindings too.
+    void setEngine(QQmlEngine *engine);
 
 signals:
     void isDarkModeChanged();
-    void languageChanged(); // the host installs the translator and retranslates the engine
+    void languageChanged(); // emitted once the translator and the engine have followed
 
 private:
+    void installTranslator();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -13,17 +13,20 @@ class Preferences {
 public:
     Preferences();
 
-    bool isDarkMode() const;                       // "is_dark_mode", true when absent
+    bool isDarkMode() const; // "is_dark_mode", true when absent
     void setDarkMode(bool dark);
-    std::optional<QString> localeOverride() const; // "locale_override"
+    std::optional<QString> localeOverride() const;              // "locale_override"
     void setLocaleOverride(const std::optional<QString> &code); // nothing removes the key
-    QStringList recentFiles() const;               // "recent_files", most recent first
+    QStringList recentFiles() const;                            // "recent_files", most recent first
     void setRecentFiles(const QStringList &paths);
-    void clearRecentFiles();                       // removes the key
-    bool onboardingShown() const;                  // "onboarding_shown", false when absent
+    void clearRecentFiles();      // removes the key
+    bool onboardingShown() const; // "onboarding_shown", false when absent
     void setOnboardingShown(bool shown);
 
 private:
+    void write(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+
     QSettings m_settings;
 };
 

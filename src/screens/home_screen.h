@@ -73,11 +73,15 @@ public:
     // The filtered takes, in file order.
     const TakeList &filteredTakes() const;
     const Take *selectedTake() const;
+    std::shared_ptr<const TaveroExport> takeExport() const;
+    // The state change of a successful load, without the file: the export
+    // replaced, filters and selection cleared, the take table shown.
+    void setExport(std::shared_ptr<const TaveroExport> takeExport);
 
     // Reads and parses off the UI thread; the state changes on the UI thread
     // when it is done. Errors are reported through message().
     Q_INVOKABLE void loadFile(const QString &path);
-    Q_INVOKABLE void openFile();   // asks the QML side for its open dialog
+    Q_INVOKABLE void openFile(); // asks the QML side for its open dialog
     Q_INVOKABLE void dropUrls(const QList<QUrl> &urls);
     Q_INVOKABLE void resetFilters();
     Q_INVOKABLE void toggleView();
@@ -107,6 +111,11 @@ signals:
     void message(const QString &text, bool isError);
 
 private:
+    void addRecentFile(const QString &path);
+    void selectTake(const Take *take);
+    void refilter();
+    void updateTable(bool listChanged);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -2,9 +2,15 @@
 
 #include "take_list.h"
 #include "take_order.h"
+#include "tavero_export.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace moravel {
 
@@ -15,12 +21,20 @@ class TakeTableModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the home screen")
-    Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)       // 0 scene .. 4 date
+    Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged) // 0 scene .. 4 date
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { TakeIdRole = Qt::UserRole + 1, SceneRole, TakeNumberRole, IsGoodRole, NotesRole, DateRole, SelectedRole };
+    enum Role {
+        TakeIdRole = Qt::UserRole + 1,
+        SceneRole,
+        TakeNumberRole,
+        IsGoodRole,
+        NotesRole,
+        DateRole,
+        SelectedRole
+    };
     Q_ENUM(Role)
 
     explicit TakeTableModel(QObject *parent = nullptr);
@@ -36,12 +50,35 @@ public:
     // A new list keeps the column and direction; resetSort() brings back scene ascending.
     void setTakes(const TakeList &takes);
     void resetSort();
+    // Both at once, for a table that comes back on screen with a new list:
+    // one sort instead of two.
+    void setTakesWithDefaultSort(const TakeList &takes);
+    // The export the lists come from, kept alive while its takes are shown.
+    // Knowing it lets a large filtered list be ordered without a sort.
+    void setExport(std::shared_ptr<const TaveroExport> takeExport);
     void setSelectedId(std::optional<int64_t> id);
     const Take *takeAt(int row) const;
 
 signals:
     void sortChanged();
     void countChanged();
+
+private:
+    void replaceRows(const TakeList &takes);
+    void sortFromFileOrder();
+    bool isFileOrderSubset(const TakeList &takes) const;
+
+    std::shared_ptr<const TaveroExport> m_export;
+    TakeList m_unsorted; // as given: a table that is shown again sorts from this order
+    TakeList m_sorted;
+    SortColumn m_column = SortColumn::Scene;
+    bool m_ascending = true;
+    std::optional<int64_t> m_selectedId;
+    // Every take of the export in the order of (m_orderColumn, m_orderAscending),
+    // ties in file order; empty until a list large enough asks for it.
+    std::vector<uint32_t> m_exportOrder;
+    SortColumn m_orderColumn = SortColumn::Scene;
+    bool m_orderAscending = true;
 };
 
 } // namespace moravel

@@ -1,0 +1,356 @@
+// Loading, filtering, sorting and exporting a large take export, each beside
+// the simplest code that does the same job, so one run gives both figures
+// under the same machine load.
+//
+// The export is read from MORAVEL_BENCH_FILE when it is set, else generated
+// in memory (MORAVEL_BENCH_TAKES takes, 1,000,000 by default).
+#include "export_writers.h"
+#include "simdjson_walk.h"
+#ifdef MORAVEL_BENCH_AVX2
+#include "simdjson_walk_avx2.h"
+#endif
+#include "take_filter.h"
+#include "take_generator.h"
+#include "take_order.h"
+#include "tavero_export.h"
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace moravel;
+
+struct Data {
+    std::string json;
+    TaveroExport takeExport;
+    TakeList fileOrder;
+    // The baseline's own search buffer: every note lower-cased by Qt and
+    // packed end to end, each followed by a NUL so no match spans two notes.
+    std::string packedLowerNotes;
+};
+
+std::string readFile(const char *path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(std::string("cannot read ") + path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const Data &data()
+{
+    static const Data *const loaded = [] {
+        auto *d = new Data;
+        if (const char *path = std::getenv("MORAVEL_BENCH_FILE"); path != nullptr && *path != '\0') {
+            d->json = readFile(path);
+            std::fprintf(stderr, "takes file: %s (%zu bytes)\n", path, d->json.size());
+        } else {
+            const char *count = std::getenv("MORAVEL_BENCH_TAKES");
+            const size_t takes = count != nullptr ? std::strtoull(count, nullptr, 10) : 1000000;
+            d->json = bench::generateTakeExport(takes, 1);
+            std::fprintf(stderr, "takes file: %zu generated takes (%zu bytes)\n", takes, d->json.size());
+        }
+        d->takeExport = TaveroExport::fromJson(d->json);
+        for (const Take &take : d->takeExport.takes()) {
+            d->fileOrder.push_back(&take);
+            d->packedLowerNotes.append(
+                QString::fromUtf8(take.notes.data(), static_cast<qsizetype>(take.notes.size()))
+                    .toLower()
+                    .toUtf8());
+            d->packedLowerNotes.push_back('\0');
+        }
+        return d;
+    }();
+    return *loaded;
+}
+
+// ---------------------------------------------------------------- loading
+
+void BM_Load_FromJson(benchmark::State &state)
+{
+    const std::string &json = data().json;
+    for (auto _ : state) {
+        TaveroExport loaded = TaveroExport::fromJson(json);
+        benchmark::DoNotOptimize(loaded.takes().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(json.size()));
+}
+BENCHMARK(BM_Load_FromJson)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same starting point as fromJson: copy into a padded buffer, a new
+// parser, every field of every take read.
+void BM_Load_SimdjsonBare(benchmark::State &state)
+{
+    const std::string &json = data().json;
+    uint64_t checksum = 0;
+    for (auto _ : state) {
+        const simdjson::padded_string padded(json);
+        simdjson::ondemand::parser parser;
+        checksum = bench::walkTakes(parser, padded).checksum();
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(json.size()));
+}
+BENCHMARK(BM_Load_SimdjsonBare)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The parse alone: padded buffer and parser memory already warm.
+void BM_Load_SimdjsonBareWarm(benchmark::State &state)
+{
+    const simdjson::padded_string padded(data().json);
+    simdjson::ondemand::parser parser;
+    bench::walkTakes(parser, padded);
+    for (auto _ : state) {
+        const uint64_t checksum = bench::walkTakes(parser, padded).checksum();
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(padded.size()));
+}
+BENCHMARK(BM_Load_SimdjsonBareWarm)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+#ifdef MORAVEL_BENCH_AVX2
+// Both bare walks again with the AVX2 kernel (see simdjson_walk_avx2.h).
+void BM_Load_SimdjsonBareAvx2(benchmark::State &state, bool warm)
+{
+    if (!bench::avx2WalkSupported()) {
+        state.SkipWithError("no AVX2 on this processor");
+        return;
+    }
+    const std::string &json = data().json;
+    std::optional<simdjson::padded_string> kept;
+    if (warm) {
+        kept.emplace(json);
+        bench::walkTakesAvx2(*kept, true);
+    }
+    for (auto _ : state) {
+        if (warm) {
+            benchmark::DoNotOptimize(bench::walkTakesAvx2(*kept, true).checksum());
+        } else {
+            const simdjson::padded_string padded(json);
+            benchmark::DoNotOptimize(bench::walkTakesAvx2(padded, false).checksum());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(json.size()));
+}
+BENCHMARK_CAPTURE(BM_Load_SimdjsonBareAvx2, fresh, false)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Load_SimdjsonBareAvx2, warm, true)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+#endif
+
+// ---------------------------------------------------------------- filtering
+
+// The queries as a user types them, and their lower-cased UTF-8 forms for the
+// baseline: a common word, a rare one and an accented one.
+constexpr const char *kCommonQuery = "Focus";
+constexpr const char *kRareQuery = "drone";
+constexpr const char *kAccentedQuery = "CITTÀ";
+constexpr const char *kTitle = "La Città Sommersa";
+
+void BM_Filter_Search(benchmark::State &state, const char *query)
+{
+    const Data &d = data();
+    const TakeFilter filter{std::nullopt, false, QString::fromUtf8(query)};
+    size_t found = 0;
+    for (auto _ : state) {
+        const TakeList takes = filter.apply(&d.takeExport);
+        found = takes.size();
+        benchmark::DoNotOptimize(takes.data());
+    }
+    state.counters["takes"] = static_cast<double>(found);
+}
+BENCHMARK_CAPTURE(BM_Filter_Search, common, kCommonQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter_Search, rare, kRareQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter_Search, accented, kAccentedQuery)->Unit(benchmark::kMillisecond);
+
+// One memmem pass over the packed notes; a hit counts its note once and the
+// search goes on after the note's end.
+void BM_Baseline_Memmem(benchmark::State &state, const char *query)
+{
+    const std::string &notes = data().packedLowerNotes;
+    const QByteArray needle = QString::fromUtf8(query).toLower().toUtf8();
+    size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        const char *at = notes.data();
+        const char *const end = notes.data() + notes.size();
+        while (at < end) {
+            const void *hit = memmem(at, static_cast<size_t>(end - at), needle.data(), needle.size());
+            if (hit == nullptr)
+                break;
+            ++found;
+            at = static_cast<const char *>(
+                     std::memchr(hit, '\0', static_cast<size_t>(end - static_cast<const char *>(hit)))) +
+                 1;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["takes"] = static_cast<double>(found);
+}
+BENCHMARK_CAPTURE(BM_Baseline_Memmem, common, kCommonQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_Memmem, rare, kRareQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_Memmem, accented, kAccentedQuery)->Unit(benchmark::kMillisecond);
+
+void BM_Filter_TitleGood(benchmark::State &state)
+{
+    const TakeFilter filter{std::string(kTitle), true, QString()};
+    size_t found = 0;
+    for (auto _ : state) {
+        const TakeList takes = filter.apply(&data().takeExport);
+        found = takes.size();
+        benchmark::DoNotOptimize(takes.data());
+    }
+    state.counters["takes"] = static_cast<double>(found);
+}
+BENCHMARK(BM_Filter_TitleGood)->Unit(benchmark::kMillisecond);
+
+// A plain loop comparing every title and flag, pointers into a new list.
+void BM_Baseline_TitleGoodLoop(benchmark::State &state)
+{
+    const std::vector<Take> &all = data().takeExport.takes();
+    const std::string_view title = kTitle;
+    size_t found = 0;
+    for (auto _ : state) {
+        TakeList takes;
+        for (const Take &take : all) {
+            if (take.isGood && take.title == title)
+                takes.push_back(&take);
+        }
+        found = takes.size();
+        benchmark::DoNotOptimize(takes.data());
+    }
+    state.counters["takes"] = static_cast<double>(found);
+}
+BENCHMARK(BM_Baseline_TitleGoodLoop)->Unit(benchmark::kMillisecond);
+
+void BM_Filter_TitleGoodSearch(benchmark::State &state)
+{
+    const TakeFilter filter{std::string(kTitle), true, QString::fromUtf8(kCommonQuery)};
+    size_t found = 0;
+    for (auto _ : state) {
+        const TakeList takes = filter.apply(&data().takeExport);
+        found = takes.size();
+        benchmark::DoNotOptimize(takes.data());
+    }
+    state.counters["takes"] = static_cast<double>(found);
+}
+BENCHMARK(BM_Filter_TitleGoodSearch)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- sorting
+
+// What each sort iteration pays before sorting: a fresh copy of the list.
+void BM_Sort_CopyOnly(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TakeList copy = data().fileOrder;
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(BM_Sort_CopyOnly)->Unit(benchmark::kMillisecond);
+
+void BM_SortTakes(benchmark::State &state, SortColumn column, bool ascending)
+{
+    const TakeList &fileOrder = data().fileOrder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TakeList takes = fileOrder;
+        state.ResumeTiming();
+        sortTakes(takes, column, ascending);
+        benchmark::DoNotOptimize(takes.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_SortTakes, scene, SortColumn::Scene, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortTakes, scene_desc, SortColumn::Scene, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortTakes, take, SortColumn::Take, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortTakes, status, SortColumn::Status, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortTakes, date, SortColumn::Date, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortTakes, notes, SortColumn::Notes, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortTakes, notes_desc, SortColumn::Notes, false)->Unit(benchmark::kMillisecond);
+
+void BM_SortedBySceneAndTake(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const TakeList sorted = sortedBySceneAndTake(data().fileOrder);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_SortedBySceneAndTake)->Unit(benchmark::kMillisecond);
+
+// Scene and take packed in one key with the list index as the tie-break,
+// one std::sort, then the pointers in that order.
+void BM_Baseline_PackedKeySort(benchmark::State &state)
+{
+    const TakeList &fileOrder = data().fileOrder;
+    struct Key {
+        uint64_t sceneTake;
+        uint32_t index;
+    };
+    for (auto _ : state) {
+        std::vector<Key> keys(fileOrder.size());
+        for (size_t i = 0; i < fileOrder.size(); ++i) {
+            const Take &take = *fileOrder[i];
+            keys[i] = {(static_cast<uint64_t>(take.scene) << 32) | static_cast<uint32_t>(take.takeNumber),
+                       static_cast<uint32_t>(i)};
+        }
+        std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+            return a.sceneTake != b.sceneTake ? a.sceneTake < b.sceneTake : a.index < b.index;
+        });
+        TakeList sorted(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            sorted[i] = fileOrder[keys[i].index];
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_Baseline_PackedKeySort)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- writers
+
+enum class Writer { Markdown, Text, Csv, Html, NotesHtml };
+
+void BM_Writer(benchmark::State &state, Writer writer)
+{
+    const TakeList &takes = data().fileOrder;
+    const DateTime exportedAt = DateTime::fromFields({2024, 3, 5, 14, 7, 9, 0}, false);
+    const std::string_view production = kTitle;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string document;
+        switch (writer) {
+        case Writer::Markdown:
+            document = writers::buildMarkdownContent(takes, production, Language::English, exportedAt);
+            break;
+        case Writer::Text:
+            document = writers::buildTextContent(takes, production, Language::English, exportedAt);
+            break;
+        case Writer::Csv:
+            document = writers::buildCsvContent(takes, Language::English);
+            break;
+        case Writer::Html:
+            document = writers::buildStandaloneHtml(takes, production, Language::English, exportedAt);
+            break;
+        case Writer::NotesHtml:
+            document = writers::buildAppleNotesHtml(takes, Language::English, exportedAt);
+            break;
+        }
+        bytes = document.size();
+        benchmark::DoNotOptimize(document.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_Writer, markdown, Writer::Markdown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_Writer, text, Writer::Text)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_Writer, csv, Writer::Csv)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_Writer, html, Writer::Html)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_Writer, notes_html, Writer::NotesHtml)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

@@ -1,0 +1,78 @@
+// One keystroke in the search field, as the screen handles it: the filter
+// over the whole export, then the take table's sorted copy of the result.
+// A frame is 16 ms; at a million takes the budget is 50 ms.
+#include "home_screen.h"
+#include "preferences.h"
+#include "take_generator.h"
+#include "tavero_export.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace moravel;
+
+std::shared_ptr<const TaveroExport> generated(size_t count)
+{
+    static std::map<size_t, std::shared_ptr<const TaveroExport>> cache;
+    auto &loaded = cache[count];
+    if (!loaded)
+        loaded =
+            std::make_shared<const TaveroExport>(TaveroExport::fromJson(bench::generateTakeExport(count, 1)));
+    return loaded;
+}
+
+// Two texts of about the same selectivity, typed in turn: every iteration
+// is a real change of the search text.
+struct Typing {
+    const char *first;
+    const char *second;
+};
+
+// `focus` is in about 20 % of the notes, `drone` in under 0.1 %; a single
+// letter matches most of them, the worst case for the table's sort.
+const Typing kTyping[] = {{"focu", "focus"}, {"dron", "drone"}, {"a", "e"}};
+
+void keystroke(benchmark::State &state)
+{
+    const auto takeExport = generated(static_cast<size_t>(state.range(0)));
+    const Typing &typing = kTyping[state.range(1)];
+    Preferences preferences;
+    HomeScreen home(preferences);
+    home.setExport(takeExport);
+    const QString texts[] = {QString::fromUtf8(typing.first), QString::fromUtf8(typing.second)};
+    size_t turn = 0;
+    for (auto _ : state) {
+        home.setSearchText(texts[turn++ % 2]);
+        benchmark::DoNotOptimize(home.takeTable()->rowCount());
+    }
+    state.SetLabel(typing.second);
+    state.counters["shown"] = home.filteredCount();
+}
+
+BENCHMARK(keystroke)
+    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2}})
+    ->ArgNames({"takes", "query"})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The screen reads its recent files at creation: never the user's own.
+    QTemporaryDir settingsDir;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+// The host program: the application object, the root and the engine that
+// loads the `Moravel` QML module, and the main window's placement.
+#include "app_root.h"
+#include "home_screen.h"
+#include "preferences.h"
+#include "ui_options.h"
+#include "window_placement.h"
+
+#include <QFileOpenEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(MoravelPlugin)
+
+namespace {
+
+// macOS hands a take export opened from the Finder to the running
+// application as an event, not as an argument.
+class FileOpenForwarder : public QObject {
+public:
+    explicit FileOpenForwarder(moravel::HomeScreen &home) : m_home(home) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FileOpen) {
+            const QString path = static_cast<QFileOpenEvent *>(event)->file();
+            if (!path.isEmpty()) {
+                m_home.loadFile(path);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    moravel::HomeScreen &m_home;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    moravel::UiOptions::applyDialogChoice();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
+    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(MORAVEL_VERSION));
+
+    moravel::Preferences preferences;
+    moravel::AppRoot root(preferences, QLocale::system().uiLanguages());
+    moravel::AppRoot::setInstance(&root);
+
+    FileOpenForwarder fileOpen(*root.home());
+    app.installEventFilter(&fileOpen);
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/")); // where the static module's qmldir lives
+    root.setEngine(&engine);
+    engine.load(QUrl(QStringLiteral("qrc:/Moravel/main/Main.qml")));
+    auto *window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+    moravel::WindowPlacement::prepareMainWindow(*window);
+    window->show();
+    window->requestActivate();
+
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() > 1)
+        root.home()->loadFile(arguments.at(1));
+
+    return QGuiApplication::exec();
+}

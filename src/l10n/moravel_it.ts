@@ -1,0 +1,128 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>ContentArea</name>
+    <message>
+        <source>No takes found with selected filters</source>
+        <translation>Nessuna take trovata con i filtri selezionati</translation>
+    </message>
+</context>
+<context>
+    <name>DropOverlay</name>
+    <message>
+        <source>Drop JSON file here</source>
+        <translation>Rilascia il file JSON qui</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>Open a JSON file exported from the Tavero app</source>
+        <translation>Apri un file JSON esportato dall&apos;app Tavero</translation>
+    </message>
+    <message>
+        <source>or drag &amp; drop a .json file here</source>
+        <translation>oppure trascina un file .json qui</translation>
+    </message>
+    <message>
+        <source>Open JSON file</source>
+        <translation>Apri file JSON</translation>
+    </message>
+</context>
+<context>
+    <name>GoodOnlyChip</name>
+    <message>
+        <source>Good only</source>
+        <translation>Solo buone</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search in notes</source>
+        <translation>Cerca nelle note</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBadge</name>
+    <message>
+        <source>Good</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Scartata</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTableHeader</name>
+    <message>
+        <source>Scene</source>
+        <translation>Scena</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+</context>
+<context>
+    <name>ViewToggleButton</name>
+    <message>
+        <source>Table view</source>
+        <translation>Vista tabella</translation>
+    </message>
+    <message>
+        <source>Summary view</source>
+        <translation>Vista riassunto</translation>
+    </message>
+</context>
+<context>
+    <name>moravel::HomeScreen</name>
+    <message>
+        <source>%1/%2 good  |  %3 shown</source>
+        <translation>%1/%2 buone  |  %3 visualizzate</translation>
+    </message>
+    <message>
+        <source>Error parsing file: </source>
+        <translation>Errore nel parsing del file: </translation>
+    </message>
+    <message>
+        <source>Only .json files are supported</source>
+        <translation>Sono supportati solo file .json</translation>
+    </message>
+</context>
+</TS>

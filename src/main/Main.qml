@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import Moravel
+
+// The main window: the home screen, the drop target over all of it, the
+// message bar, the open dialog and the keyboard shortcuts.
+ApplicationWindow {
+    id: window
+
+    width: 1100
+    height: 750
+    minimumWidth: 800
+    minimumHeight: 500
+    title: App.home.windowTitle
+    color: LiquidGlass.background
+
+    Binding {
+        target: LiquidGlass
+        property: "dark"
+        value: App.isDarkMode
+    }
+
+    HomePage {
+        id: page
+        objectName: "homePage"
+        anchors.fill: parent
+        home: App.home
+    }
+
+    ProgressBar {
+        objectName: "loadingBar"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 3
+        indeterminate: true
+        visible: App.home.loading
+    }
+
+    DropOverlay {
+        objectName: "dropOverlay"
+        anchors.fill: parent
+        backdrop: page
+        visible: App.home.isDragging
+    }
+
+    MessageBar {
+        id: messageBar
+        objectName: "messageBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: App.home.isDragging = true
+        onExited: App.home.isDragging = false
+        onDropped: drop => {
+            drop.accept(Qt.CopyAction);
+            App.home.dropUrls(drop.urls);
+        }
+    }
+
+    FileDialog {
+        id: openDialog
+        objectName: "openDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["JSON (*.json)"]
+        onAccepted: App.home.loadFile(UiOptions.localPath(openDialog.selectedFile))
+    }
+
+    Connections {
+        target: App.home
+        function onOpenFileRequested() {
+            openDialog.open();
+        }
+        function onMessage(text: string, isError: bool) {
+            messageBar.show(text, isError);
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Open]
+        onActivated: App.home.openFile()
+    }
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: App.home.hasExport
+        onActivated: page.focusSearch()
+    }
+    Shortcut {
+        sequence: "Escape"
+        onActivated: App.home.resetFilters()
+    }
+}

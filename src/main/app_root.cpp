@@ -1,0 +1,132 @@
+#include "app_root.h"
+
+#include "home_screen.h"
+#include "preferences.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace moravel {
+namespace {
+
+AppRoot *g_instance = nullptr;
+
+} // namespace
+
+struct AppRoot::Private {
+    Private(Preferences &prefs, QStringList system) : preferences(prefs), systemLocales(std::move(system)) {}
+
+    Language resolve() const
+    {
+        return resolveLanguage(localeOverride ? QStringList{*localeOverride} : systemLocales);
+    }
+
+    Preferences &preferences;
+    QStringList systemLocales;
+    std::optional<QString> localeOverride;
+    bool darkMode = true;
+    Language language = Language::English;
+    HomeScreen *home = nullptr;
+    QQmlEngine *engine = nullptr;
+    QTranslator italian;
+    bool italianInstalled = false;
+};
+
+AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(preferences, std::move(systemLocales)))
+{
+    d->darkMode = preferences.isDarkMode();
+    d->localeOverride = preferences.localeOverride();
+    d->language = d->resolve();
+    installTranslator();
+    d->home = new HomeScreen(preferences, this);
+    connect(d->home, &HomeScreen::localeRequested, this, &AppRoot::setLocale);
+}
+
+AppRoot::~AppRoot()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+AppRoot *AppRoot::create(QQmlEngine *, QJSEngine *)
+{
+    // The host owns the root; the engine must not delete it with itself.
+    if (g_instance)
+        QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
+    return g_instance;
+}
+
+void AppRoot::setInstance(AppRoot *root)
+{
+    g_instance = root;
+}
+
+void AppRoot::setEngine(QQmlEngine *engine)
+{
+    d->engine = engine;
+}
+
+bool AppRoot::isDarkMode() const
+{
+    return d->darkMode;
+}
+
+Language AppRoot::language() const
+{
+    return d->language;
+}
+
+QString AppRoot::languageCode() const
+{
+    return d->language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en");
+}
+
+HomeScreen *AppRoot::home() const
+{
+    return d->home;
+}
+
+void AppRoot::toggleTheme()
+{
+    // The screen switches before the store is written, so quick repeated
+    // toggles always show the latest choice.
+    d->darkMode = !d->darkMode;
+    emit isDarkModeChanged();
+    d->preferences.setDarkMode(d->darkMode);
+}
+
+void AppRoot::setLocale(const QVariant &code)
+{
+    d->localeOverride =
+        code.isValid() && !code.isNull() ? std::optional<QString>(code.toString()) : std::nullopt;
+    const Language resolved = d->resolve();
+    if (resolved == d->language)
+        return;
+    d->language = resolved;
+    installTranslator();
+    if (d->engine)
+        d->engine->retranslate();
+    d->home->retranslate();
+    emit languageChanged();
+}
+
+// English is the source language: it needs no translator.
+void AppRoot::installTranslator()
+{
+    const bool wanted = d->language == Language::Italian;
+    if (wanted == d->italianInstalled)
+        return;
+    if (!wanted) {
+        QCoreApplication::removeTranslator(&d->italian);
+        d->italianInstalled = false;
+        return;
+    }
+    if (d->italian.isEmpty() && !d->italian.load(QStringLiteral(":/i18n/moravel_it.qm")))
+        return;
+    d->italianInstalled = QCoreApplication::installTranslator(&d->italian);
+}
+
+} // namespace moravel

@@ -1,0 +1,92 @@
+#include "preferences.h"
+
+namespace moravel {
+namespace {
+
+QString darkModeKey()
+{
+    return QStringLiteral("is_dark_mode");
+}
+QString localeOverrideKey()
+{
+    return QStringLiteral("locale_override");
+}
+QString recentFilesKey()
+{
+    return QStringLiteral("recent_files");
+}
+QString onboardingShownKey()
+{
+    return QStringLiteral("onboarding_shown");
+}
+
+} // namespace
+
+Preferences::Preferences() = default;
+
+bool Preferences::isDarkMode() const
+{
+    return m_settings.value(darkModeKey(), true).toBool();
+}
+
+void Preferences::setDarkMode(bool dark)
+{
+    write(darkModeKey(), dark);
+}
+
+std::optional<QString> Preferences::localeOverride() const
+{
+    const QVariant value = m_settings.value(localeOverrideKey());
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+void Preferences::setLocaleOverride(const std::optional<QString> &code)
+{
+    if (code)
+        write(localeOverrideKey(), *code);
+    else
+        remove(localeOverrideKey());
+}
+
+QStringList Preferences::recentFiles() const
+{
+    return m_settings.value(recentFilesKey()).toStringList();
+}
+
+void Preferences::setRecentFiles(const QStringList &paths)
+{
+    write(recentFilesKey(), paths);
+}
+
+void Preferences::clearRecentFiles()
+{
+    remove(recentFilesKey());
+}
+
+bool Preferences::onboardingShown() const
+{
+    return m_settings.value(onboardingShownKey(), false).toBool();
+}
+
+void Preferences::setOnboardingShown(bool shown)
+{
+    write(onboardingShownKey(), shown);
+}
+
+// Written through at once: a crash right after a load or a theme switch
+// must not lose the choice.
+void Preferences::write(const QString &key, const QVariant &value)
+{
+    m_settings.setValue(key, value);
+    m_settings.sync();
+}
+
+void Preferences::remove(const QString &key)
+{
+    m_settings.remove(key);
+    m_settings.sync();
+}
+
+} // namespace moravel

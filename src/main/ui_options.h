@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace moravel {
+
+// What the QML side needs from the host environment and cannot ask for
+// itself: file paths from dialog URLs, and which kind of file dialog opens.
+class UiOptions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString localPath(const QUrl &url);
+
+    // Users get the platform's own file dialog; a native GTK dialog cannot be
+    // driven by tests, so MORAVEL_NON_NATIVE_DIALOGS=1 swaps in Qt Quick's
+    // own. Call before the application object exists.
+    static void applyDialogChoice();
+};
+
+} // namespace moravel

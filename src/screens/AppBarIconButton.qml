@@ -1,0 +1,35 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// A bare icon button of the title bar; hover fills it softly.
+AbstractButton {
+    id: root
+
+    property string iconName
+    property string toolTipText
+
+    implicitWidth: 36
+    implicitHeight: 36
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    ToolTip.visible: root.hovered && root.toolTipText !== ""
+    ToolTip.text: root.toolTipText
+    ToolTip.delay: 500
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        radius: 10
+        color: root.hovered ? LiquidGlass.surfaceHover : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
+        Behavior on color { ColorAnimation { duration: 250 } }
+    }
+    contentItem: Icon {
+        name: root.iconName
+        size: 20
+        color: LiquidGlass.textSecondary
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Moravel
+
+// The loaded export: toolbar, filter bar and view region on the left, the
+// detail region on the right.
+RowLayout {
+    id: root
+
+    required property HomeScreen home
+    property Item backdrop: null
+
+    function focusSearch() {
+        filterBar.focusSearch();
+    }
+
+    spacing: 0
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: 12
+
+        Toolbar {
+            Layout.fillWidth: true
+            home: root.home
+            backdrop: root.backdrop
+        }
+        FilterBar {
+            id: filterBar
+            Layout.fillWidth: true
+            home: root.home
+            backdrop: root.backdrop
+        }
+        Item {
+            objectName: "viewRegion"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                objectName: "noTakesText"
+                anchors.centerIn: parent
+                visible: root.home.filteredCount === 0
+                text: qsTr("No takes found with selected filters")
+                color: LiquidGlass.textTertiary
+                font.pixelSize: 14
+            }
+            TakeTable {
+                objectName: "takeTable"
+                anchors.fill: parent
+                visible: root.home.filteredCount > 0 && !root.home.showSummary
+                model: root.home.takeTable
+                onTakeChosen: row => root.home.chooseTakeAt(row)
+            }
+        }
+    }
+
+    Item {
+        objectName: "detailRegion"
+        Layout.fillHeight: true
+        Layout.preferredWidth: root.home.hasSelection ? 320 : 0
+        clip: true
+        Behavior on Layout.preferredWidth { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Moravel
+
+// The one screen: gradient background, title bar, and below it the empty
+// state until a take export is loaded, then the content area.
+Item {
+    id: root
+
+    required property HomeScreen home
+
+    function focusSearch() {
+        content.focusSearch();
+    }
+
+    RadialGradient {
+        id: background
+        anchors.fill: parent
+        horizontalOffset: width * (LiquidGlass.gradientCenterX - 0.5)
+        verticalOffset: height * (LiquidGlass.gradientCenterY - 0.5)
+        horizontalRadius: Math.min(width, height) * LiquidGlass.gradientRadiusFactor
+        verticalRadius: horizontalRadius
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: LiquidGlass.gradientCenter }
+            GradientStop { position: 1.0; color: LiquidGlass.gradientOuter }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        TitleBar {
+            Layout.fillWidth: true
+            backdrop: background
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            EmptyState {
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                backdrop: background
+                opacity: root.home.hasExport ? 0 : 1
+                visible: opacity > 0
+                onOpenRequested: root.home.openFile()
+                Behavior on opacity { NumberAnimation { duration: 250 } }
+            }
+            ContentArea {
+                id: content
+                objectName: "contentArea"
+                anchors.fill: parent
+                home: root.home
+                backdrop: background
+                opacity: root.home.hasExport ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 250 } }
+            }
+        }
+    }
+}

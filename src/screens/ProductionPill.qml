@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// The production name, centred in the width it is given and shrinking to
+// fit it; nothing when the name is empty.
+Item {
+    id: root
+
+    property string name
+
+    readonly property real sidePadding: 14
+    readonly property real iconSpace: movieIcon.width + 6
+
+    implicitHeight: pill.height
+
+    Rectangle {
+        id: pill
+        anchors.centerIn: parent
+        visible: root.name !== ""
+        width: Math.min(nameText.implicitWidth + root.iconSpace + 2 * root.sidePadding, root.width)
+        height: 32
+        radius: height / 2
+        color: LiquidGlass.alpha(LiquidGlass.accent, 0.08)
+        border.width: 1
+        border.color: LiquidGlass.alpha(LiquidGlass.accent, 0.2)
+
+        Icon {
+            id: movieIcon
+            x: root.sidePadding
+            anchors.verticalCenter: parent.verticalCenter
+            name: "movie"
+            size: 16
+            color: LiquidGlass.alpha(LiquidGlass.accent, 0.7)
+        }
+        Text {
+            id: nameText
+            objectName: "productionName"
+            x: root.sidePadding + root.iconSpace
+            width: pill.width - x - root.sidePadding
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.name
+            color: LiquidGlass.accent
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,42 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Moravel
+
+// Open button, view toggle, production name and the counts.
+GlassContainer {
+    id: root
+
+    required property HomeScreen home
+
+    blur: 24
+    radius: 14
+    padding: 10
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        GlassButton {
+            objectName: "openFileButton"
+            iconName: "folder_open"
+            text: qsTr("Open file")
+            onClicked: root.home.openFile()
+        }
+        ViewToggleButton {
+            objectName: "viewToggle"
+            showSummary: root.home.showSummary
+            onClicked: root.home.toggleView()
+        }
+        ProductionPill {
+            objectName: "productionPill"
+            Layout.fillWidth: true
+            name: root.home.productionName
+        }
+        StatusPill {
+            objectName: "statusPill"
+            text: root.home.statusText
+        }
+    }
+}

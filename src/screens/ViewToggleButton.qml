@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// Names the view a click switches to: the summary while the table shows,
+// the table while the summary shows.
+AbstractButton {
+    id: root
+
+    property bool showSummary: false
+
+    text: root.showSummary ? qsTr("Table view") : qsTr("Summary view")
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 8
+    bottomPadding: 8
+    ToolTip.visible: root.hovered
+    ToolTip.text: root.text
+    ToolTip.delay: 500
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        implicitHeight: 40
+        radius: 10
+        color: root.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
+        border.width: 1
+        border.color: LiquidGlass.border
+        Behavior on color { ColorAnimation { duration: 250 } }
+    }
+    contentItem: Row {
+        spacing: 6
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.showSummary ? "table_rows" : "grid_view"
+            size: 16
+            color: LiquidGlass.textSecondary
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            color: LiquidGlass.textSecondary
+            font.pixelSize: 12
+            font.weight: Font.Medium
+        }
+    }
+}

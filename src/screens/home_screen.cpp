@@ -1,0 +1,409 @@
+#include "home_screen.h"
+
+#include "take_filter.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <utility>
+
+namespace moravel {
+namespace {
+
+constexpr qsizetype kMaxRecentFiles = 5;
+
+QString initialWindowTitle()
+{
+    return QStringLiteral("Moravel — Desktop");
+}
+
+// What a load brings back to the UI thread: an export or the error's text.
+struct LoadOutcome {
+    std::shared_ptr<const TaveroExport> takeExport;
+    QString error;
+};
+
+LoadOutcome readAndParse(const QString &path)
+{
+    try {
+        return {std::make_shared<const TaveroExport>(TaveroExport::fromFile(path)), {}};
+    } catch (const std::exception &error) {
+        return {nullptr, QString::fromUtf8(error.what())};
+    }
+}
+
+QVariant nullable(const std::optional<QString> &text)
+{
+    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
+}
+
+std::optional<QString> fromNullable(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+struct HomeScreen::Private {
+    explicit Private(Preferences &prefs) : preferences(prefs) {}
+
+    Preferences &preferences;
+    std::shared_ptr<const TaveroExport> takeExport;
+    QStringList titles;
+    qsizetype goodCount = 0;
+    std::optional<QString> selectedTitle;
+    TakeFilter filter;
+    TakeList filtered;
+    const Take *selectedTake = nullptr;
+    bool dragging = false;
+    bool showSummary = false;
+    bool tableOnScreen = false;
+    int loadsRunning = 0;
+    QString windowTitle = initialWindowTitle();
+    QStringList recentFiles;
+    std::optional<QString> localeOverride;
+    TakeTableModel *table = nullptr;
+};
+
+HomeScreen::HomeScreen(Preferences &preferences, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(preferences))
+{
+    d->table = new TakeTableModel(this);
+    d->recentFiles = preferences.recentFiles();
+    d->localeOverride = preferences.localeOverride();
+}
+
+HomeScreen::~HomeScreen() = default;
+
+bool HomeScreen::hasExport() const
+{
+    return d->takeExport != nullptr;
+}
+
+bool HomeScreen::loading() const
+{
+    return d->loadsRunning > 0;
+}
+
+QString HomeScreen::windowTitle() const
+{
+    return d->windowTitle;
+}
+
+QStringList HomeScreen::titles() const
+{
+    return d->titles;
+}
+
+QVariant HomeScreen::selectedTitle() const
+{
+    return nullable(d->selectedTitle);
+}
+
+void HomeScreen::setSelectedTitle(const QVariant &title)
+{
+    const std::optional<QString> chosen = fromNullable(title);
+    if (chosen == d->selectedTitle)
+        return;
+    d->selectedTitle = chosen;
+    d->filter.title = chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
+    emit filtersChanged();
+    refilter();
+}
+
+bool HomeScreen::goodOnly() const
+{
+    return d->filter.goodOnly;
+}
+
+void HomeScreen::setGoodOnly(bool goodOnly)
+{
+    if (goodOnly == d->filter.goodOnly)
+        return;
+    d->filter.goodOnly = goodOnly;
+    emit filtersChanged();
+    refilter();
+}
+
+QString HomeScreen::searchText() const
+{
+    return d->filter.search;
+}
+
+void HomeScreen::setSearchText(const QString &text)
+{
+    if (text == d->filter.search)
+        return;
+    d->filter.search = text;
+    emit filtersChanged();
+    refilter();
+}
+
+bool HomeScreen::isDragging() const
+{
+    return d->dragging;
+}
+
+void HomeScreen::setDragging(bool dragging)
+{
+    if (dragging == d->dragging)
+        return;
+    d->dragging = dragging;
+    emit isDraggingChanged();
+}
+
+bool HomeScreen::showSummary() const
+{
+    return d->showSummary;
+}
+
+bool HomeScreen::hasSelection() const
+{
+    return d->selectedTake != nullptr;
+}
+
+QStringList HomeScreen::recentFiles() const
+{
+    return d->recentFiles;
+}
+
+QVariant HomeScreen::localeOverride() const
+{
+    return nullable(d->localeOverride);
+}
+
+QString HomeScreen::productionName() const
+{
+    if (d->selectedTitle)
+        return *d->selectedTitle;
+    return d->titles.join(QStringLiteral(" / "));
+}
+
+QString HomeScreen::statusText() const
+{
+    if (!d->takeExport)
+        return {};
+    return tr("%1/%2 good  |  %3 shown")
+        .arg(QString::number(d->goodCount), QString::number(d->takeExport->takes().size()),
+             QString::number(d->filtered.size()));
+}
+
+int HomeScreen::filteredCount() const
+{
+    return static_cast<int>(d->filtered.size());
+}
+
+TakeTableModel *HomeScreen::takeTable()
+{
+    return d->table;
+}
+
+const TakeList &HomeScreen::filteredTakes() const
+{
+    return d->filtered;
+}
+
+const Take *HomeScreen::selectedTake() const
+{
+    return d->selectedTake;
+}
+
+std::shared_ptr<const TaveroExport> HomeScreen::takeExport() const
+{
+    return d->takeExport;
+}
+
+void HomeScreen::loadFile(const QString &path)
+{
+    // Overlapping loads are not serialised: each one that succeeds replaces
+    // the export when it finishes, so the last to finish wins.
+    auto *watcher = new QFutureWatcher<LoadOutcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        const LoadOutcome outcome = watcher->result();
+        if (--d->loadsRunning == 0)
+            emit loadingChanged();
+        if (!outcome.takeExport) {
+            emit message(tr("Error parsing file: ") + outcome.error, true);
+            return;
+        }
+        setExport(outcome.takeExport);
+        addRecentFile(path);
+        d->windowTitle = QStringLiteral("Moravel — ") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        emit windowTitleChanged();
+    });
+    if (d->loadsRunning++ == 0)
+        emit loadingChanged();
+    watcher->setFuture(QtConcurrent::run(readAndParse, path));
+}
+
+void HomeScreen::setExport(std::shared_ptr<const TaveroExport> takeExport)
+{
+    // The previous export stays alive until the table no longer points into it.
+    const std::shared_ptr<const TaveroExport> previous = std::exchange(d->takeExport, std::move(takeExport));
+    d->table->setExport(d->takeExport);
+    d->titles.clear();
+    d->goodCount = 0;
+    if (d->takeExport) {
+        for (std::string_view title : d->takeExport->titles())
+            d->titles.append(fromUtf8(title));
+        const auto &takes = d->takeExport->takes();
+        d->goodCount =
+            std::count_if(takes.begin(), takes.end(), [](const Take &take) { return take.isGood; });
+    }
+    const bool filtersWereSet = d->selectedTitle || d->filter.goodOnly || !d->filter.search.isEmpty();
+    d->selectedTitle.reset();
+    d->filter = {};
+    selectTake(nullptr);
+    const bool summaryWasShown = std::exchange(d->showSummary, false);
+    emit exportChanged();
+    if (filtersWereSet)
+        emit filtersChanged();
+    if (summaryWasShown)
+        emit showSummaryChanged();
+    refilter();
+}
+
+void HomeScreen::openFile()
+{
+    emit openFileRequested();
+}
+
+void HomeScreen::dropUrls(const QList<QUrl> &urls)
+{
+    setDragging(false);
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (path.toLower().endsWith(QLatin1String(".json"))) {
+            loadFile(path);
+            return;
+        }
+    }
+    emit message(tr("Only .json files are supported"), true);
+}
+
+void HomeScreen::resetFilters()
+{
+    const bool filtersWereSet = d->selectedTitle || d->filter.goodOnly || !d->filter.search.isEmpty();
+    selectTake(nullptr);
+    if (!filtersWereSet)
+        return;
+    d->selectedTitle.reset();
+    d->filter = {};
+    emit filtersChanged();
+    refilter();
+}
+
+void HomeScreen::toggleView()
+{
+    d->showSummary = !d->showSummary;
+    if (d->showSummary)
+        selectTake(nullptr);
+    emit showSummaryChanged();
+    updateTable(false);
+}
+
+void HomeScreen::chooseTakeAt(int tableRow)
+{
+    const Take *chosen = d->table->takeAt(tableRow);
+    if (!chosen)
+        return;
+    // Takes are told apart by id alone: a second click on the selected take
+    // (or on another take with its id) closes the detail panel.
+    const bool same = d->selectedTake && d->selectedTake->id == chosen->id;
+    selectTake(same ? nullptr : chosen);
+}
+
+void HomeScreen::closeDetail()
+{
+    selectTake(nullptr);
+}
+
+void HomeScreen::clearRecentFiles()
+{
+    d->preferences.clearRecentFiles();
+    d->recentFiles.clear();
+    emit recentFilesChanged();
+}
+
+void HomeScreen::setLocaleOverride(const QVariant &code)
+{
+    const std::optional<QString> chosen = fromNullable(code);
+    d->preferences.setLocaleOverride(chosen);
+    if (chosen != d->localeOverride) {
+        d->localeOverride = chosen;
+        emit localeOverrideChanged();
+    }
+    emit localeRequested(nullable(chosen));
+}
+
+void HomeScreen::checkOnboarding()
+{
+    if (d->preferences.onboardingShown())
+        return;
+    emit onboardingRequested();
+    d->preferences.setOnboardingShown(true);
+}
+
+void HomeScreen::retranslate()
+{
+    // The status text is the one text made here; its readers listen to this.
+    emit filteredChanged();
+}
+
+void HomeScreen::addRecentFile(const QString &path)
+{
+    const qsizetype at = d->recentFiles.indexOf(path);
+    if (at >= 0)
+        d->recentFiles.removeAt(at);
+    d->recentFiles.prepend(path);
+    if (d->recentFiles.size() > kMaxRecentFiles)
+        d->recentFiles.resize(kMaxRecentFiles);
+    d->preferences.setRecentFiles(d->recentFiles);
+    emit recentFilesChanged();
+}
+
+void HomeScreen::selectTake(const Take *take)
+{
+    if (take == d->selectedTake)
+        return;
+    d->selectedTake = take;
+    d->table->setSelectedId(take ? std::optional<int64_t>(take->id) : std::nullopt);
+    emit selectionChanged();
+}
+
+void HomeScreen::refilter()
+{
+    d->filtered = d->filter.apply(d->takeExport.get());
+    updateTable(true);
+    emit filteredChanged();
+}
+
+// The table takes the place of the scene summary or of the no-takes text
+// as a new table: it starts again with the default sort. While it stays on
+// screen a new list keeps the user's sort.
+void HomeScreen::updateTable(bool listChanged)
+{
+    const bool onScreen = d->takeExport && !d->showSummary && !d->filtered.empty();
+    const bool comesBack = onScreen && !d->tableOnScreen;
+    d->tableOnScreen = onScreen;
+    // Off screen, the list is kept in the order it will come back in.
+    if (listChanged && (comesBack || !onScreen))
+        d->table->setTakesWithDefaultSort(d->filtered);
+    else if (listChanged)
+        d->table->setTakes(d->filtered);
+    else if (comesBack)
+        d->table->resetSort();
+}
+
+} // namespace moravel

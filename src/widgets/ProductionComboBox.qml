@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// Production selector: "All" first, then every title as written (the empty
+// title as an empty entry). Reports null for "All".
+ComboBox {
+    id: root
+
+    required property var titles
+    required property var selectedTitle
+
+    signal titleChosen(var title)
+
+    implicitWidth: 200
+    implicitHeight: 40
+    leftPadding: 12
+    model: [qsTr("All")].concat(root.titles)
+    currentIndex: root.selectedTitle === null || root.selectedTitle === undefined
+                  ? 0 : root.titles.indexOf(root.selectedTitle) + 1
+    onActivated: index => root.titleChosen(index === 0 ? null : root.titles[index - 1])
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        radius: 10
+        color: LiquidGlass.surface
+        border.width: 1
+        border.color: LiquidGlass.border
+    }
+    contentItem: Text {
+        leftPadding: 0
+        rightPadding: 28
+        verticalAlignment: Text.AlignVCenter
+        text: root.displayText
+        color: root.currentIndex === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
+        font.pixelSize: 13
+        elide: Text.ElideRight
+    }
+    indicator: Icon {
+        x: root.width - width - 8
+        y: (root.height - height) / 2
+        name: "expand_more"
+        size: 20
+        color: LiquidGlass.textTertiary
+    }
+    delegate: ItemDelegate {
+        id: entry
+        required property int index
+        required property var modelData
+        width: ListView.view ? ListView.view.width : implicitWidth
+        highlighted: root.highlightedIndex === entry.index
+        contentItem: Text {
+            text: entry.modelData
+            color: entry.index === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
+            font.pixelSize: 13
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: entry.highlighted ? LiquidGlass.surfaceHover : "transparent"
+        }
+    }
+    popup: Popup {
+        y: root.height + 4
+        width: root.width
+        implicitHeight: Math.min(contentItem.implicitHeight + 12, 320)
+        padding: 6
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+        }
+        background: Rectangle {
+            radius: 10
+            color: LiquidGlass.popupBackground
+            border.width: 1
+            border.color: LiquidGlass.border
+        }
+    }
+}

@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Moravel
+
+// The notes search: a magnifying glass, the field, and a clear button while
+// there is something to clear.
+Rectangle {
+    id: root
+
+    property string text
+
+    signal edited(string text)
+
+    function focusField() {
+        field.forceActiveFocus();
+    }
+
+    implicitWidth: 260
+    implicitHeight: 40
+    radius: 10
+    color: LiquidGlass.surface
+    border.width: 1
+    border.color: LiquidGlass.border
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 6
+        spacing: 6
+
+        Icon {
+            name: "search"
+            size: 18
+            color: LiquidGlass.textTertiary
+        }
+        TextField {
+            id: field
+            objectName: "searchField"
+            Layout.fillWidth: true
+            text: root.text
+            onTextEdited: root.edited(field.text)
+            placeholderText: qsTr("Search in notes")
+            placeholderTextColor: LiquidGlass.textTertiary
+            color: LiquidGlass.textPrimary
+            selectionColor: LiquidGlass.alpha(LiquidGlass.accent, 0.4)
+            selectedTextColor: LiquidGlass.textPrimary
+            font.pixelSize: 13
+            leftPadding: 2
+            rightPadding: 2
+            background: null
+        }
+        AbstractButton {
+            objectName: "clearSearch"
+            visible: root.text !== ""
+            implicitWidth: 24
+            implicitHeight: 24
+            focusPolicy: Qt.NoFocus
+            onClicked: root.edited("")
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+            contentItem: Icon {
+                name: "close"
+                size: 16
+                color: LiquidGlass.textTertiary
+            }
+        }
+    }
+}

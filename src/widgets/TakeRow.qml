@@ -1,0 +1,109 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// One take of the table. Its tint says good or discarded, hover deepens it,
+// and the selected take is drawn in the accent colour.
+Rectangle {
+    id: root
+
+    required property int index
+    required property var scene
+    required property var takeNumber
+    required property bool isGood
+    required property string notes
+    required property var date
+    required property bool selected
+    required property var flexes
+
+    readonly property bool hovered: hover.hovered
+    readonly property color statusColor: root.isGood ? LiquidGlass.accentGreen : LiquidGlass.accentRed
+
+    signal clicked(int row)
+
+    objectName: "takeRow" + root.index
+    implicitHeight: 48
+    radius: 10
+    border.width: 1
+    color: root.selected ? LiquidGlass.alpha(LiquidGlass.accent, 0.15)
+         : root.isGood ? LiquidGlass.alpha(LiquidGlass.accentGreen, root.hovered ? 0.10 : 0.04)
+         : LiquidGlass.alpha(LiquidGlass.accentRed, root.hovered ? 0.08 : 0.03)
+    border.color: root.selected ? LiquidGlass.alpha(LiquidGlass.accent, 0.35)
+                : root.hovered ? LiquidGlass.alpha(root.statusColor, 0.25)
+                : LiquidGlass.alpha(LiquidGlass.border, 0.06)
+
+    Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: root.clicked(root.index)
+    }
+
+    Row {
+        id: cells
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+
+        Text {
+            width: cells.width * root.flexes[0] / 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.scene
+            color: LiquidGlass.textPrimary
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+        }
+        Text {
+            width: cells.width * root.flexes[1] / 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.takeNumber
+            color: LiquidGlass.textPrimary
+            font.pixelSize: 14
+            font.weight: Font.Medium
+        }
+        Item {
+            width: cells.width * root.flexes[2] / 10
+            height: cells.height
+            StatusBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                isGood: root.isGood
+            }
+        }
+        Item {
+            id: notesCell
+            width: cells.width * root.flexes[3] / 10
+            height: cells.height
+
+            Text {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.notes !== "" ? root.notes : "—"
+                color: root.notes !== "" ? LiquidGlass.textSecondary : LiquidGlass.textTertiary
+                font.pixelSize: 13
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                textFormat: Text.PlainText
+            }
+            HoverHandler {
+                id: notesHover
+            }
+            ToolTip.visible: notesHover.hovered && root.notes !== ""
+            ToolTip.delay: 400
+            ToolTip.text: root.notes
+        }
+        Text {
+            width: cells.width * root.flexes[4] / 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.date
+            color: LiquidGlass.textTertiary
+            font.pixelSize: 12
+        }
+    }
+}

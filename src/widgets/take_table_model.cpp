@@ -1,0 +1,194 @@
+#include "take_table_model.h"
+
+#include <string>
+
+namespace moravel {
+namespace {
+
+// Up to this many rows a header click keeps ties in their order on screen.
+constexpr size_t kStableClickLimit = 33;
+
+} // namespace
+
+TakeTableModel::TakeTableModel(QObject *parent) : QAbstractListModel(parent) {}
+
+int TakeTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_sorted.size());
+}
+
+QVariant TakeTableModel::data(const QModelIndex &index, int role) const
+{
+    const Take *take = index.isValid() ? takeAt(index.row()) : nullptr;
+    if (!take)
+        return {};
+    switch (role) {
+    case TakeIdRole:
+        return QVariant::fromValue<qint64>(take->id);
+    case SceneRole:
+        return QVariant::fromValue<qint64>(take->scene);
+    case TakeNumberRole:
+        return QVariant::fromValue<qint64>(take->takeNumber);
+    case IsGoodRole:
+        return take->isGood;
+    case NotesRole:
+        return QString::fromUtf8(take->notes.data(), static_cast<qsizetype>(take->notes.size()));
+    case DateRole: {
+        std::string text;
+        take->createdAt.appendMinutes(text);
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    case SelectedRole:
+        return m_selectedId == take->id;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TakeTableModel::roleNames() const
+{
+    return {{TakeIdRole, "takeId"},    {SceneRole, "scene"}, {TakeNumberRole, "takeNumber"},
+            {IsGoodRole, "isGood"},    {NotesRole, "notes"}, {DateRole, "date"},
+            {SelectedRole, "selected"}};
+}
+
+int TakeTableModel::sortColumn() const
+{
+    return static_cast<int>(m_column);
+}
+
+bool TakeTableModel::sortAscending() const
+{
+    return m_ascending;
+}
+
+void TakeTableModel::sortBy(int column)
+{
+    if (column < 0 || column > static_cast<int>(SortColumn::Date))
+        return;
+    const auto chosen = static_cast<SortColumn>(column);
+    if (chosen == m_column) {
+        m_ascending = !m_ascending;
+    } else {
+        m_column = chosen;
+        m_ascending = true;
+    }
+    beginResetModel();
+    // A short list keeps ties in the order the user sees. In a long one the
+    // order of ties is free, so it can come from the export's own order.
+    if (m_sorted.size() <= kStableClickLimit)
+        sortTakes(m_sorted, m_column, m_ascending);
+    else
+        sortFromFileOrder();
+    endResetModel();
+    emit sortChanged();
+}
+
+void TakeTableModel::setTakes(const TakeList &takes)
+{
+    replaceRows(takes);
+}
+
+void TakeTableModel::setTakesWithDefaultSort(const TakeList &takes)
+{
+    const bool sortMoves = m_column != SortColumn::Scene || !m_ascending;
+    m_column = SortColumn::Scene;
+    m_ascending = true;
+    replaceRows(takes);
+    if (sortMoves)
+        emit sortChanged();
+}
+
+void TakeTableModel::resetSort()
+{
+    setTakesWithDefaultSort(TakeList(m_unsorted));
+}
+
+void TakeTableModel::setExport(std::shared_ptr<const TaveroExport> takeExport)
+{
+    m_export = std::move(takeExport);
+    m_exportOrder.clear();
+}
+
+void TakeTableModel::replaceRows(const TakeList &takes)
+{
+    const int oldCount = rowCount();
+    beginResetModel();
+    m_unsorted = takes;
+    sortFromFileOrder();
+    endResetModel();
+    if (rowCount() != oldCount)
+        emit countChanged();
+}
+
+// m_sorted from m_unsorted. A keystroke in the search field gives a new list
+// of up to every take: sorting a million of them costs several frames, while
+// picking them out of the export's order, sorted once per column, is one
+// linear pass. Both give the same rows in the same order.
+void TakeTableModel::sortFromFileOrder()
+{
+    const size_t total = m_export ? m_export->takes().size() : 0;
+    const size_t count = m_unsorted.size();
+    const bool orderFits = m_orderColumn == m_column && m_orderAscending == m_ascending;
+    if (!orderFits)
+        m_exportOrder.clear();
+    const bool worthOrder = !m_exportOrder.empty() ? count >= total / 32 : count >= total / 4;
+    if (total == 0 || !worthOrder || !isFileOrderSubset(m_unsorted)) {
+        m_sorted = m_unsorted;
+        sortTakes(m_sorted, m_column, m_ascending);
+        return;
+    }
+    const Take *first = m_export->takes().data();
+    if (m_exportOrder.empty()) {
+        TakeList all(total);
+        for (size_t i = 0; i < total; ++i)
+            all[i] = first + i;
+        sortTakes(all, m_column, m_ascending);
+        m_exportOrder.resize(total);
+        for (size_t i = 0; i < total; ++i)
+            m_exportOrder[i] = static_cast<uint32_t>(all[i] - first);
+        m_orderColumn = m_column;
+        m_orderAscending = m_ascending;
+    }
+    std::vector<uint64_t> shown((total + 63) / 64);
+    for (const Take *take : m_unsorted) {
+        const auto at = static_cast<size_t>(take - first);
+        shown[at / 64] |= uint64_t(1) << (at % 64);
+    }
+    m_sorted.clear();
+    m_sorted.reserve(count);
+    for (uint32_t at : m_exportOrder) {
+        if (shown[at / 64] >> (at % 64) & 1)
+            m_sorted.push_back(first + at);
+    }
+}
+
+bool TakeTableModel::isFileOrderSubset(const TakeList &takes) const
+{
+    const Take *first = m_export->takes().data();
+    const Take *end = first + m_export->takes().size();
+    const Take *previous = nullptr;
+    for (const Take *take : takes) {
+        if (take < first || take >= end || (previous && take <= previous))
+            return false;
+        previous = take;
+    }
+    return true;
+}
+
+void TakeTableModel::setSelectedId(std::optional<int64_t> id)
+{
+    if (id == m_selectedId)
+        return;
+    m_selectedId = id;
+    if (!m_sorted.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
+}
+
+const Take *TakeTableModel::takeAt(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < m_sorted.size() ? m_sorted[static_cast<size_t>(row)]
+                                                                  : nullptr;
+}
+
+} // namespace moravel

@@ -1,0 +1,173 @@
+#include "app_session.h"
+
+#include "app_root.h"
+#include "home_screen.h"
+#include "liquid_glass.h"
+#include "preferences.h"
+#include "window_placement.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QQmlApplicationEngine>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(MoravelPlugin)
+
+using namespace moravel;
+
+namespace {
+
+void collectTexts(const QQuickItem *item, QStringList &texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    for (const QQuickItem *child : item->childItems())
+        collectTexts(child, texts);
+}
+
+// Delegates of views have no QObject parent: walk the visual tree.
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+
+bool hasVisible(const QQuickItem *item, const char *className)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->inherits(className))
+        return true;
+    for (const QQuickItem *child : item->childItems())
+        if (hasVisible(child, className))
+            return true;
+    return false;
+}
+
+QList<QUrl> urlsOf(const QStringList &paths)
+{
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    return urls;
+}
+
+} // namespace
+
+AppSession::AppSession(const Options &options)
+{
+    m_preferences = std::make_unique<Preferences>();
+    m_preferences->setDarkMode(options.darkMode);
+    m_root = std::make_unique<AppRoot>(*m_preferences, options.systemLocales);
+    AppRoot::setInstance(m_root.get());
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_root->setEngine(m_engine.get());
+    m_engine->load(QUrl(QStringLiteral("qrc:/Moravel/main/Main.qml")));
+    if (m_engine->rootObjects().isEmpty())
+        qFatal("Main.qml did not load");
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    WindowPlacement::prepareMainWindow(*m_window);
+    m_window->show();
+    m_window->requestActivate();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        qFatal("the main window was never exposed");
+    // The palette follows the stored theme over 200 ms from its dark start.
+    QTest::qWait(300);
+}
+
+AppSession::~AppSession()
+{
+    m_engine.reset();
+    AppRoot::setInstance(nullptr);
+    m_root.reset();
+}
+
+HomeScreen &AppSession::home() const
+{
+    return *m_root->home();
+}
+
+LiquidGlass &AppSession::palette() const
+{
+    const int type = qmlTypeId("Moravel", 1, 0, "LiquidGlass");
+    return *m_engine->singletonInstance<LiquidGlass *>(type);
+}
+
+QQuickItem *AppSession::item(const QString &objectName) const
+{
+    QQuickItem *found = findItem(m_window->contentItem(), objectName);
+    if (!found)
+        qFatal("no item named %s", qPrintable(objectName));
+    return found;
+}
+
+bool AppSession::showsItemOf(const char *className) const
+{
+    // The window's root item holds the content and the popup overlay.
+    return hasVisible(m_window->contentItem(), className);
+}
+
+QPoint AppSession::centreOf(const QQuickItem *item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QStringList AppSession::visibleTexts() const
+{
+    QStringList texts;
+    collectTexts(m_window->contentItem(), texts);
+    return texts;
+}
+
+QImage AppSession::grab() const
+{
+    return m_window->grabWindow();
+}
+
+void AppSession::dragEnter(const QStringList &paths)
+{
+    auto *mime = new QMimeData; // owned by the events' sender, kept for the drag
+    mime->setUrls(urlsOf(paths));
+    const QPoint at(m_window->width() / 2, m_window->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &enter);
+    QDragMoveEvent move(at + QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &move);
+    mime->setParent(m_window);
+}
+
+void AppSession::dragLeave()
+{
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(m_window, &leave);
+}
+
+void AppSession::dropFiles(const QStringList &paths)
+{
+    dragEnter(paths);
+    QMimeData mime;
+    mime.setUrls(urlsOf(paths));
+    const QPoint at(m_window->width() / 2 + 5, m_window->height() / 2 + 5);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &drop);
+}
+
+QColor pixel(const QImage &image, int x, int y)
+{
+    return QColor::fromRgb(image.pixel(x, y));
+}

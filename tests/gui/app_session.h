@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace moravel {
+class AppRoot;
+class HomeScreen;
+class LiquidGlass;
+class Preferences;
+} // namespace moravel
+
+// The real application, as the host program builds it: preferences, root,
+// engine, Main.qml and the placed, shown main window. One per test.
+class AppSession {
+public:
+    struct Options {
+        QStringList systemLocales{QStringLiteral("en-US")};
+        bool darkMode = true; // stored before the root reads it
+    };
+
+    explicit AppSession(const Options &options);
+    AppSession() : AppSession(Options{}) {}
+    ~AppSession();
+
+    QQuickWindow &window() const { return *m_window; }
+    moravel::AppRoot &root() const { return *m_root; }
+    moravel::HomeScreen &home() const;
+    moravel::LiquidGlass &palette() const;
+
+    // The item with this objectName; fails the test when there is none.
+    QQuickItem *item(const QString &objectName) const;
+    // Whether a visible item of this C++ class is on screen, popups included.
+    bool showsItemOf(const char *className) const;
+    QPoint centreOf(const QQuickItem *item) const;
+    // Every visible text on screen, for checking what the user reads.
+    QStringList visibleTexts() const;
+    QImage grab() const;
+
+    // Loads a take export through a real drop on the window.
+    void dropFiles(const QStringList &paths);
+    void dragEnter(const QStringList &paths);
+    void dragLeave();
+
+private:
+    std::unique_ptr<moravel::Preferences> m_preferences;
+    std::unique_ptr<moravel::AppRoot> m_root;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+// The colour of an image pixel, as 0..255 channels.
+QColor pixel(const QImage &image, int x, int y);

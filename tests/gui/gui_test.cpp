@@ -1,0 +1,379 @@
+// Drives the real window under an X server: clicks, keys, hover, drag and
+// drop, both languages and both themes, and a pixel check of the blur.
+#include "app_session.h"
+
+#include "app_root.h"
+#include "home_screen.h"
+#include "liquid_glass.h"
+#include "take_table_model.h"
+#include "ui_options.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+using namespace moravel;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSample = QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json");
+constexpr int kSettle = 400; // longer than every 200/250 ms animation
+
+bool near(const QColor &actual, const QColor &expected, int tolerance = 3)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+void loadSample(AppSession &app)
+{
+    app.dropFiles({kSample});
+    QTRY_VERIFY(app.home().hasExport());
+    QTest::qWait(kSettle);
+}
+
+void click(AppSession &app, const QString &objectName)
+{
+    QQuickItem *target = app.item(objectName);
+    QVERIFY2(target->isVisible(), qPrintable(objectName));
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(target));
+}
+
+} // namespace
+
+class GuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+    }
+    void cleanup() { m_config.reset(); }
+
+    void startsWithTheEmptyStateInTheSystemLanguage_data();
+    void startsWithTheEmptyStateInTheSystemLanguage();
+    void dragShowsTheOverlayAndADropLoadsTheTable();
+    void dropWithoutJsonShowsAnErrorOnRed();
+    void headerSortsAndRowsSelect();
+    void rowHoverTintsAfterTheAnimation();
+    void filterBarDrivesTheFiltersAndShortcutsReachIt();
+    void viewToggleNamesTheOtherView_data();
+    void viewToggleNamesTheOtherView();
+    void openShortcutOpensTheDialog();
+    void themeFollowsTheRootAndLightPanelsDoNotBlur();
+    void darkGlassBlursWhatIsBehindIt();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void GuiTest::startsWithTheEmptyStateInTheSystemLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en") << u"en-GB"_s
+                        << QStringList{u"Moravel — Desktop"_s,
+                                       u"Open a JSON file exported from the Tavero app"_s,
+                                       u"or drag & drop a .json file here"_s, u"Open JSON file"_s};
+    QTest::newRow("it") << u"it-IT"_s
+                        << QStringList{u"Moravel — Desktop"_s,
+                                       u"Apri un file JSON esportato dall'app Tavero"_s,
+                                       u"oppure trascina un file .json qui"_s, u"Apri file JSON"_s};
+}
+
+void GuiTest::startsWithTheEmptyStateInTheSystemLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    AppSession app({{locale}, true});
+
+    QCOMPARE(app.window().title(), QStringLiteral("Moravel — Desktop"));
+    QCOMPARE(app.window().size(), QSize(1100, 750));
+    QCOMPARE(app.window().minimumSize(), QSize(800, 500));
+    QVERIFY(app.item(QStringLiteral("emptyState"))->isVisible());
+    QVERIFY(!app.item(QStringLiteral("contentArea"))->isVisible());
+    const QStringList shown = app.visibleTexts();
+    for (const QString &text : texts)
+        QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not in ") + shown.join(u'|')));
+
+    // The settings button reacts to the pointer coming over it.
+    QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));
+    QTest::mouseMove(&app.window(), app.centreOf(app.item(QStringLiteral("settingsButton"))));
+    QTRY_VERIFY(app.item(QStringLiteral("settingsButton"))->property("hovered").toBool());
+}
+
+void GuiTest::dragShowsTheOverlayAndADropLoadsTheTable()
+{
+    AppSession app;
+    QQuickItem *overlay = app.item(QStringLiteral("dropOverlay"));
+
+    app.dragEnter({kSample});
+    QTRY_VERIFY(overlay->isVisible());
+    QVERIFY(app.visibleTexts().contains(QStringLiteral("Drop JSON file here")));
+    app.dragLeave();
+    QTRY_VERIFY(!overlay->isVisible());
+
+    loadSample(app);
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(app.window().title(), QStringLiteral("Moravel — sample_takes.json"));
+    QVERIFY(app.item(QStringLiteral("contentArea"))->isVisible());
+    QTRY_VERIFY(!app.item(QStringLiteral("emptyState"))->isVisible()); // after the cross-fade
+    QCOMPARE(app.item(QStringLiteral("statusText"))->property("text").toString(),
+             QStringLiteral("5/9 good  |  9 shown"));
+    QCOMPARE(app.item(QStringLiteral("productionName"))->property("text").toString(),
+             QStringLiteral("La Città Sommersa / Night Ferry"));
+    QTRY_VERIFY(app.item(QStringLiteral("takeRows"))->property("count").toInt() == 9);
+    // Rows are drawn in scene order: the first row is the lowest scene.
+    const QStringList texts = app.visibleTexts();
+    QVERIFY(texts.contains(QStringLiteral("Boom in shot, restart")));
+    QVERIFY(texts.contains(QStringLiteral("05/03/2025 09:12")));
+}
+
+void GuiTest::dropWithoutJsonShowsAnErrorOnRed()
+{
+    AppSession app({{QStringLiteral("it-IT")}, true});
+    app.dropFiles({QStringLiteral("/tmp/clapper.png")});
+    QQuickItem *bar = app.item(QStringLiteral("messageBar"));
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(app.item(QStringLiteral("messageText"))->property("text").toString(),
+             QStringLiteral("Sono supportati solo file .json"));
+    QCOMPARE(bar->property("color").value<QColor>(), LiquidGlass::accentRed());
+    QVERIFY(!app.item(QStringLiteral("dropOverlay"))->isVisible());
+    QVERIFY(!app.home().hasExport());
+}
+
+void GuiTest::headerSortsAndRowsSelect()
+{
+    AppSession app;
+    loadSample(app);
+    TakeTableModel *model = app.home().takeTable();
+
+    click(app, QStringLiteral("header3"));
+    QTRY_COMPARE(model->sortColumn(), 3);
+    QVERIFY(model->sortAscending());
+    QQuickItem *activeArrow = app.item(QStringLiteral("sortArrow3"));
+    QVERIFY(activeArrow->isVisible());
+    QVERIFY(!app.item(QStringLiteral("sortArrow0"))->isVisible());
+    QCOMPARE(activeArrow->rotation(), 0.0);
+    QCOMPARE(app.item(QStringLiteral("header3"))->property("color").value<QColor>(), LiquidGlass::accent());
+
+    click(app, QStringLiteral("header3"));
+    QTRY_VERIFY(!model->sortAscending());
+    QTest::qWait(100);
+    const qreal midTurn = activeArrow->rotation();
+    QVERIFY2(midTurn > 0 && midTurn < 180, "the arrow turns over time, not at once");
+    QTRY_COMPARE(activeArrow->rotation(), 180.0);
+
+    QQuickItem *detail = app.item(QStringLiteral("detailRegion"));
+    QCOMPARE(detail->width(), 0.0);
+    click(app, QStringLiteral("takeRow0"));
+    QTRY_VERIFY(app.home().hasSelection());
+    QTRY_COMPARE(detail->width(), 320.0);
+    QCOMPARE(app.item(QStringLiteral("takeRow0"))->property("color").value<QColor>(),
+             LiquidGlass::alpha(LiquidGlass::accent(), 0.15));
+    click(app, QStringLiteral("takeRow0"));
+    QTRY_VERIFY(!app.home().hasSelection());
+    QTRY_COMPARE(detail->width(), 0.0);
+}
+
+void GuiTest::rowHoverTintsAfterTheAnimation()
+{
+    AppSession app;
+    loadSample(app);
+    QQuickItem *row = app.item(QStringLiteral("takeRow0"));
+    const bool good = row->property("isGood").toBool();
+    const QColor rest =
+        LiquidGlass::alpha(good ? LiquidGlass::accentGreen() : LiquidGlass::accentRed(), good ? 0.04 : 0.03);
+    const QColor hovered =
+        LiquidGlass::alpha(good ? LiquidGlass::accentGreen() : LiquidGlass::accentRed(), good ? 0.10 : 0.08);
+    QCOMPARE(row->property("color").value<QColor>(), rest);
+
+    QTest::mouseMove(&app.window(), app.centreOf(row));
+    QTRY_VERIFY(row->property("hovered").toBool());
+    QTest::qWait(kSettle);
+    QCOMPARE(row->property("color").value<QColor>(), hovered);
+
+    QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));
+    QTRY_VERIFY(!row->property("hovered").toBool());
+    QTest::qWait(kSettle);
+    QCOMPARE(row->property("color").value<QColor>(), rest);
+}
+
+void GuiTest::filterBarDrivesTheFiltersAndShortcutsReachIt()
+{
+    AppSession app;
+    loadSample(app);
+    QVERIFY2(app.item(QStringLiteral("productionCombo"))->isVisible(), "two titles show the selector");
+    QQuickItem *field = app.item(QStringLiteral("searchField"));
+    QQuickItem *clear = app.item(QStringLiteral("clearSearch"));
+    QVERIFY(!clear->isVisible());
+
+    QTest::keyClick(&app.window(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(field->hasActiveFocus());
+    for (const char key : {'B', 'O', 'O', 'M'})
+        QTest::keyClick(&app.window(), key, Qt::ShiftModifier);
+    QTRY_COMPARE(app.home().searchText(), QStringLiteral("BOOM"));
+    QTRY_VERIFY(clear->isVisible());
+    QCOMPARE(app.item(QStringLiteral("statusText"))->property("text").toString(),
+             QStringLiteral("5/9 good  |  1 shown"));
+
+    click(app, QStringLiteral("clearSearch"));
+    QTRY_COMPARE(app.home().searchText(), QString());
+    QCOMPARE(field->property("text").toString(), QString());
+    QTRY_VERIFY(!clear->isVisible());
+
+    QQuickItem *chip = app.item(QStringLiteral("goodOnlyChip"));
+    click(app, QStringLiteral("goodOnlyChip"));
+    QTRY_VERIFY(app.home().goodOnly());
+    QTRY_VERIFY(chip->property("active").toBool());
+    QVERIFY(app.visibleTexts().contains(QStringLiteral("check")));
+
+    // A search with no match leaves the no-takes text in place of the table.
+    app.home().setSearchText(QStringLiteral("no note says this"));
+    QTRY_VERIFY(app.item(QStringLiteral("noTakesText"))->isVisible());
+    QVERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
+
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!app.home().goodOnly());
+    QCOMPARE(app.home().searchText(), QString());
+    QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
+    QTRY_VERIFY(!chip->property("active").toBool());
+}
+
+void GuiTest::viewToggleNamesTheOtherView_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("toSummary");
+    QTest::addColumn<QString>("toTable");
+    QTest::newRow("en") << u"en-US"_s << u"Summary view"_s << u"Table view"_s;
+    QTest::newRow("it") << u"it-CH"_s << u"Vista riassunto"_s << u"Vista tabella"_s;
+}
+
+void GuiTest::viewToggleNamesTheOtherView()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, toSummary);
+    QFETCH(QString, toTable);
+    AppSession app({{locale}, true});
+    loadSample(app);
+    QQuickItem *toggle = app.item(QStringLiteral("viewToggle"));
+    QCOMPARE(toggle->property("text").toString(), toSummary);
+
+    click(app, QStringLiteral("viewToggle"));
+    QTRY_VERIFY(app.home().showSummary());
+    QCOMPARE(toggle->property("text").toString(), toTable);
+    QTRY_VERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
+
+    click(app, QStringLiteral("viewToggle"));
+    QTRY_VERIFY(!app.home().showSummary());
+    QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
+}
+
+void GuiTest::openShortcutOpensTheDialog()
+{
+    AppSession app;
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("openDialog"));
+    QVERIFY(dialog);
+    QVERIFY(!dialog->property("visible").toBool());
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    // Qt Quick's own dialog, inside the window: a native one could not be driven.
+    QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
+    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("JSON (*.json)")});
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()
+{
+    AppSession app;
+    const QPoint corner(app.window().width() - 3, app.window().height() - 3);
+    QVERIFY(near(pixel(app.grab(), corner.x(), corner.y()), QColor(0x0A, 0x0A, 0x14), 6));
+    QVERIFY(app.item(QStringLiteral("emptyState"))
+                ->findChild<QQuickItem *>(QStringLiteral("glassBlur"))
+                ->isVisible());
+
+    app.root().toggleTheme();
+    QTest::qWait(100);
+    const qreal midway = app.palette().darkness();
+    QVERIFY2(midway > 0 && midway < 1, "a theme change fades over 200 ms");
+    QTRY_COMPARE(app.palette().darkness(), 0.0);
+    QTest::qWait(100);
+    QVERIFY(near(pixel(app.grab(), corner.x(), corner.y()), QColor(0xF5, 0xF4, 0xFA), 6));
+    QVERIFY(!app.item(QStringLiteral("emptyState"))
+                 ->findChild<QQuickItem *>(QStringLiteral("glassBlur"))
+                 ->isVisible());
+    QCOMPARE(app.palette().textPrimary(), QColor(0x1A, 0x1A, 0x2E));
+}
+
+// A sharp black/white edge behind a dark glass panel: inside the panel the
+// edge must be smeared over many pixels, outside it must stay sharp. The
+// software renderer, which silently drops shader effects, fails this.
+void GuiTest::darkGlassBlursWhatIsBehindIt()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Moravel
+        Item {
+            width: 400; height: 240
+            Row {
+                id: edge
+                Rectangle { width: 200; height: 240; color: "black" }
+                Rectangle { width: 200; height: 240; color: "white" }
+            }
+            GlassContainer { x: 100; y: 60; width: 200; height: 120; backdrop: edge; blur: 24 }
+        }
+    )",
+                      QUrl(QStringLiteral("qrc:/blur_probe.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.resize(400, 240);
+    qobject_cast<QQuickItem *>(object.get())->setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+    const QImage image = window.grabWindow();
+
+    // Outside the panel: untouched.
+    QVERIFY(pixel(image, 190, 20).lightness() < 10);
+    QVERIFY(pixel(image, 210, 20).lightness() > 245);
+    // Inside, 10 px either side of the edge: grey, not black and white.
+    const int left = pixel(image, 190, 120).lightness();
+    const int right = pixel(image, 210, 120).lightness();
+    QVERIFY2(left > 50 && left < 140, qPrintable(QString::number(left)));
+    QVERIFY2(right > 120 && right < 215, qPrintable(QString::number(right)));
+    // The blur is clipped to the rounded corner: just outside it, the backdrop shows as it is.
+    QVERIFY(pixel(image, 101, 61).lightness() < 10);
+}
+
+int main(int argc, char *argv[])
+{
+    // Before the application exists: the settings and the dialogs are read once.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("MORAVEL_NON_NATIVE_DIALOGS", "1");
+    UiOptions::applyDialogChoice();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
+    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
+    GuiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "gui_test.moc"

@@ -1,0 +1,93 @@
+// Renders the main window in the states worth looking at, as PNG files in
+// the folder given as the only argument.
+#include "app_session.h"
+
+#include "app_root.h"
+#include "home_screen.h"
+#include "take_table_model.h"
+#include "ui_options.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString kSample = QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json");
+
+void loadSample(AppSession &app)
+{
+    app.dropFiles({kSample});
+    QTRY_VERIFY_WITH_TIMEOUT(app.home().hasExport(), 10000);
+    QTest::qWait(600);
+}
+
+bool shoot(const QString &folder, const QString &name, AppSession::Options options,
+           const std::function<void(AppSession &)> &prepare)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    AppSession app(options);
+    // The pointer stays where the previous window left it: park it first.
+    QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));
+    prepare(app);
+    QTest::qWait(600);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const bool saved = app.grab().save(path);
+    qInfo("%s %s", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("MORAVEL_NON_NATIVE_DIALOGS", "1");
+    moravel::UiOptions::applyDialogChoice();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
+    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Screenshots"));
+    if (argc != 2) {
+        qCritical("usage: %s OUTPUT_FOLDER", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const AppSession::Options english{{QStringLiteral("en-US")}, true};
+    const AppSession::Options italian{{QStringLiteral("it-IT")}, true};
+    const AppSession::Options light{{QStringLiteral("en-US")}, false};
+
+    bool ok = true;
+    ok &= shoot(folder, QStringLiteral("01_empty"), english, [](AppSession &) {});
+    ok &= shoot(folder, QStringLiteral("02_table"), english, [](AppSession &s) {
+        loadSample(s);
+        QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("takeRow1"))));
+    });
+    ok &= shoot(folder, QStringLiteral("03_filtered"), english, [](AppSession &s) {
+        loadSample(s);
+        s.home().setSelectedTitle(QStringLiteral("La Città Sommersa"));
+        s.home().setGoodOnly(true);
+        s.home().setSearchText(QStringLiteral("e"));
+        s.home().chooseTakeAt(0);
+    });
+    ok &= shoot(folder, QStringLiteral("04_light"), light, [](AppSession &s) {
+        loadSample(s);
+        s.home().takeTable()->sortBy(3);
+        s.home().takeTable()->sortBy(3);
+    });
+    ok &= shoot(folder, QStringLiteral("05_italian"), italian, [](AppSession &s) {
+        loadSample(s);
+        QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("settingsButton"))));
+        QTest::qWait(800);
+    });
+    ok &= shoot(folder, QStringLiteral("06_drop_overlay"), english,
+                [](AppSession &s) { s.dragEnter({kSample}); });
+    ok &= shoot(folder, QStringLiteral("07_empty_light_italian"), {{QStringLiteral("it")}, false},
+                [](AppSession &s) { s.dragEnter({kSample}); });
+    return ok ? 0 : 1;
+}
