@@ -10,7 +10,7 @@ debian_packages=(
     qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
     qml6-module-qt5compat-graphicaleffects qml6-module-qttest
-    xvfb xauth libgl1-mesa-dri
+    xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji
     libgtest-dev libbenchmark-dev
 )
 # Tools any provider will do for (a Node.js from elsewhere brings its own npm).

@@ -83,6 +83,16 @@ ApplicationWindow {
         }
     }
 
+    // The welcome wizard waits for the first frame, so it opens over a drawn window.
+    Connections {
+        id: firstFrame
+        target: window
+        function onFrameSwapped() {
+            firstFrame.enabled = false;
+            App.home.checkOnboarding();
+        }
+    }
+
     Shortcut {
         sequences: [StandardKey.Open]
         onActivated: App.home.openFile()

@@ -14,9 +14,11 @@ AbstractButton {
     implicitHeight: 36
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
-    ToolTip.visible: root.hovered && root.toolTipText !== ""
-    ToolTip.text: root.toolTipText
-    ToolTip.delay: 500
+    GlassToolTip {
+        visible: root.hovered && root.toolTipText !== ""
+        text: root.toolTipText
+        delay: 500
+    }
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

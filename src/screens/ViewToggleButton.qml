@@ -17,9 +17,11 @@ AbstractButton {
     rightPadding: 12
     topPadding: 8
     bottomPadding: 8
-    ToolTip.visible: root.hovered
-    ToolTip.text: root.text
-    ToolTip.delay: 500
+    GlassToolTip {
+        visible: root.hovered
+        text: root.text
+        delay: 500
+    }
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

@@ -352,6 +352,10 @@ void HomeScreen::checkOnboarding()
     if (d->preferences.onboardingShown())
         return;
     emit onboardingRequested();
+}
+
+void HomeScreen::finishOnboarding()
+{
     d->preferences.setOnboardingShown(true);
 }
 

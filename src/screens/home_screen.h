@@ -89,7 +89,10 @@ public:
     Q_INVOKABLE void closeDetail();
     Q_INVOKABLE void clearRecentFiles();
     Q_INVOKABLE void setLocaleOverride(const QVariant &code);
+    // Asks for the welcome wizard on the first start; it counts as shown
+    // only once it has been closed, so a start cut short asks again.
     Q_INVOKABLE void checkOnboarding();
+    Q_INVOKABLE void finishOnboarding();
     // Texts computed in C++ are recomputed for the new language.
     void retranslate();
 

@@ -94,9 +94,11 @@ Rectangle {
             HoverHandler {
                 id: notesHover
             }
-            ToolTip.visible: notesHover.hovered && root.notes !== ""
-            ToolTip.delay: 400
-            ToolTip.text: root.notes
+            GlassToolTip {
+                visible: notesHover.hovered && root.notes !== ""
+                delay: 400
+                text: root.notes
+            }
         }
         Text {
             width: cells.width * root.flexes[4] / 10

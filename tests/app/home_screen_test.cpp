@@ -338,6 +338,9 @@ TEST_F(Home, TheWelcomeWizardIsAskedForOnlyOnce)
 {
     QSignalSpy requested(&home, &HomeScreen::onboardingRequested);
     home.checkOnboarding();
+    EXPECT_EQ(requested.size(), 1);
+    EXPECT_FALSE(Preferences().onboardingShown()); // not until the wizard is closed
+    home.finishOnboarding();
     HomeScreen(preferences).checkOnboarding();
     EXPECT_EQ(requested.size(), 1);
     EXPECT_TRUE(Preferences().onboardingShown());

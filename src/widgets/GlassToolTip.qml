@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// The tooltip in the palette of the theme; long notes wrap instead of
+// running off the window.
+ToolTip {
+    id: root
+
+    width: Math.min(implicitWidth, 440)
+    font.pixelSize: 12
+    padding: 8
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: LiquidGlass.textPrimary
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
+    background: Rectangle {
+        radius: 8
+        color: LiquidGlass.popupBackground
+        border.width: 1
+        border.color: LiquidGlass.border
+    }
+}
