@@ -4,6 +4,8 @@ set(MORAVEL_APP_SOURCES
     main/app_root.h
     main/preferences.cpp
     main/preferences.h
+    main/save_dialog_bridge.cpp
+    main/save_dialog_bridge.h
     main/window_placement.cpp
     main/window_placement.h
     screens/home_screen.cpp

@@ -31,6 +31,33 @@
     </message>
 </context>
 <context>
+    <name>ExportDropdown</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Note</translation>
+    </message>
+    <message>
+        <source>HTML report</source>
+        <translation>Report HTML</translation>
+    </message>
+    <message>
+        <source>Markdown (.md)</source>
+        <translation>Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (.csv)</source>
+        <translation>Foglio di calcolo (.csv)</translation>
+    </message>
+    <message>
+        <source>Plain text (.txt)</source>
+        <translation>Testo semplice (.txt)</translation>
+    </message>
+</context>
+<context>
     <name>GoodOnlyChip</name>
     <message>
         <source>Good only</source>
@@ -123,6 +150,22 @@
     <message>
         <source>Only .json files are supported</source>
         <translation>Sono supportati solo file .json</translation>
+    </message>
+    <message>
+        <source>Exported as text file (Apple Notes not available)</source>
+        <translation>Esportato come file di testo (Apple Notes non disponibile)</translation>
+    </message>
+    <message>
+        <source>Exported to: </source>
+        <translation>Esportato in: </translation>
+    </message>
+    <message>
+        <source>Exported successfully</source>
+        <translation>Esportato con successo</translation>
+    </message>
+    <message>
+        <source>Error during export: </source>
+        <translation>Errore durante l&apos;export: </translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,26 @@ ApplicationWindow {
         onAccepted: App.home.loadFile(UiOptions.localPath(openDialog.selectedFile))
     }
 
+    FileDialog {
+        id: saveDialog
+        objectName: "saveDialog"
+        fileMode: FileDialog.SaveFile
+        onAccepted: App.saveDialog.accept(saveDialog.selectedFile)
+        onRejected: App.saveDialog.cancel()
+    }
+
+    Connections {
+        target: App.saveDialog
+        function onRequested(title: string, suggestedName: string, nameFilter: string, extension: string) {
+            saveDialog.title = title;
+            saveDialog.nameFilters = [nameFilter];
+            saveDialog.defaultSuffix = extension;
+            // The dialog's own folder, with the suggested name in it.
+            saveDialog.selectedFile = saveDialog.currentFolder + "/" + encodeURIComponent(suggestedName);
+            saveDialog.open();
+        }
+    }
+
     Connections {
         target: App.home
         function onOpenFileRequested() {
@@ -101,6 +121,11 @@ ApplicationWindow {
         sequences: [StandardKey.Find]
         enabled: App.home.hasExport
         onActivated: page.focusSearch()
+    }
+    Shortcut {
+        sequence: "Ctrl+E" // Command-E on macOS
+        enabled: App.home.hasExport
+        onActivated: App.home.exportAs(1) // Markdown
     }
     Shortcut {
         sequence: "Escape"

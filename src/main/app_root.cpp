@@ -1,12 +1,19 @@
 #include "app_root.h"
 
+#include "export_service.h"
 #include "home_screen.h"
 #include "preferences.h"
+#include "save_dialog_bridge.h"
+#include "system_launcher.h"
+#include "system_process_runner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace moravel {
 namespace {
@@ -29,6 +36,17 @@ struct AppRoot::Private {
     bool darkMode = true;
     Language language = Language::English;
     HomeScreen *home = nullptr;
+    // What exports need of the system; tests give the home screen their own.
+    SaveDialogBridge saveDialog;
+    SystemProcessRunner processRunner;
+    SystemLauncher launcher{processRunner};
+    ExportPlatform exportPlatform{
+        saveDialog,
+        processRunner,
+        launcher,
+        QDir::tempPath(),
+        &DateTime::currentLocal,
+        [](const QString &line) { std::fputs((line + u'\n').toUtf8().constData(), stdout); }};
     QQmlEngine *engine = nullptr;
     QTranslator italian;
     bool italianInstalled = false;
@@ -42,6 +60,8 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     d->language = d->resolve();
     installTranslator();
     d->home = new HomeScreen(preferences, this);
+    d->home->setLanguage(d->language);
+    d->home->setExportPlatform(&d->exportPlatform);
     connect(d->home, &HomeScreen::localeRequested, this, &AppRoot::setLocale);
 }
 
@@ -89,6 +109,11 @@ HomeScreen *AppRoot::home() const
     return d->home;
 }
 
+SaveDialogBridge *AppRoot::saveDialog() const
+{
+    return &d->saveDialog;
+}
+
 void AppRoot::toggleTheme()
 {
     // The screen switches before the store is written, so quick repeated
@@ -109,6 +134,7 @@ void AppRoot::setLocale(const QVariant &code)
     installTranslator();
     if (d->engine)
         d->engine->retranslate();
+    d->home->setLanguage(resolved);
     d->home->retranslate();
     emit languageChanged();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 Q_MOC_INCLUDE("home_screen.h")
+Q_MOC_INCLUDE("save_dialog_bridge.h")
 
 class QQmlEngine;
 class QJSEngine;
@@ -17,6 +18,7 @@ namespace moravel {
 
 class HomeScreen;
 class Preferences;
+class SaveDialogBridge;
 
 // The application root: the theme flag and the forced language, restored at
 // start; it owns the home screen. One instance, made by the host program (or
@@ -28,6 +30,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY isDarkModeChanged)
     Q_PROPERTY(QString language READ languageCode NOTIFY languageChanged) // "en" or "it", resolved
     Q_PROPERTY(HomeScreen *home READ home CONSTANT)
+    Q_PROPERTY(SaveDialogBridge *saveDialog READ saveDialog CONSTANT)
 
 public:
     // `systemLocales` are the system's preferred languages in order.
@@ -40,6 +43,8 @@ public:
     Language language() const;
     QString languageCode() const;
     HomeScreen *home() const;
+    // Where exports ask for their file; the window shows the dialog.
+    SaveDialogBridge *saveDialog() const;
 
     Q_INVOKABLE void toggleTheme();       // switches at once, then stores
     void setLocale(const QVariant &code); // null follows the system

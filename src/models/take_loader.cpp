@@ -368,7 +368,9 @@ void Parser::validate(od::value value, int depth)
         break;
     }
     case od::json_type::string:
-        get(value.get_string());
+        // Decoded over its own bytes: simdjson's string buffer is sized for
+        // one decoding of each string, and repeated keys must not outgrow it.
+        readString(value);
         break;
     case od::json_type::boolean:
         get(value.get_bool());
@@ -465,7 +467,9 @@ void Parser::readTake(od::object object, size_t position)
         const Slot &slot = values[i];
         if (!slot.wrongKind && !slot.outOfRange)
             continue;
-        const std::string where = "\"" + std::string(kKeyNames[i]) + "\" of take " + std::to_string(position);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `"..." + std::string`.
+        std::string where = "\"";
+        where.append(kKeyNames[i]).append("\" of take ").append(std::to_string(position));
         if (slot.outOfRange) {
             m_takeError = "RangeError: " + where + " is beyond the 64-bit integer range";
         } else {
@@ -520,12 +524,10 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
         } else if (key == "export_date") {
             const od::json_type type = typeOf(value);
             m_exportDateError.clear();
-            if (type == od::json_type::string)
-                DateTime::parseIso8601(get(value.get_string())); // checked for its kind only
-            else if (type != od::json_type::null)
+            if (type != od::json_type::string && type != od::json_type::null)
                 m_exportDateError =
                     "TypeError: \"export_date\" must be a string or null, not " + std::string(kindName(type));
-            validate(value, 1);
+            validate(value, 1); // a string is checked for its kind only
         } else {
             validate(value, 1);
         }

@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Moravel
 
-// Open button, view toggle, production name and the counts.
+// Open button, export menu, view toggle, production name and the counts.
 GlassContainer {
     id: root
 
@@ -23,6 +23,11 @@ GlassContainer {
             iconName: "folder_open"
             text: qsTr("Open file")
             onClicked: root.home.openFile()
+        }
+        ExportDropdown {
+            objectName: "exportButton"
+            enabled: root.home.filteredCount > 0
+            onFormatChosen: format => root.home.exportAs(format)
         }
         ViewToggleButton {
             objectName: "viewToggle"

@@ -1,8 +1,10 @@
 #include "home_screen.h"
 
+#include "export_service.h"
 #include "take_filter.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -71,6 +73,8 @@ struct HomeScreen::Private {
     QStringList recentFiles;
     std::optional<QString> localeOverride;
     TakeTableModel *table = nullptr;
+    ExportPlatform *exportPlatform = nullptr;
+    Language language = Language::English;
 };
 
 HomeScreen::HomeScreen(Preferences &preferences, QObject *parent)
@@ -352,6 +356,45 @@ void HomeScreen::checkOnboarding()
     if (d->preferences.onboardingShown())
         return;
     emit onboardingRequested();
+}
+
+void HomeScreen::exportAs(int format)
+{
+    if (d->filtered.empty() || !d->exportPlatform || format < 0 ||
+        format > static_cast<int>(ExportFormat::Html))
+        return;
+    ExportRequest request;
+    request.takes = d->filtered;
+    const QString production = d->selectedTitle ? *d->selectedTitle : d->titles.join(QStringLiteral(", "));
+    request.productionName = production.toStdString();
+    request.format = static_cast<ExportFormat>(format);
+    request.language = d->language;
+    request.owner = d->takeExport;
+    const QPointer<HomeScreen> self(this);
+    ExportService::exportTakes(
+        std::move(request), *d->exportPlatform,
+        [self](const ExportResult &result) {
+            if (!self || !result.success)
+                return;
+            emit self->message(result.usedFallback ? tr("Exported as text file (Apple Notes not available)")
+                               : result.path       ? tr("Exported to: ") + *result.path
+                                                   : tr("Exported successfully"),
+                               false);
+        },
+        [self](const QString &error) {
+            if (self)
+                emit self->message(tr("Error during export: ") + error, true);
+        });
+}
+
+void HomeScreen::setExportPlatform(ExportPlatform *platform)
+{
+    d->exportPlatform = platform;
+}
+
+void HomeScreen::setLanguage(Language language)
+{
+    d->language = language;
 }
 
 void HomeScreen::finishOnboarding()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language.h"
 #include "preferences.h"
 #include "take_table_model.h"
 #include "tavero_export.h"
@@ -14,6 +15,8 @@
 #include <optional>
 
 namespace moravel {
+
+struct ExportPlatform;
 
 // The state of the one screen: the loaded export, the three filters, the
 // selected take, the view mode, the recent files, the language override and
@@ -82,6 +85,12 @@ public:
     // when it is done. Errors are reported through message().
     Q_INVOKABLE void loadFile(const QString &path);
     Q_INVOKABLE void openFile(); // asks the QML side for its open dialog
+    // Exports the filtered takes in the form of that ExportFormat index and
+    // reports the outcome through message(); nothing when no take passes.
+    Q_INVOKABLE void exportAs(int format);
+    void setExportPlatform(ExportPlatform *platform);
+    // The language of exports; the root sets it with every language change.
+    void setLanguage(Language language);
     Q_INVOKABLE void dropUrls(const QList<QUrl> &urls);
     Q_INVOKABLE void resetFilters();
     Q_INVOKABLE void toggleView();

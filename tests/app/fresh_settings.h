@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace moravel::testing {
@@ -76,3 +77,9 @@ inline std::vector<int64_t> tableIds(TakeTableModel &table)
 }
 
 } // namespace moravel::testing
+
+// Failures show texts, not code units.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

@@ -72,6 +72,7 @@ private slots:
     void viewToggleNamesTheOtherView_data();
     void viewToggleNamesTheOtherView();
     void openShortcutOpensTheDialog();
+    void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
     void darkGlassBlursWhatIsBehindIt();
 
@@ -294,6 +295,47 @@ void GuiTest::openShortcutOpensTheDialog()
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("JSON (*.json)")});
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
+{
+    AppSession app;
+    loadSample(app);
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+    QObject *menu = app.window().findChild<QObject *>(QStringLiteral("exportMenu"));
+    QVERIFY(dialog && menu);
+    const auto chooseMarkdownFromTheMenu = [&] {
+        click(app, QStringLiteral("exportButton"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        click(app, QStringLiteral("exportMarkdown"));
+    };
+
+    chooseMarkdownFromTheMenu();
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(!menu->property("visible").toBool());
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Save export as"));
+    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("MD (*.md)")});
+    QCOMPARE(dialog->property("selectedFile").toUrl().fileName(),
+             QStringLiteral("moravel_La Citt_ Sommersa_ Night Ferry.md"));
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTest::qWait(50);
+    QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
+
+    QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    // Nothing to export: the button fades and opens nothing, Ctrl+E does nothing.
+    app.home().setSearchText(QStringLiteral("no note says this"));
+    QQuickItem *button = app.item(QStringLiteral("exportButton"));
+    QTRY_COMPARE(button->opacity(), 0.4);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(button));
+    QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
+    QTest::qWait(kSettle);
+    QVERIFY(!menu->property("visible").toBool());
+    QVERIFY(!dialog->property("visible").toBool());
 }
 
 void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()

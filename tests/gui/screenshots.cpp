@@ -89,5 +89,11 @@ int main(int argc, char *argv[])
                 [](AppSession &s) { s.dragEnter({kSample}); });
     ok &= shoot(folder, QStringLiteral("07_empty_light_italian"), {{QStringLiteral("it")}, false},
                 [](AppSession &s) { s.dragEnter({kSample}); });
+    ok &= shoot(folder, QStringLiteral("08_export_menu"), english, [](AppSession &s) {
+        loadSample(s);
+        QQuickItem *button = s.item(QStringLiteral("exportButton"));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(button));
+        QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("exportCsv"))));
+    });
     return ok ? 0 : 1;
 }

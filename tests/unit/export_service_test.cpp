@@ -1,5 +1,6 @@
 #include "export_service.h"
 #include "export_writers.h"
+#include "fake_platform.h"
 #include "launcher.h"
 #include "process_runner.h"
 #include "save_dialog.h"
@@ -18,49 +19,11 @@
 #include <gtest/gtest.h>
 
 using namespace moravel;
+using moravel::testing::FakeLauncher;
+using moravel::testing::FakeRunner;
+using moravel::testing::FakeSaveDialog;
 
 namespace {
-
-class FakeSaveDialog : public SaveDialog {
-public:
-    std::optional<QString> answer;
-    QStringList asked; // title, suggested name, extension
-    void askSavePath(const QString &title, const QString &suggestedName, const QString &extension,
-                     Answer reply) override
-    {
-        asked = {title, suggestedName, extension};
-        QTimer::singleShot(0, [reply, path = answer] { reply(path); });
-    }
-};
-
-class FakeRunner : public ProcessRunner {
-public:
-    QString osascriptPath = QStringLiteral("/usr/bin/osascript");
-    ProcessOutcome outcome{true, {}, 0, {}};
-    QString program;
-    QStringList arguments;
-    QString locate(const QString &name) const override
-    {
-        return name == QLatin1String("osascript") ? osascriptPath : QString();
-    }
-    void run(const QString &name, const QStringList &args, Done done) override
-    {
-        program = name;
-        arguments = args;
-        QTimer::singleShot(0, [done, result = outcome] { done(result); });
-    }
-};
-
-class FakeLauncher : public Launcher {
-public:
-    QStringList opened;
-    std::optional<QString> error;
-    void open(const QString &path, Done done) override
-    {
-        opened << path;
-        QTimer::singleShot(0, [done, result = error] { done(result); });
-    }
-};
 
 QByteArray readAll(const QString &path)
 {
@@ -75,7 +38,7 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
-class ExportServiceTest : public testing::Test {
+class ExportServiceTest : public ::testing::Test {
 protected:
     ExportServiceTest()
         : m_export(TaveroExport::fromJson(R"({"takes": [

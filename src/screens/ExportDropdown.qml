@@ -1,0 +1,157 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Moravel
+
+// The export menu of the toolbar. Disabled (faded, opens nothing) while no
+// take passes the filters; a chosen entry reports its ExportFormat index.
+AbstractButton {
+    id: root
+
+    signal formatChosen(int format)
+
+    readonly property bool lit: root.hovered && root.enabled
+
+    // One entry of the menu: an icon and a label on a 48 px row.
+    component ExportItem: MenuItem {
+        id: item
+
+        required property int format
+        required property string iconName
+
+        implicitHeight: 48
+        leftPadding: 14
+        rightPadding: 14
+        onTriggered: root.formatChosen(item.format)
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        contentItem: Row {
+            spacing: 12
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: item.iconName
+                size: 20
+                color: LiquidGlass.textSecondary
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: item.text
+                color: LiquidGlass.textPrimary
+                font.pixelSize: 13
+            }
+        }
+        background: Rectangle {
+            radius: 10
+            color: item.highlighted ? LiquidGlass.surfaceHover : "transparent"
+        }
+    }
+
+    text: qsTr("Export")
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    opacity: root.enabled ? 1 : 0.4
+    leftPadding: 14
+    rightPadding: 10
+    topPadding: 8
+    bottomPadding: 8
+    onClicked: menu.open()
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Item {
+        implicitHeight: 40
+        RectangularGlow {
+            anchors.fill: parent
+            anchors.margins: 2
+            glowRadius: 8
+            spread: 0
+            cornerRadius: 8 + glowRadius
+            color: LiquidGlass.alpha(LiquidGlass.accent, 0.12)
+            opacity: root.lit ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: root.lit ? LiquidGlass.surfaceHover : LiquidGlass.surface
+            border.width: 1
+            border.color: LiquidGlass.border
+            Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        }
+    }
+    contentItem: Row {
+        spacing: 6
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "file_upload"
+            iconStyle: "outlined"
+            size: 18
+            color: LiquidGlass.textSecondary
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            color: LiquidGlass.textPrimary
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "expand_more"
+            size: 18
+            color: LiquidGlass.textTertiary
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "exportMenu"
+        y: 40
+        padding: 6
+        background: Rectangle {
+            implicitWidth: 240
+            radius: 14
+            color: LiquidGlass.popupBackground
+            border.width: 1
+            border.color: LiquidGlass.border
+        }
+
+        // ExportFormat indexes: 0 Notes, 1 Markdown, 2 text, 3 CSV, 4 HTML.
+        ExportItem {
+            objectName: "exportAppleNotes"
+            format: 0
+            iconName: "note"
+            text: qsTr("Apple Notes")
+        }
+        ExportItem {
+            objectName: "exportHtml"
+            format: 4
+            iconName: "language"
+            text: qsTr("HTML report")
+        }
+        ExportItem {
+            objectName: "exportMarkdown"
+            format: 1
+            iconName: "description"
+            text: qsTr("Markdown (.md)")
+        }
+        ExportItem {
+            objectName: "exportCsv"
+            format: 3
+            iconName: "table_chart"
+            text: qsTr("Spreadsheet (.csv)")
+        }
+        ExportItem {
+            objectName: "exportText"
+            format: 2
+            iconName: "text_snippet"
+            text: qsTr("Plain text (.txt)")
+        }
+    }
+}

@@ -1,0 +1,128 @@
+#include "app_root.h"
+#include "export_service.h"
+#include "fake_platform.h"
+#include "fresh_settings.h"
+#include "home_screen.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace moravel;
+using moravel::testing::FakeLauncher;
+using moravel::testing::FakeRunner;
+using moravel::testing::FakeSaveDialog;
+using moravel::testing::loadAndWait;
+using moravel::testing::twoProductions;
+
+namespace {
+
+constexpr int kNotes = static_cast<int>(ExportFormat::AppleNotes);
+constexpr int kMarkdown = static_cast<int>(ExportFormat::Markdown);
+constexpr int kCsv = static_cast<int>(ExportFormat::Csv);
+
+class HomeExport : public moravel::testing::FreshSettings {
+protected:
+    void SetUp() override
+    {
+        FreshSettings::SetUp();
+        home.setExportPlatform(&platform);
+        ASSERT_TRUE(loadAndWait(home, write(QStringLiteral("day1.json"), twoProductions())));
+    }
+
+    // Runs one export to its end; the messages it showed.
+    QList<QList<QVariant>> exportAs(int format)
+    {
+        QSignalSpy messages(&home, &HomeScreen::message);
+        home.exportAs(format);
+        QTest::qWait(50); // every step of a fake platform ends on the next turn of the loop
+        return messages;
+    }
+
+    Preferences preferences;
+    AppRoot root{preferences, {QStringLiteral("en")}};
+    HomeScreen &home = *root.home();
+    FakeSaveDialog dialog;
+    FakeRunner runner;
+    FakeLauncher launcher;
+    QStringList diagnostics;
+    ExportPlatform platform{
+        dialog, runner, launcher, folder(), &DateTime::currentLocal, [this](const QString &line) {
+            diagnostics << line;
+        }};
+};
+
+TEST_F(HomeExport, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
+{
+    struct Case {
+        const char *production; // nullptr: every production
+        int format;
+        const char *suggestedName;
+        const char *firstLine;
+    };
+    const Case cases[] = {
+        {nullptr, kMarkdown, "moravel_Alpha_ beta.md", "# Moravel — Alpha, beta"},
+        {"beta", kCsv, "moravel_beta.csv", "Project,Scene,Take,Status,Notes,Date"},
+    };
+    for (const Case &c : cases) {
+        home.setSelectedTitle(c.production ? QVariant(QString::fromUtf8(c.production)) : QVariant());
+        dialog.answer =
+            folder() + QStringLiteral("/out.") + QString::fromUtf8(c.suggestedName).section(u'.', -1);
+        const auto messages = exportAs(c.format);
+
+        EXPECT_EQ(dialog.asked.value(1), QString::fromUtf8(c.suggestedName));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Exported to: ") + *dialog.answer);
+        EXPECT_FALSE(messages[0][1].toBool());
+        EXPECT_EQ(launcher.opened.value(launcher.opened.size() - 1), *dialog.answer);
+        QFile file(*dialog.answer);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readLine().trimmed(), QByteArray(c.firstLine));
+    }
+}
+
+TEST_F(HomeExport, CancelSaysNothingAndAnEmptyListAsksNothing)
+{
+    dialog.answer.reset();
+    EXPECT_TRUE(exportAs(kMarkdown).isEmpty());
+    EXPECT_TRUE(launcher.opened.isEmpty());
+
+    dialog.asked.clear();
+    home.setSearchText(QStringLiteral("no take says this"));
+    EXPECT_TRUE(exportAs(kMarkdown).isEmpty());
+    EXPECT_TRUE(dialog.asked.isEmpty());
+}
+
+TEST_F(HomeExport, NotesSayDoneOrThatTheFallbackRanInTheActiveLanguage)
+{
+    const auto expectMessage = [this](const QString &text) {
+        const auto messages = exportAs(kNotes);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0][0].toString(), text);
+        EXPECT_FALSE(messages[0][1].toBool());
+    };
+    expectMessage(QStringLiteral("Exported successfully"));
+    root.setLocale(QStringLiteral("it"));
+    expectMessage(QStringLiteral("Esportato con successo"));
+    runner.osascriptPath.clear();
+    expectMessage(QStringLiteral("Esportato come file di testo (Apple Notes non disponibile)"));
+    root.setLocale(QStringLiteral("en"));
+    expectMessage(QStringLiteral("Exported as text file (Apple Notes not available)"));
+}
+
+TEST_F(HomeExport, AFailedWriteIsReportedOnRedWithItsOwnText)
+{
+    dialog.answer = folder() + QStringLiteral("/no such folder/out.md");
+    for (const auto &[language, prefix] :
+         {std::pair{"en", "Error during export: "}, std::pair{"it", "Errore durante l'export: "}}) {
+        root.setLocale(QString::fromLatin1(language));
+        const auto messages = exportAs(kMarkdown);
+        ASSERT_EQ(messages.size(), 1);
+        const QString text = messages[0][0].toString();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(prefix))) << text.toStdString();
+        EXPECT_GT(text.size(), QString::fromUtf8(prefix).size());
+        EXPECT_TRUE(messages[0][1].toBool());
+    }
+    EXPECT_TRUE(launcher.opened.isEmpty());
+}
+
+} // namespace
