@@ -250,8 +250,9 @@ BENCHMARK(BM_Filter_TitleGoodSearch)->Unit(benchmark::kMillisecond);
 // What each sort iteration pays before sorting: a fresh copy of the list.
 void BM_Sort_CopyOnly(benchmark::State &state)
 {
+    const TakeList &fileOrder = data().fileOrder; // loaded before the timing starts
     for (auto _ : state) {
-        TakeList copy = data().fileOrder;
+        TakeList copy = fileOrder;
         benchmark::DoNotOptimize(copy.data());
     }
 }

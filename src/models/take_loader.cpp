@@ -1,5 +1,6 @@
 #include "take_loader.h"
 
+#include "huge_pages.h"
 #include "text_case.h"
 
 #include <simdjson.h>
@@ -502,7 +503,7 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
     m_titles = &titles;
     // Room for the smallest possible take objects: untouched capacity costs
     // address space only, while regrowing would copy every take.
-    takes.reserve(m_length / 48 + 16);
+    reserveWithHugePages(takes, m_length / 48 + 16);
     if (const auto error =
             m_parser.iterate(m_json, m_length, m_length + TakeLoader::kPadding).get(m_document))
         syntaxError(error);
@@ -564,8 +565,8 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
     size_t notesBytes = 0;
     for (const Take &take : result.m_takes)
         notesBytes += take.notes.size();
-    result.m_lowerNotes.reserve(notesBytes + notesBytes / 8);
-    result.m_lowerStart.reserve(result.m_takes.size() + 1);
+    reserveWithHugePages(result.m_lowerNotes, notesBytes + notesBytes / 8);
+    reserveWithHugePages(result.m_lowerStart, result.m_takes.size() + 1);
     for (const Take &take : result.m_takes) {
         result.m_lowerStart.push_back(result.m_lowerNotes.size());
         appendLowerUtf8(take.notes, result.m_lowerNotes);

@@ -6,8 +6,10 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <array>
 #include <limits>
-#include <unordered_map>
+#include <span>
+#include <utility>
 
 namespace moravel {
 namespace {
@@ -27,23 +29,18 @@ uint64_t biased64(int64_t value)
     return static_cast<uint64_t>(value) ^ (uint64_t(1) << 63);
 }
 
-struct Keyed {
-    uint64_t key;
-    uint64_t index;
-};
-
-// The first eight bytes as a big-endian number in UTF-16 code-unit order, so
-// that most notes compare by one integer.
-uint64_t notesPrefix(std::string_view notes)
+// The zone's offset from UTC, in microseconds, for a local clock time given
+// as microseconds since 1970-01-01T00:00 of the clock.
+int64_t localOffsetAt(int64_t clockMicros)
 {
-    uint64_t key = 0;
-    for (size_t i = 0; i < 8; ++i)
-        key = key << 8 | (i < notes.size() ? utf16OrderRank(static_cast<unsigned char>(notes[i])) : 0u);
-    return key;
+    const auto f = DateTime::fromFieldMicros(clockMicros, false).fields();
+    const QDateTime local(QDate(static_cast<int>(f.year), f.month, f.day), QTime(f.hour, f.minute));
+    return int64_t(local.offsetFromUtc()) * 1'000'000;
 }
 
-// Creation times as instants. Local times need the zone's offset, looked up
-// once per hour of the clock rather than once per take.
+// Creation times as instants. Local times need the zone's offset; asking
+// the system is slow, so it is asked once per day, and once per hour only on
+// the days the offset changes.
 std::vector<uint64_t> instantKeys(const TakeList &takes)
 {
     const bool anyUtc =
@@ -52,34 +49,141 @@ std::vector<uint64_t> instantKeys(const TakeList &takes)
         std::any_of(takes.begin(), takes.end(), [](const Take *t) { return !t->createdAt.isUtc(); });
     std::vector<uint64_t> keys(takes.size());
     constexpr int64_t kMicrosPerHour = int64_t(3600) * 1'000'000;
-    std::unordered_map<int64_t, int64_t> offsetByHour;
+    constexpr int64_t kMicrosPerDay = 24 * kMicrosPerHour;
+    // A direct-mapped cache of days: a season spans a few hundred.
+    struct Day {
+        int64_t day = std::numeric_limits<int64_t>::min();
+        int64_t offset = 0;
+        bool changes = false; // the offset differs between 00:00 and 23:00
+    };
+    std::vector<Day> days(anyUtc && anyLocal ? 4096 : 0);
     for (size_t i = 0; i < takes.size(); ++i) {
         const DateTime &at = takes[i]->createdAt;
         int64_t micros = at.fieldMicros();
-        if (anyUtc && anyLocal && !at.isUtc()) {
-            const int64_t hour = micros >= 0 ? micros / kMicrosPerHour : (micros + 1) / kMicrosPerHour - 1;
-            auto [it, added] = offsetByHour.try_emplace(hour, 0);
-            if (added) {
-                const auto f = DateTime::fromFieldMicros(hour * kMicrosPerHour, false).fields();
-                const QDateTime local(QDate(static_cast<int>(f.year), f.month, f.day), QTime(f.hour, 0));
-                it->second = int64_t(local.offsetFromUtc()) * 1'000'000;
+        if (!days.empty() && !at.isUtc()) {
+            const int64_t day = micros >= 0 ? micros / kMicrosPerDay : (micros + 1) / kMicrosPerDay - 1;
+            Day &cached = days[static_cast<uint64_t>(day) % days.size()];
+            if (cached.day != day) {
+                const int64_t start = localOffsetAt(day * kMicrosPerDay);
+                cached = {day, start, localOffsetAt(day * kMicrosPerDay + 23 * kMicrosPerHour) != start};
             }
-            micros -= it->second;
+            micros -= cached.changes ? localOffsetAt(micros) : cached.offset;
         }
         keys[i] = biased64(micros);
     }
     return keys;
 }
 
-void sortKeyed(TakeList &takes, std::vector<Keyed> &keyed, bool ascending)
+struct Keyed {
+    uint64_t key;
+    uint64_t index;
+};
+
+// Stable LSD radix sort by key, a byte per pass; a byte that is the same in
+// every key costs no pass. Pairs with equal keys keep their order, so pairs
+// built in list order get the list position as tie-break for free.
+// `scratch` holds at least as many pairs as `items`.
+void radixSort(std::span<Keyed> items, std::vector<Keyed> &scratch)
 {
-    if (!ascending) {
-        for (Keyed &k : keyed)
-            k.key = ~k.key;
+    const size_t n = items.size();
+    if (n < 64) {
+        std::sort(items.begin(), items.end(), [](const Keyed &a, const Keyed &b) {
+            return a.key != b.key ? a.key < b.key : a.index < b.index;
+        });
+        return;
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        return a.key != b.key ? a.key < b.key : a.index < b.index;
-    });
+    std::array<std::array<size_t, 256>, 8> counts{};
+    for (const Keyed &item : items) {
+        for (size_t byte = 0; byte < 8; ++byte)
+            ++counts[byte][item.key >> (8 * byte) & 0xFF];
+    }
+    Keyed *from = items.data();
+    Keyed *to = scratch.data();
+    for (size_t byte = 0; byte < 8; ++byte) {
+        std::array<size_t, 256> &buckets = counts[byte];
+        if (buckets[from[0].key >> (8 * byte) & 0xFF] == n)
+            continue;
+        size_t offset = 0;
+        for (size_t &bucket : buckets)
+            offset += std::exchange(bucket, offset);
+        for (size_t i = 0; i < n; ++i)
+            to[buckets[from[i].key >> (8 * byte) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != items.data())
+        std::copy(from, from + n, items.data());
+}
+
+// Pairs in list order, sorted by the key each take gets; descending
+// complements the keys, so equal takes keep their order either way.
+template <typename KeyOf> void sortByKey(TakeList &takes, bool ascending, KeyOf keyOf)
+{
+    std::vector<Keyed> keyed(takes.size());
+    for (size_t i = 0; i < takes.size(); ++i)
+        keyed[i] = {ascending ? keyOf(*takes[i], i) : ~keyOf(*takes[i], i), i};
+    std::vector<Keyed> scratch(keyed.size());
+    radixSort(keyed, scratch);
+    const TakeList input = takes;
+    for (size_t i = 0; i < keyed.size(); ++i)
+        takes[i] = input[keyed[i].index];
+}
+
+// Seven bytes of the notes from `depth` on, ranked in UTF-16 code-unit
+// order, then how many bytes are left there (8 meaning "more follow"):
+// comparing these keys chunk by chunk orders the notes as whole texts, a
+// text before every longer text it begins.
+uint64_t notesChunk(std::string_view notes, size_t depth)
+{
+    uint64_t key = 0;
+    for (size_t at = depth; at < depth + 7; ++at)
+        key = key << 8 | (at < notes.size() ? utf16OrderRank(static_cast<unsigned char>(notes[at])) : 0u);
+    return key << 8 | std::min<size_t>(notes.size() - depth, 8);
+}
+
+// A most-significant-chunk-first sort: all notes by their first chunk, then
+// each run of equal chunks that goes on by its next chunk, and so on. Each
+// note is read a few bytes at a time and in list order on the first pass.
+void sortByNotes(TakeList &takes, bool ascending)
+{
+    std::vector<Keyed> keyed(takes.size());
+    for (size_t i = 0; i < takes.size(); ++i)
+        keyed[i] = {0, i};
+    std::vector<Keyed> scratch(keyed.size());
+    struct Range {
+        size_t begin, end, depth;
+    };
+    std::vector<Range> pending{{0, keyed.size(), 0}};
+    while (!pending.empty()) {
+        const Range range = pending.back();
+        pending.pop_back();
+        const std::span<Keyed> items(keyed.data() + range.begin, range.end - range.begin);
+        for (Keyed &item : items) {
+            const uint64_t chunk = notesChunk(takes[item.index]->notes, range.depth);
+            item.key = ascending ? chunk : ~chunk;
+        }
+        radixSort(items, scratch);
+        for (size_t run = 0; run < items.size();) {
+            size_t end = run + 1;
+            while (end < items.size() && items[end].key == items[run].key)
+                ++end;
+            const uint64_t chunk = ascending ? items[run].key : ~items[run].key;
+            if (end - run > 1 && (chunk & 0xFF) == 8) {
+                const size_t depth = range.depth + 7;
+                if (end - run > 32) {
+                    pending.push_back({range.begin + run, range.begin + end, depth});
+                } else {
+                    // A few notes alike so far: comparing their rest whole
+                    // reads each once instead of a chunk per pass.
+                    std::sort(items.begin() + run, items.begin() + end, [&](const Keyed &a, const Keyed &b) {
+                        const int order = compareUtf16Order(takes[a.index]->notes.substr(depth),
+                                                            takes[b.index]->notes.substr(depth));
+                        return order != 0 ? (ascending ? order < 0 : order > 0) : a.index < b.index;
+                    });
+                }
+            }
+            run = end;
+        }
+    }
     const TakeList input = takes;
     for (size_t i = 0; i < keyed.size(); ++i)
         takes[i] = input[keyed[i].index];
@@ -89,32 +193,8 @@ void sortKeyed(TakeList &takes, std::vector<Keyed> &keyed, bool ascending)
 
 TakeList sortedBySceneAndTake(const TakeList &takes)
 {
-    const bool packable = std::all_of(takes.begin(), takes.end(), [](const Take *t) {
-        return fitsIn32(t->scene) && fitsIn32(t->takeNumber);
-    });
-    TakeList sorted(takes.size());
-    if (!packable) {
-        sorted = takes;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Take *a, const Take *b) {
-            return a->scene != b->scene ? a->scene < b->scene : a->takeNumber < b->takeNumber;
-        });
-        return sorted;
-    }
-    // Both numbers packed into one integer key, the input position breaking
-    // ties: a plain sort of 16-byte pairs is an order of magnitude faster than
-    // a stable sort of pointers with a two-field comparison.
-    struct Keyed {
-        uint64_t key;
-        uint64_t index;
-    };
-    std::vector<Keyed> keyed(takes.size());
-    for (size_t i = 0; i < takes.size(); ++i)
-        keyed[i] = {biased32(takes[i]->scene) << 32 | biased32(takes[i]->takeNumber), i};
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        return a.key != b.key ? a.key < b.key : a.index < b.index;
-    });
-    for (size_t i = 0; i < keyed.size(); ++i)
-        sorted[i] = takes[keyed[i].index];
+    TakeList sorted = takes;
+    sortTakes(sorted, SortColumn::Scene, true);
     return sorted;
 }
 
@@ -131,52 +211,38 @@ std::vector<SceneGroup> groupByScene(const TakeList &takes)
 
 void sortTakes(TakeList &takes, SortColumn column, bool ascending)
 {
-    std::vector<Keyed> keyed(takes.size());
     switch (column) {
-    case SortColumn::Scene: {
-        if (ascending) {
-            takes = sortedBySceneAndTake(takes);
+    case SortColumn::Scene:
+        if (std::all_of(takes.begin(), takes.end(),
+                        [](const Take *t) { return fitsIn32(t->scene) && fitsIn32(t->takeNumber); })) {
+            // Both numbers packed into one key: a radix sort of keys is an
+            // order of magnitude faster than a stable sort with a two-field comparison.
+            sortByKey(takes, ascending, [](const Take &take, size_t) {
+                return biased32(take.scene) << 32 | biased32(take.takeNumber);
+            });
             return;
         }
-        // Descending reverses scene and take alike; equal takes keep their order.
-        TakeList reversed(takes.rbegin(), takes.rend());
-        reversed = sortedBySceneAndTake(reversed);
-        takes.assign(reversed.rbegin(), reversed.rend());
+        std::stable_sort(takes.begin(), takes.end(), [ascending](const Take *a, const Take *b) {
+            const auto first = std::pair(a->scene, a->takeNumber);
+            const auto second = std::pair(b->scene, b->takeNumber);
+            return ascending ? first < second : second < first;
+        });
         return;
-    }
     case SortColumn::Take:
-        for (size_t i = 0; i < takes.size(); ++i)
-            keyed[i] = {biased64(takes[i]->takeNumber), i};
-        break;
+        sortByKey(takes, ascending, [](const Take &take, size_t) { return biased64(take.takeNumber); });
+        return;
     case SortColumn::Status:
-        for (size_t i = 0; i < takes.size(); ++i)
-            keyed[i] = {takes[i]->isGood ? 1u : 0u, i};
-        break;
+        sortByKey(takes, ascending, [](const Take &take, size_t) { return uint64_t{take.isGood}; });
+        return;
     case SortColumn::Date: {
         const std::vector<uint64_t> keys = instantKeys(takes);
-        for (size_t i = 0; i < takes.size(); ++i)
-            keyed[i] = {keys[i], i};
-        break;
-    }
-    case SortColumn::Notes: {
-        for (size_t i = 0; i < takes.size(); ++i)
-            keyed[i] = {notesPrefix(takes[i]->notes), i};
-        const auto before = [&takes, ascending](const Keyed &a, const Keyed &b) {
-            if (a.key != b.key)
-                return ascending ? a.key < b.key : a.key > b.key;
-            const int order = compareUtf16Order(takes[a.index]->notes, takes[b.index]->notes);
-            if (order != 0)
-                return ascending ? order < 0 : order > 0;
-            return a.index < b.index;
-        };
-        std::sort(keyed.begin(), keyed.end(), before);
-        const TakeList input = takes;
-        for (size_t i = 0; i < keyed.size(); ++i)
-            takes[i] = input[keyed[i].index];
+        sortByKey(takes, ascending, [&keys](const Take &, size_t i) { return keys[i]; });
         return;
     }
+    case SortColumn::Notes:
+        sortByNotes(takes, ascending);
+        return;
     }
-    sortKeyed(takes, keyed, ascending);
 }
 
 } // namespace moravel

@@ -1,5 +1,6 @@
 #include "tavero_export.h"
 
+#include "huge_pages.h"
 #include "take_loader.h"
 #include "text_case.h"
 
@@ -20,6 +21,7 @@ TaveroExport &TaveroExport::operator=(TaveroExport &&) noexcept = default;
 TaveroExport TaveroExport::fromJson(std::string_view json)
 {
     auto buffer = std::make_unique_for_overwrite<char[]>(json.size() + TakeLoader::kPadding);
+    adviseHugePages(buffer.get(), json.size());
     std::memcpy(buffer.get(), json.data(), json.size());
     return TakeLoader::load(std::move(buffer), json.size());
 }
@@ -46,6 +48,7 @@ TaveroExport TaveroExport::fromFile(const QString &path)
     if (size > kMaxSize)
         throw fail(QStringLiteral("the file is larger than 4 GB, the most a take export may be"));
     auto buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size) + TakeLoader::kPadding);
+    adviseHugePages(buffer.get(), static_cast<size_t>(size));
     qint64 done = 0;
     while (done < size) {
         const qint64 got = file.read(buffer.get() + done, size - done);

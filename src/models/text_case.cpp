@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace moravel {
 namespace {
@@ -58,10 +61,26 @@ unsigned char utf16OrderRank(unsigned char byte)
 int compareUtf16Order(std::string_view a, std::string_view b)
 {
     const size_t common = std::min(a.size(), b.size());
-    const auto [ia, ib] = std::mismatch(a.begin(), a.begin() + common, b.begin());
-    if (ia == a.begin() + common)
+    // Eight bytes at a time to the first difference: notes often share long beginnings.
+    size_t at = 0;
+    for (; at + 8 <= common; at += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        if (x != y) {
+            const uint64_t differ = x ^ y;
+            at += static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                                 : std::countl_zero(differ)) /
+                  8;
+            break;
+        }
+    }
+    while (at < common && a[at] == b[at])
+        ++at;
+    if (at == common)
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-    return utf16OrderRank(static_cast<unsigned char>(*ia)) < utf16OrderRank(static_cast<unsigned char>(*ib))
+    return utf16OrderRank(static_cast<unsigned char>(a[at])) <
+                   utf16OrderRank(static_cast<unsigned char>(b[at]))
                ? -1
                : 1;
 }

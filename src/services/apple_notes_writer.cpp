@@ -1,5 +1,6 @@
 #include "export_texts.h"
 #include "export_writers.h"
+#include "huge_pages.h"
 #include "take_order.h"
 #include "writer_support.h"
 
@@ -46,8 +47,8 @@ std::string buildAppleNotesHtml(const TakeList &takes, Language language, const 
         good += take->isGood;
     }
     std::string out;
-    out.reserve(512 + scenes.size() * kSceneOverhead + takes.size() * kRowOverhead + notesBytes +
-                notesBytes / 8);
+    reserveWithHugePages(out, 512 + scenes.size() * kSceneOverhead + takes.size() * kRowOverhead +
+                                  notesBytes + notesBytes / 8);
 
     std::string stamp(texts.exportedOn);
     exportedAt.appendMinutes(stamp);

@@ -1,5 +1,6 @@
 #include "export_texts.h"
 #include "export_writers.h"
+#include "huge_pages.h"
 #include "take_order.h"
 #include "writer_support.h"
 
@@ -53,7 +54,7 @@ std::string buildCsvContent(const TakeList &takes, Language language)
     for (const Take *take : takes)
         textBytes += take->title.size() + take->notes.size();
     std::string out;
-    out.reserve(64 + sorted.size() * kRowOverhead + textBytes);
+    reserveWithHugePages(out, 64 + sorted.size() * kRowOverhead + textBytes);
 
     for (std::string_view label : {texts.project, texts.scene, texts.take, texts.status, texts.notes}) {
         out.append(label).push_back(',');

@@ -1,5 +1,6 @@
 #include "export_texts.h"
 #include "export_writers.h"
+#include "huge_pages.h"
 #include "take_order.h"
 #include "writer_support.h"
 
@@ -247,8 +248,8 @@ std::string buildStandaloneHtml(const TakeList &takes, std::string_view producti
     for (const Take *take : takes)
         notesBytes += take->notes.size();
     std::string out;
-    out.reserve(1024 + css.size() + 2 * productionName.size() + scenes.size() * kSceneOverhead +
-                takes.size() * kRowOverhead + notesBytes + notesBytes / 8);
+    reserveWithHugePages(out, 1024 + css.size() + 2 * productionName.size() + scenes.size() * kSceneOverhead +
+                                  takes.size() * kRowOverhead + notesBytes + notesBytes / 8);
 
     out.append("<!DOCTYPE html>\n"
                "<html lang=\"en\">\n"

@@ -1,5 +1,6 @@
 #include "export_texts.h"
 #include "export_writers.h"
+#include "huge_pages.h"
 #include "take_order.h"
 #include "writer_support.h"
 
@@ -36,7 +37,8 @@ std::string buildMarkdownContent(const TakeList &takes, std::string_view product
     for (const Take *take : takes)
         notesBytes += take->notes.size();
     std::string out;
-    out.reserve(256 + productionName.size() + scenes.size() * 128 + takes.size() * kRowOverhead + notesBytes);
+    reserveWithHugePages(out, 256 + productionName.size() + scenes.size() * 128 +
+                                  takes.size() * kRowOverhead + notesBytes);
 
     out.append("# Moravel \u2014 ").append(productionName).append("\n\n*").append(texts.exportedOn);
     exportedAt.appendMinutes(out);

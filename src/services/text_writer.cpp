@@ -1,5 +1,6 @@
 #include "export_texts.h"
 #include "export_writers.h"
+#include "huge_pages.h"
 #include "take_order.h"
 #include "writer_support.h"
 
@@ -22,8 +23,8 @@ std::string buildTextContent(const TakeList &takes, std::string_view productionN
     for (const Take *take : takes)
         notesBytes += take->notes.size();
     std::string out;
-    out.reserve(128 + productionName.size() + scenes.size() * 40 + takes.size() * kTakeLineOverhead +
-                notesBytes);
+    reserveWithHugePages(out, 128 + productionName.size() + scenes.size() * 40 +
+                                  takes.size() * kTakeLineOverhead + notesBytes);
 
     out.append("MORAVEL \u2014 ").append(productionName).push_back('\n');
     out.append(texts.exportedOn);

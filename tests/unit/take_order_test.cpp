@@ -1,7 +1,10 @@
 #include "take_order.h"
 #include "tavero_export.h"
+#include "text_case.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace moravel;
 
@@ -88,5 +91,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortByColumn,
                                          SortCase{"dateUp", SortColumn::Date, true, {5, 3, 1, 2, 4}},
                                          SortCase{"dateDown", SortColumn::Date, false, {4, 1, 2, 3, 5}}),
                          [](const auto &test) { return test.param.name; });
+
+// Large lists take other paths (radix passes, notes compared a chunk at a
+// time): they must agree with a plain stable sort by the column's comparison.
+TEST(TakeOrder, LargeListsAgreeWithAStableSortByTheComparison)
+{
+    // Notes sharing long beginnings, ending inside and at chunk borders,
+    // holding NUL, accents, U+FFFF and emoji (whose UTF-16 order differs from
+    // their UTF-8 byte order).
+    const std::vector<std::string> pieces = {"",         "a",       "A",       "take",           "take one ",
+                                             "\\u0000",  "\\u00e9", "\\uffff", "\\ud83c\\udfac", "1234567",
+                                             "12345678", "z"};
+    std::string json;
+    uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    for (int id = 0; id < 3000; ++id) {
+        std::string notes;
+        for (uint32_t n = next() % 5; n > 0; --n)
+            notes += pieces[next() % pieces.size()];
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `"..." + std::string`.
+        json.append(id ? "," : "").append(R"({"id": )").append(std::to_string(id));
+        json.append(R"(, "scene": )").append(std::to_string(int(next() % 40) - 5));
+        json.append(R"(, "take": )").append(std::to_string(next() % 6));
+        json.append(R"(, "is_good": )").append(next() % 2 ? "true" : "false");
+        json.append(R"(, "notes": ")").append(notes);
+        // UTC and local times (the tests' zone is UTC): the zone lookups run too.
+        json.append(R"(", "created_at": "2024-03-0)").append(std::to_string(1 + next() % 3));
+        json.append("T1").append(std::to_string(next() % 10)).append(":00:00").append(next() % 2 ? "Z" : "");
+        json.append("\"}");
+    }
+    const auto loaded = load(json);
+    const auto instant = [](const Take *t) { return t->createdAt.fieldMicros(); };
+    const std::pair<SortColumn, std::function<int(const Take *, const Take *)>> columns[] = {
+        {SortColumn::Scene,
+         [](const Take *a, const Take *b) {
+             const auto x = std::pair(a->scene, a->takeNumber), y = std::pair(b->scene, b->takeNumber);
+             return x < y ? -1 : y < x ? 1 : 0;
+         }},
+        {SortColumn::Take,
+         [](const Take *a, const Take *b) {
+             return int(a->takeNumber > b->takeNumber) - int(a->takeNumber < b->takeNumber);
+         }},
+        {SortColumn::Status, [](const Take *a, const Take *b) { return int(a->isGood) - int(b->isGood); }},
+        {SortColumn::Notes,
+         [](const Take *a, const Take *b) { return compareUtf16Order(a->notes, b->notes); }},
+        {SortColumn::Date,
+         [&instant](const Take *a, const Take *b) {
+             return int(instant(a) > instant(b)) - int(instant(a) < instant(b));
+         }},
+    };
+    for (const auto &[column, compare] : columns) {
+        for (const bool ascending : {true, false}) {
+            TakeList expected = all(loaded);
+            std::stable_sort(expected.begin(), expected.end(), [&](const Take *a, const Take *b) {
+                return ascending ? compare(a, b) < 0 : compare(a, b) > 0;
+            });
+            TakeList actual = all(loaded);
+            sortTakes(actual, column, ascending);
+            EXPECT_EQ(ids(actual), ids(expected))
+                << "column " << int(column) << (ascending ? " up" : " down");
+        }
+    }
+}
 
 } // namespace
