@@ -31,6 +31,49 @@ constexpr std::array<unsigned char, 256> kUtf16Rank = [] {
     return rank;
 }();
 
+// Lower-cases text whose every character has a simple, known mapping:
+// ASCII, Latin-1 (the accented letters of Western European languages),
+// general punctuation and emoji. Anything else leaves `out` as it was and
+// returns false, for the full Unicode mapping to take over.
+bool appendLowerCommon(std::string_view utf8, std::string &out)
+{
+    const size_t start = out.size();
+    const auto byteAt = [&utf8](size_t at) -> unsigned char {
+        return at < utf8.size() ? static_cast<unsigned char>(utf8[at]) : 0;
+    };
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = byteAt(i);
+        size_t length = 0;
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead));
+            ++i;
+            continue;
+        }
+        if (lead == 0xC3) {
+            // U+00C0..U+00DE, except the multiplication sign, are capitals 0x20 below their small letters.
+            const unsigned char next = byteAt(i + 1);
+            out.push_back(static_cast<char>(lead));
+            out.push_back(
+                static_cast<char>(next >= 0x80 && next <= 0x9E && next != 0x97 ? next + 0x20 : next));
+            i += 2;
+            continue;
+        }
+        if (lead == 0xC2)
+            length = 2; // U+0080..U+00BF: no capitals
+        else if (lead == 0xE2 && byteAt(i + 1) == 0x80)
+            length = 3; // U+2000..U+203F: punctuation
+        else if (lead == 0xF0 && byteAt(i + 1) == 0x9F)
+            length = 4; // U+1F000..U+1FFFF: emoji and symbols
+        if (length == 0 || i + length > utf8.size()) {
+            out.resize(start);
+            return false;
+        }
+        out.append(utf8.substr(i, length));
+        i += length;
+    }
+    return true;
+}
+
 } // namespace
 
 void appendLowerUtf8(std::string_view utf8, std::string &out)
@@ -45,7 +88,9 @@ void appendLowerUtf8(std::string_view utf8, std::string &out)
         }
         return;
     }
-    out.append(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString());
+    if (!appendLowerCommon(utf8, out))
+        out.append(
+            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString());
 }
 
 std::string lowerUtf8(const QString &text)

@@ -1,4 +1,5 @@
 #include "tavero_export.h"
+#include "text_case.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,17 @@ TEST(Loader, LowerCasesTheNotesOnceForSearch)
         TaveroExport::fromJson(wrap(R"({"notes": "ReTaKe È"}, {"notes": ""}, {"notes": "OK"})"));
     EXPECT_EQ(loaded.lowerNotes(), "retake èok");
     EXPECT_EQ(loaded.lowerNotesStart(), (std::vector<uint64_t>{0, 9, 9, 11}));
+}
+
+TEST(Loader, LowerCasingAgreesWithTheFullUnicodeMapping)
+{
+    // Common scripts take a shortcut; the rest falls back to the full mapping.
+    for (const char *text : {"ÀÉÎÕÜ ×÷ ßÿ ÞORN Ð", "Città “Sommersa” — OK… µm", "🎬 SCENE 12", "ĀĒ Ħ and É",
+                             "İstanbul", "ΣΑΣ", "Ω ℃", "\u00C3", "ÉCLAIR 😀 Ā"}) {
+        std::string lowered = "x";
+        moravel::appendLowerUtf8(text, lowered);
+        EXPECT_EQ(lowered, std::string("x").append(QString::fromUtf8(text).toLower().toStdString())) << text;
+    }
 }
 
 TEST(Loader, SkipsAByteOrderMark)
