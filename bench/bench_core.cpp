@@ -156,10 +156,12 @@ constexpr const char *kRareQuery = "drone";
 constexpr const char *kAccentedQuery = "CITTÀ";
 constexpr const char *kTitle = "La Città Sommersa";
 
-void BM_Filter_Search(benchmark::State &state, const char *query)
+// The filter as the screen runs it; an empty query searches nothing.
+void BM_Filter(benchmark::State &state, const char *title, bool goodOnly, const char *query)
 {
     const Data &d = data();
-    const TakeFilter filter{std::nullopt, false, QString::fromUtf8(query)};
+    const TakeFilter filter{title ? std::optional<std::string>(title) : std::nullopt, goodOnly,
+                            QString::fromUtf8(query)};
     size_t found = 0;
     for (auto _ : state) {
         const TakeList takes = filter.apply(&d.takeExport);
@@ -168,9 +170,11 @@ void BM_Filter_Search(benchmark::State &state, const char *query)
     }
     state.counters["takes"] = static_cast<double>(found);
 }
-BENCHMARK_CAPTURE(BM_Filter_Search, common, kCommonQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter_Search, rare, kRareQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter_Search, accented, kAccentedQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, Search_common, nullptr, false, kCommonQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, Search_rare, nullptr, false, kRareQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, Search_accented, nullptr, false, kAccentedQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, TitleGood, kTitle, true, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, TitleGoodSearch, kTitle, true, kCommonQuery)->Unit(benchmark::kMillisecond);
 
 // One memmem pass over the packed notes; a hit counts its note once and the
 // search goes on after the note's end.
@@ -200,19 +204,6 @@ BENCHMARK_CAPTURE(BM_Baseline_Memmem, common, kCommonQuery)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_Baseline_Memmem, rare, kRareQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Baseline_Memmem, accented, kAccentedQuery)->Unit(benchmark::kMillisecond);
 
-void BM_Filter_TitleGood(benchmark::State &state)
-{
-    const TakeFilter filter{std::string(kTitle), true, QString()};
-    size_t found = 0;
-    for (auto _ : state) {
-        const TakeList takes = filter.apply(&data().takeExport);
-        found = takes.size();
-        benchmark::DoNotOptimize(takes.data());
-    }
-    state.counters["takes"] = static_cast<double>(found);
-}
-BENCHMARK(BM_Filter_TitleGood)->Unit(benchmark::kMillisecond);
-
 // A plain loop comparing every title and flag, pointers into a new list.
 void BM_Baseline_TitleGoodLoop(benchmark::State &state)
 {
@@ -231,19 +222,6 @@ void BM_Baseline_TitleGoodLoop(benchmark::State &state)
     state.counters["takes"] = static_cast<double>(found);
 }
 BENCHMARK(BM_Baseline_TitleGoodLoop)->Unit(benchmark::kMillisecond);
-
-void BM_Filter_TitleGoodSearch(benchmark::State &state)
-{
-    const TakeFilter filter{std::string(kTitle), true, QString::fromUtf8(kCommonQuery)};
-    size_t found = 0;
-    for (auto _ : state) {
-        const TakeList takes = filter.apply(&data().takeExport);
-        found = takes.size();
-        benchmark::DoNotOptimize(takes.data());
-    }
-    state.counters["takes"] = static_cast<double>(found);
-}
-BENCHMARK(BM_Filter_TitleGoodSearch)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- sorting
 

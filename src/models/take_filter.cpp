@@ -57,9 +57,11 @@ TakeList TakeFilter::apply(const TaveroExport *takeExport) const
             return result;
         titleIndex = static_cast<uint32_t>(found - titles.begin());
     }
-    const auto passesOthers = [&](const Take &take) {
-        return (!title || take.titleIndex == titleIndex) && (!goodOnly || take.isGood);
-    };
+    // The title index and good flag of every take, compared at once under a mask.
+    const std::vector<uint32_t> &keys = takeExport->filterKeys();
+    const uint32_t mask = (title ? ~1u : 0u) | (goodOnly ? 1u : 0u);
+    const uint32_t wanted = (titleIndex << 1 | 1u) & mask;
+    const auto passesOthers = [&](size_t i) { return (keys[i] & mask) == wanted; };
 
     if (search.isEmpty()) {
         if (!title && !goodOnly) {
@@ -68,9 +70,9 @@ TakeList TakeFilter::apply(const TaveroExport *takeExport) const
                 result[i] = &takes[i];
             return result;
         }
-        for (const Take &take : takes) {
-            if (passesOthers(take))
-                result.push_back(&take);
+        for (size_t i = 0; i < takes.size(); ++i) {
+            if (passesOthers(i))
+                result.push_back(&takes[i]);
         }
         return result;
     }
@@ -92,7 +94,7 @@ TakeList TakeFilter::apply(const TaveroExport *takeExport) const
             position = offset + 1;
             continue;
         }
-        if (passesOthers(takes[index]))
+        if (passesOthers(index))
             result.push_back(&takes[index]);
         position = starts[index + 1];
     }

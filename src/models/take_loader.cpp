@@ -567,9 +567,11 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
         notesBytes += take.notes.size();
     reserveWithHugePages(result.m_lowerNotes, notesBytes + notesBytes / 8);
     reserveWithHugePages(result.m_lowerStart, result.m_takes.size() + 1);
+    reserveWithHugePages(result.m_filterKeys, result.m_takes.size());
     for (const Take &take : result.m_takes) {
         result.m_lowerStart.push_back(result.m_lowerNotes.size());
         appendLowerUtf8(take.notes, result.m_lowerNotes);
+        result.m_filterKeys.push_back(take.titleIndex << 1 | (take.isGood ? 1u : 0u));
     }
     result.m_lowerStart.push_back(result.m_lowerNotes.size());
     result.m_source = std::move(buffer);

@@ -47,6 +47,10 @@ public:
     // lowerNotes().substr(lowerNotesStart()[i], lowerNotesStart()[i+1] - ...).
     std::string_view lowerNotes() const { return m_lowerNotes; }
     const std::vector<uint64_t> &lowerNotesStart() const { return m_lowerStart; }
+    // What the production and good-only filters read of take i, packed in
+    // one dense array (titleIndex << 1 | isGood): a filter pass then stays
+    // in a few megabytes instead of reading every take.
+    const std::vector<uint32_t> &filterKeys() const { return m_filterKeys; }
 
 private:
     friend class TakeLoader;
@@ -55,6 +59,7 @@ private:
     std::vector<std::string_view> m_titles;
     std::string m_lowerNotes;
     std::vector<uint64_t> m_lowerStart;
+    std::vector<uint32_t> m_filterKeys;
     // The file's own bytes, which every string of the takes points into.
     std::unique_ptr<char[]> m_source;
 };
