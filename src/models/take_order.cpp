@@ -1,5 +1,6 @@
 #include "take_order.h"
 
+#include "huge_pages.h"
 #include "text_case.h"
 
 #include <QDateTime>
@@ -29,6 +30,17 @@ uint64_t biased64(int64_t value)
     return static_cast<uint64_t>(value) ^ (uint64_t(1) << 63);
 }
 
+// A vector of `size` elements in memory that asks for 2 MiB pages: these
+// sorts are short enough that page faults on fresh memory would be a large
+// part of them.
+template <typename T> std::vector<T> largeVector(size_t size)
+{
+    std::vector<T> result;
+    reserveWithHugePages(result, size);
+    result.resize(size);
+    return result;
+}
+
 // The zone's offset from UTC, in microseconds, for a local clock time given
 // as microseconds since 1970-01-01T00:00 of the clock.
 int64_t localOffsetAt(int64_t clockMicros)
@@ -47,7 +59,7 @@ std::vector<uint64_t> instantKeys(const TakeList &takes)
         std::any_of(takes.begin(), takes.end(), [](const Take *t) { return t->createdAt.isUtc(); });
     const bool anyLocal =
         std::any_of(takes.begin(), takes.end(), [](const Take *t) { return !t->createdAt.isUtc(); });
-    std::vector<uint64_t> keys(takes.size());
+    std::vector<uint64_t> keys = largeVector<uint64_t>(takes.size());
     constexpr int64_t kMicrosPerHour = int64_t(3600) * 1'000'000;
     constexpr int64_t kMicrosPerDay = 24 * kMicrosPerHour;
     // A direct-mapped cache of days: a season spans a few hundred.
@@ -82,23 +94,23 @@ struct Keyed {
 // Stable LSD radix sort by key, a byte per pass; a byte that is the same in
 // every key costs no pass. Pairs with equal keys keep their order, so pairs
 // built in list order get the list position as tie-break for free.
-// `scratch` holds at least as many pairs as `items`.
-void radixSort(std::span<Keyed> items, std::vector<Keyed> &scratch)
+// `scratch` holds at least as many items as `items`.
+template <typename Item> void radixSort(std::span<Item> items, std::vector<Item> &scratch)
 {
     const size_t n = items.size();
     if (n < 64) {
-        std::sort(items.begin(), items.end(), [](const Keyed &a, const Keyed &b) {
+        std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
             return a.key != b.key ? a.key < b.key : a.index < b.index;
         });
         return;
     }
     std::array<std::array<size_t, 256>, 8> counts{};
-    for (const Keyed &item : items) {
+    for (const Item &item : items) {
         for (size_t byte = 0; byte < 8; ++byte)
             ++counts[byte][item.key >> (8 * byte) & 0xFF];
     }
-    Keyed *from = items.data();
-    Keyed *to = scratch.data();
+    Item *from = items.data();
+    Item *to = scratch.data();
     for (size_t byte = 0; byte < 8; ++byte) {
         std::array<size_t, 256> &buckets = counts[byte];
         if (buckets[from[0].key >> (8 * byte) & 0xFF] == n)
@@ -114,18 +126,25 @@ void radixSort(std::span<Keyed> items, std::vector<Keyed> &scratch)
         std::copy(from, from + n, items.data());
 }
 
+// Puts the takes in the order of the sorted items.
+template <typename Item> void reorder(TakeList &takes, const std::vector<Item> &keyed)
+{
+    TakeList input = largeVector<const Take *>(takes.size());
+    std::copy(takes.begin(), takes.end(), input.begin());
+    for (size_t i = 0; i < keyed.size(); ++i)
+        takes[i] = input[keyed[i].index];
+}
+
 // Pairs in list order, sorted by the key each take gets; descending
 // complements the keys, so equal takes keep their order either way.
 template <typename KeyOf> void sortByKey(TakeList &takes, bool ascending, KeyOf keyOf)
 {
-    std::vector<Keyed> keyed(takes.size());
+    std::vector<Keyed> keyed = largeVector<Keyed>(takes.size());
     for (size_t i = 0; i < takes.size(); ++i)
         keyed[i] = {ascending ? keyOf(*takes[i], i) : ~keyOf(*takes[i], i), i};
-    std::vector<Keyed> scratch(keyed.size());
-    radixSort(keyed, scratch);
-    const TakeList input = takes;
-    for (size_t i = 0; i < keyed.size(); ++i)
-        takes[i] = input[keyed[i].index];
+    std::vector<Keyed> scratch = largeVector<Keyed>(keyed.size());
+    radixSort(std::span<Keyed>(keyed), scratch);
+    reorder(takes, keyed);
 }
 
 // Seven bytes of the notes from `depth` on, ranked in UTF-16 code-unit
@@ -142,31 +161,40 @@ uint64_t notesChunk(std::string_view notes, size_t depth)
 
 // A most-significant-chunk-first sort: all notes by their first chunk, then
 // each run of equal chunks that goes on by its next chunk, and so on. Each
-// note is read a few bytes at a time and in list order on the first pass.
+// note is read a few bytes at a time, in list order on the first pass; the
+// items carry the text so that later passes do not go through the takes.
 void sortByNotes(TakeList &takes, bool ascending)
 {
-    std::vector<Keyed> keyed(takes.size());
+    struct Item {
+        uint64_t key;
+        const char *text;
+        uint32_t size;
+        uint32_t index;
+    };
+    std::vector<Item> items = largeVector<Item>(takes.size());
     for (size_t i = 0; i < takes.size(); ++i)
-        keyed[i] = {0, i};
-    std::vector<Keyed> scratch(keyed.size());
+        items[i] = {0, takes[i]->notes.data(), static_cast<uint32_t>(takes[i]->notes.size()),
+                    static_cast<uint32_t>(i)};
+    const auto notes = [](const Item &item) { return std::string_view(item.text, item.size); };
+    std::vector<Item> scratch = largeVector<Item>(items.size());
     struct Range {
         size_t begin, end, depth;
     };
-    std::vector<Range> pending{{0, keyed.size(), 0}};
+    std::vector<Range> pending{{0, items.size(), 0}};
     while (!pending.empty()) {
         const Range range = pending.back();
         pending.pop_back();
-        const std::span<Keyed> items(keyed.data() + range.begin, range.end - range.begin);
-        for (Keyed &item : items) {
-            const uint64_t chunk = notesChunk(takes[item.index]->notes, range.depth);
+        const std::span<Item> part(items.data() + range.begin, range.end - range.begin);
+        for (Item &item : part) {
+            const uint64_t chunk = notesChunk(notes(item), range.depth);
             item.key = ascending ? chunk : ~chunk;
         }
-        radixSort(items, scratch);
-        for (size_t run = 0; run < items.size();) {
+        radixSort(part, scratch);
+        for (size_t run = 0; run < part.size();) {
             size_t end = run + 1;
-            while (end < items.size() && items[end].key == items[run].key)
+            while (end < part.size() && part[end].key == part[run].key)
                 ++end;
-            const uint64_t chunk = ascending ? items[run].key : ~items[run].key;
+            const uint64_t chunk = ascending ? part[run].key : ~part[run].key;
             if (end - run > 1 && (chunk & 0xFF) == 8) {
                 const size_t depth = range.depth + 7;
                 if (end - run > 32) {
@@ -174,9 +202,8 @@ void sortByNotes(TakeList &takes, bool ascending)
                 } else {
                     // A few notes alike so far: comparing their rest whole
                     // reads each once instead of a chunk per pass.
-                    std::sort(items.begin() + run, items.begin() + end, [&](const Keyed &a, const Keyed &b) {
-                        const int order = compareUtf16Order(takes[a.index]->notes.substr(depth),
-                                                            takes[b.index]->notes.substr(depth));
+                    std::sort(part.begin() + run, part.begin() + end, [&](const Item &a, const Item &b) {
+                        const int order = compareUtf16Order(notes(a).substr(depth), notes(b).substr(depth));
                         return order != 0 ? (ascending ? order < 0 : order > 0) : a.index < b.index;
                     });
                 }
@@ -184,9 +211,7 @@ void sortByNotes(TakeList &takes, bool ascending)
             run = end;
         }
     }
-    const TakeList input = takes;
-    for (size_t i = 0; i < keyed.size(); ++i)
-        takes[i] = input[keyed[i].index];
+    reorder(takes, items);
 }
 
 } // namespace
