@@ -43,23 +43,29 @@ template <typename T> std::vector<T> largeVector(size_t size)
 
 // The zone's offset from UTC, in microseconds, for a local clock time given
 // as microseconds since 1970-01-01T00:00 of the clock.
-int64_t localOffsetAt(int64_t clockMicros)
+int64_t localOffsetAt(const QTimeZone &zone, int64_t clockMicros)
 {
     const auto f = DateTime::fromFieldMicros(clockMicros, false).fields();
-    const QDateTime local(QDate(static_cast<int>(f.year), f.month, f.day), QTime(f.hour, f.minute));
+    const QDateTime local(QDate(static_cast<int>(f.year), f.month, f.day), QTime(f.hour, f.minute), zone);
     return int64_t(local.offsetFromUtc()) * 1'000'000;
 }
 
-// Creation times as instants. Local times need the zone's offset; asking
-// the system is slow, so it is asked once per day, and once per hour only on
-// the days the offset changes.
+// Creation times as instants. Local times need the zone's offset, asked once
+// per day, and per take only on the days the offset changes.
 std::vector<uint64_t> instantKeys(const TakeList &takes)
 {
-    const bool anyUtc =
-        std::any_of(takes.begin(), takes.end(), [](const Take *t) { return t->createdAt.isUtc(); });
-    const bool anyLocal =
-        std::any_of(takes.begin(), takes.end(), [](const Take *t) { return !t->createdAt.isUtc(); });
+    // One pass over the takes: clock times, and which of them are local.
     std::vector<uint64_t> keys = largeVector<uint64_t>(takes.size());
+    std::vector<uint8_t> local(takes.size());
+    size_t locals = 0;
+    for (size_t i = 0; i < takes.size(); ++i) {
+        const DateTime &at = takes[i]->createdAt;
+        keys[i] = static_cast<uint64_t>(at.fieldMicros());
+        local[i] = !at.isUtc();
+        locals += local[i];
+    }
+    // All of one kind compare by their clocks alone.
+    const bool mixed = locals != 0 && locals != takes.size();
     constexpr int64_t kMicrosPerHour = int64_t(3600) * 1'000'000;
     constexpr int64_t kMicrosPerDay = 24 * kMicrosPerHour;
     // A direct-mapped cache of days: a season spans a few hundred.
@@ -68,18 +74,20 @@ std::vector<uint64_t> instantKeys(const TakeList &takes)
         int64_t offset = 0;
         bool changes = false; // the offset differs between 00:00 and 23:00
     };
-    std::vector<Day> days(anyUtc && anyLocal ? 4096 : 0);
-    for (size_t i = 0; i < takes.size(); ++i) {
-        const DateTime &at = takes[i]->createdAt;
-        int64_t micros = at.fieldMicros();
-        if (!days.empty() && !at.isUtc()) {
+    std::vector<Day> days(mixed ? 4096 : 0);
+    // The zone's rules, read once: the C library would check the zone file on every question.
+    const QTimeZone zone = mixed ? QTimeZone::systemTimeZone() : QTimeZone::utc();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        auto micros = static_cast<int64_t>(keys[i]);
+        if (mixed && local[i]) {
             const int64_t day = micros >= 0 ? micros / kMicrosPerDay : (micros + 1) / kMicrosPerDay - 1;
             Day &cached = days[static_cast<uint64_t>(day) % days.size()];
             if (cached.day != day) {
-                const int64_t start = localOffsetAt(day * kMicrosPerDay);
-                cached = {day, start, localOffsetAt(day * kMicrosPerDay + 23 * kMicrosPerHour) != start};
+                const int64_t start = localOffsetAt(zone, day * kMicrosPerDay);
+                cached = {day, start,
+                          localOffsetAt(zone, day * kMicrosPerDay + 23 * kMicrosPerHour) != start};
             }
-            micros -= cached.changes ? localOffsetAt(micros) : cached.offset;
+            micros -= cached.changes ? localOffsetAt(zone, micros) : cached.offset;
         }
         keys[i] = biased64(micros);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 
 using namespace moravel;
@@ -152,6 +153,24 @@ TEST(TakeOrder, LargeListsAgreeWithAStableSortByTheComparison)
                 << "column " << int(column) << (ascending ? " up" : " down");
         }
     }
+}
+
+TEST(TakeOrder, LocalAndUtcTimesOrderAsInstantsAcrossSummerTime)
+{
+    // Rome moves from +01:00 to +02:00 at 02:00 on 30 March 2025.
+    qputenv("TZ", "Europe/Rome");
+    tzset();
+    const auto loaded = load(R"(
+        {"id": 1, "created_at": "2025-03-30T01:30:00"}, {"id": 2, "created_at": "2025-03-30T00:45:00Z"},
+        {"id": 3, "created_at": "2025-03-30T03:30:00"}, {"id": 4, "created_at": "2025-03-30T01:15:00Z"},
+        {"id": 5, "created_at": "2025-07-01T12:00:00"}, {"id": 6, "created_at": "2025-07-01T10:30:00Z"},
+        {"id": 7, "created_at": "2025-01-15T09:00:00"}, {"id": 8, "created_at": "2025-01-15T08:30:00Z"},
+        {"id": 9, "created_at": "2025-03-30T02:00:00Z"})");
+    TakeList list = all(loaded);
+    sortTakes(list, SortColumn::Date, true);
+    qputenv("TZ", "UTC");
+    tzset();
+    EXPECT_EQ(ids(list), (std::vector<int64_t>{7, 8, 1, 2, 4, 3, 9, 5, 6}));
 }
 
 } // namespace
