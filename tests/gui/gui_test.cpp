@@ -8,6 +8,7 @@
 #include "take_table_model.h"
 #include "ui_options.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -72,6 +74,7 @@ private slots:
     void viewToggleNamesTheOtherView_data();
     void viewToggleNamesTheOtherView();
     void openShortcutOpensTheDialog();
+    void aLargeFileLoadsWhileTheWindowKeepsDrawing();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
     void darkGlassBlursWhatIsBehindIt();
@@ -295,6 +298,40 @@ void GuiTest::openShortcutOpensTheDialog()
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("JSON (*.json)")});
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
+{
+    constexpr int kTakes = 400000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("season.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [)");
+    for (int i = 0; i < kTakes; ++i) {
+        file.write(QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                   R"(, "title": "Film", "scene": )" + QByteArray::number(i % 300) + R"(, "take": )" +
+                   QByteArray::number(i % 9) +
+                   R"(, "is_good": true, "notes": "a note long enough to make a file of some size",)"
+                   R"( "created_at": "2025-03-05T14:07:00Z"})");
+    }
+    file.write("]}");
+    file.close();
+
+    AppSession app;
+    std::atomic<int> frames = 0;
+    connect(
+        &app.window(), &QQuickWindow::frameSwapped, &app.window(), [&frames] { ++frames; },
+        Qt::DirectConnection);
+    app.dropFiles({path});
+    // Reading and parsing run elsewhere: the drop returns at once and the bar shows.
+    QVERIFY(!app.home().hasExport());
+    QVERIFY(app.item(QStringLiteral("loadingBar"))->isVisible());
+    const int before = frames;
+    QTRY_VERIFY_WITH_TIMEOUT(app.home().hasExport(), 30000);
+    QVERIFY2(frames > before + 2, "the window kept drawing while the file loaded");
+    QTRY_VERIFY(!app.item(QStringLiteral("loadingBar"))->isVisible());
+    QCOMPARE(app.home().filteredCount(), kTakes);
 }
 
 void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
