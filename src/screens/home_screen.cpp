@@ -73,6 +73,7 @@ struct HomeScreen::Private {
     QStringList recentFiles;
     std::optional<QString> localeOverride;
     TakeTableModel *table = nullptr;
+    SceneSummaryModel *summary = nullptr;
     ExportPlatform *exportPlatform = nullptr;
     Language language = Language::English;
 };
@@ -81,6 +82,7 @@ HomeScreen::HomeScreen(Preferences &preferences, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(preferences))
 {
     d->table = new TakeTableModel(this);
+    d->summary = new SceneSummaryModel(this);
     d->recentFiles = preferences.recentFiles();
     d->localeOverride = preferences.localeOverride();
 }
@@ -210,6 +212,11 @@ TakeTableModel *HomeScreen::takeTable()
     return d->table;
 }
 
+SceneSummaryModel *HomeScreen::sceneSummary()
+{
+    return d->summary;
+}
+
 const TakeList &HomeScreen::filteredTakes() const
 {
     return d->filtered;
@@ -314,7 +321,7 @@ void HomeScreen::toggleView()
     if (d->showSummary)
         selectTake(nullptr);
     emit showSummaryChanged();
-    updateTable(false);
+    updateViews(false);
 }
 
 void HomeScreen::chooseTakeAt(int tableRow)
@@ -420,6 +427,21 @@ void HomeScreen::addRecentFile(const QString &path)
     emit recentFilesChanged();
 }
 
+QVariantMap HomeScreen::selectedDetails() const
+{
+    const Take *take = d->selectedTake;
+    if (!take)
+        return {};
+    std::string date;
+    take->createdAt.appendSeconds(date);
+    return {{QStringLiteral("scene"), QString::number(take->scene)},
+            {QStringLiteral("take"), QString::number(take->takeNumber)},
+            {QStringLiteral("isGood"), take->isGood},
+            {QStringLiteral("title"), fromUtf8(take->title)},
+            {QStringLiteral("date"), QString::fromStdString(date)},
+            {QStringLiteral("notes"), fromUtf8(take->notes)}};
+}
+
 void HomeScreen::selectTake(const Take *take)
 {
     if (take == d->selectedTake)
@@ -432,14 +454,14 @@ void HomeScreen::selectTake(const Take *take)
 void HomeScreen::refilter()
 {
     d->filtered = d->filter.apply(d->takeExport.get());
-    updateTable(true);
+    updateViews(true);
     emit filteredChanged();
 }
 
 // The table takes the place of the scene summary or of the no-takes text
 // as a new table: it starts again with the default sort. While it stays on
 // screen a new list keeps the user's sort.
-void HomeScreen::updateTable(bool listChanged)
+void HomeScreen::updateViews(bool listChanged)
 {
     const bool onScreen = d->takeExport && !d->showSummary && !d->filtered.empty();
     const bool comesBack = onScreen && !d->tableOnScreen;
@@ -451,6 +473,12 @@ void HomeScreen::updateTable(bool listChanged)
         d->table->setTakes(d->filtered);
     else if (comesBack)
         d->table->resetSort();
+
+    // The summary is made only while it is on screen.
+    if (d->takeExport && d->showSummary)
+        d->summary->setTakes(d->filtered);
+    else if (d->summary->rowCount() > 0)
+        d->summary->setTakes({});
 }
 
 } // namespace moravel

@@ -2,6 +2,7 @@
 
 #include "language.h"
 #include "preferences.h"
+#include "scene_summary_model.h"
 #include "take_table_model.h"
 #include "tavero_export.h"
 
@@ -47,6 +48,11 @@ class HomeScreen : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY filteredChanged)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
     Q_PROPERTY(TakeTableModel *takeTable READ takeTable CONSTANT)
+    // Filled only while the scene view is on screen.
+    Q_PROPERTY(SceneSummaryModel *sceneSummary READ sceneSummary CONSTANT)
+    // The selected take for the detail panel (empty without a selection):
+    // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes.
+    Q_PROPERTY(QVariantMap selectedDetails READ selectedDetails NOTIFY selectionChanged)
 
 public:
     explicit HomeScreen(Preferences &preferences, QObject *parent = nullptr);
@@ -72,6 +78,8 @@ public:
     QString statusText() const;
     int filteredCount() const;
     TakeTableModel *takeTable();
+    SceneSummaryModel *sceneSummary();
+    QVariantMap selectedDetails() const;
 
     // The filtered takes, in file order.
     const TakeList &filteredTakes() const;
@@ -126,7 +134,7 @@ private:
     void addRecentFile(const QString &path);
     void selectTake(const Take *take);
     void refilter();
-    void updateTable(bool listChanged);
+    void updateViews(bool listChanged);
 
     struct Private;
     std::unique_ptr<Private> d;

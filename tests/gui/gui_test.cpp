@@ -8,6 +8,7 @@
 #include "take_table_model.h"
 #include "ui_options.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -173,12 +174,13 @@ void GuiTest::headerSortsAndRowsSelect()
     QCOMPARE(activeArrow->rotation(), 0.0);
     QCOMPARE(app.item(QStringLiteral("header3"))->property("color").value<QColor>(), LiquidGlass::accent());
 
+    QElapsedTimer turn;
+    turn.start();
     click(app, QStringLiteral("header3"));
     QTRY_VERIFY(!model->sortAscending());
-    QTest::qWait(100);
-    const qreal midTurn = activeArrow->rotation();
-    QVERIFY2(midTurn > 0 && midTurn < 180, "the arrow turns over time, not at once");
+    QVERIFY(activeArrow->rotation() < 180.0);
     QTRY_COMPARE(activeArrow->rotation(), 180.0);
+    QVERIFY2(turn.elapsed() >= 240, "the arrow turns over 250 ms, not at once");
 
     QQuickItem *detail = app.item(QStringLiteral("detailRegion"));
     QCOMPARE(detail->width(), 0.0);
@@ -206,13 +208,11 @@ void GuiTest::rowHoverTintsAfterTheAnimation()
 
     QTest::mouseMove(&app.window(), app.centreOf(row));
     QTRY_VERIFY(row->property("hovered").toBool());
-    QTest::qWait(kSettle);
-    QCOMPARE(row->property("color").value<QColor>(), hovered);
+    QTRY_COMPARE(row->property("color").value<QColor>(), hovered);
 
     QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));
     QTRY_VERIFY(!row->property("hovered").toBool());
-    QTest::qWait(kSettle);
-    QCOMPARE(row->property("color").value<QColor>(), rest);
+    QTRY_COMPARE(row->property("color").value<QColor>(), rest);
 }
 
 void GuiTest::filterBarDrivesTheFiltersAndShortcutsReachIt()
@@ -384,11 +384,14 @@ void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()
                 ->findChild<QQuickItem *>(QStringLiteral("glassBlur"))
                 ->isVisible());
 
+    // A fade of 200 ms: nothing changes at once, and the light look is not
+    // reached sooner (a busy machine may only make it later).
+    QElapsedTimer fade;
+    fade.start();
     app.root().toggleTheme();
-    QTest::qWait(100);
-    const qreal midway = app.palette().darkness();
-    QVERIFY2(midway > 0 && midway < 1, "a theme change fades over 200 ms");
+    QCOMPARE(app.palette().darkness(), 1.0);
     QTRY_COMPARE(app.palette().darkness(), 0.0);
+    QVERIFY2(fade.elapsed() >= 190, "a theme change fades over 200 ms");
     QTest::qWait(100);
     QVERIFY(near(pixel(app.grab(), corner.x(), corner.y()), QColor(0xF5, 0xF4, 0xFA), 6));
     QVERIFY(!app.item(QStringLiteral("emptyState"))

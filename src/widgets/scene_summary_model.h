@@ -1,0 +1,47 @@
+#pragma once
+
+#include "take_list.h"
+#include "take_order.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace moravel {
+
+// One row per scene of the filtered takes, in ascending scene order, with
+// the counts a scene card shows. Numbers are handed out as decimal text:
+// scene and take numbers are 64-bit, more than a QML number holds exactly.
+class SceneSummaryModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the home screen")
+
+public:
+    enum Role {
+        SceneNumberRole = Qt::UserRole + 1,
+        TotalTakesRole,
+        GoodTakesRole,
+        GoodPercentRole,
+        GoodShareRole, // 0..1, for the bar
+        TakeNumbersRole
+    };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setTakes(const TakeList &takes);
+    // The share of good takes in whole percent, halves away from zero; 0 for no takes.
+    static int goodPercent(qsizetype good, qsizetype total);
+
+private:
+    std::vector<SceneGroup> m_scenes;
+    std::vector<qsizetype> m_good;
+};
+
+} // namespace moravel
