@@ -9,6 +9,41 @@
     </message>
 </context>
 <context>
+    <name>DetailPanel</name>
+    <message>
+        <source>Take details</source>
+        <translation>Dettagli take</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scena</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Nessuna nota</translation>
+    </message>
+</context>
+<context>
     <name>DropOverlay</name>
     <message>
         <source>Drop JSON file here</source>
@@ -69,6 +104,25 @@
     <message>
         <source>All</source>
         <translation>Tutti</translation>
+    </message>
+</context>
+<context>
+    <name>SceneSummary</name>
+    <message>
+        <source>Scene </source>
+        <translation>Scena </translation>
+    </message>
+    <message>
+        <source>Total takes</source>
+        <translation>Take totali</translation>
+    </message>
+    <message>
+        <source>Good takes</source>
+        <translation>Take buone</translation>
+    </message>
+    <message>
+        <source>Take numbers</source>
+        <translation>Numeri take</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,13 @@ RowLayout {
                 color: LiquidGlass.textTertiary
                 font.pixelSize: 14
             }
+            SceneSummary {
+                objectName: "sceneSummary"
+                anchors.fill: parent
+                visible: root.home.filteredCount > 0 && root.home.showSummary
+                model: root.home.sceneSummary
+                backdrop: root.backdrop
+            }
             TakeTable {
                 objectName: "takeTable"
                 anchors.fill: parent
@@ -63,5 +70,16 @@ RowLayout {
         Layout.preferredWidth: root.home.hasSelection ? 320 : 0
         clip: true
         Behavior on Layout.preferredWidth { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+        // Appears and goes at once; the region around it animates.
+        DetailPanel {
+            objectName: "detailPanel"
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            visible: root.home.hasSelection
+            backdrop: root.backdrop
+            details: root.home.selectedDetails
+            onCloseRequested: root.home.closeDetail()
+        }
     }
 }

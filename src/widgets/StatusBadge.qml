@@ -8,6 +8,7 @@ Rectangle {
     id: root
 
     required property bool isGood
+    property int fontSize: 11
     readonly property color statusColor: root.isGood ? LiquidGlass.accentGreen : LiquidGlass.accentRed
 
     implicitWidth: content.implicitWidth + 20
@@ -33,7 +34,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.isGood ? qsTr("Good") : qsTr("Discarded")
             color: root.statusColor
-            font.pixelSize: 11
+            font.pixelSize: root.fontSize
             font.weight: Font.DemiBold
         }
     }

@@ -282,6 +282,43 @@ TEST_F(Home, ARowClickTogglesTheSelectionByIdAndTheSummaryClosesIt)
     EXPECT_FALSE(home.showSummary());
 }
 
+TEST_F(Home, TheDetailsAreThoseOfTheSelectedTakeWithSecondsAsHeld)
+{
+    const QString path = write(QStringLiteral("one.json"), R"({"takes": [
+        {"id": 4, "title": "Film", "scene": 12, "take": 3, "is_good": true, "notes": " ",
+         "created_at": "2025-03-05T14:07:09+02:00"}, {"id": 5, "created_at": "2025-03-05T14:07:09"}]})");
+    ASSERT_TRUE(loadAndWait(home, path));
+    EXPECT_TRUE(home.selectedDetails().isEmpty());
+    QSignalSpy changed(&home, &HomeScreen::selectionChanged);
+    home.chooseTakeAt(1); // rows by scene: id 5 (scene 0), then id 4
+    const QVariantMap expected = {
+        {QStringLiteral("scene"), QStringLiteral("12")},
+        {QStringLiteral("take"), QStringLiteral("3")},
+        {QStringLiteral("isGood"), true},
+        {QStringLiteral("title"), QStringLiteral("Film")},
+        {QStringLiteral("date"), QStringLiteral("05/03/2025 12:07:09")}, // UTC, as held
+        {QStringLiteral("notes"), QStringLiteral(" ")}};
+    EXPECT_EQ(home.selectedDetails(), expected);
+    EXPECT_EQ(changed.size(), 1);
+    home.chooseTakeAt(0);
+    EXPECT_EQ(home.selectedDetails().value(QStringLiteral("date")), QStringLiteral("05/03/2025 14:07:09"));
+    EXPECT_EQ(home.selectedDetails().value(QStringLiteral("title")), QString());
+}
+
+TEST_F(Home, TheSceneSummaryFollowsTheFiltersOnlyWhileItIsShown)
+{
+    loadTwoProductions();
+    SceneSummaryModel &summary = *home.sceneSummary();
+    EXPECT_EQ(summary.rowCount(), 0); // the table is on screen
+    home.toggleView();
+    EXPECT_EQ(summary.rowCount(), 3); // scenes 1, 2, 3
+    home.setGoodOnly(true);
+    ASSERT_EQ(summary.rowCount(), 2);
+    EXPECT_EQ(summary.index(0).data(SceneSummaryModel::GoodPercentRole), QVariant(100));
+    home.toggleView();
+    EXPECT_EQ(summary.rowCount(), 0);
+}
+
 TEST_F(Home, TheUsersSortLastsWhileTheTableStaysOnScreen)
 {
     const QString path = loadTwoProductions();

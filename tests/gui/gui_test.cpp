@@ -189,9 +189,17 @@ void GuiTest::headerSortsAndRowsSelect()
     QTRY_COMPARE(detail->width(), 320.0);
     QCOMPARE(app.item(QStringLiteral("takeRow0"))->property("color").value<QColor>(),
              LiquidGlass::alpha(LiquidGlass::accent(), 0.15));
+    QVERIFY(app.item(QStringLiteral("detailPanel"))->isVisible());
+    QVERIFY(app.visibleTexts().contains(u"Take details"_s));
     click(app, QStringLiteral("takeRow0"));
     QTRY_VERIFY(!app.home().hasSelection());
+    QVERIFY(!app.item(QStringLiteral("detailPanel"))->isVisible()); // at once, while the region narrows
     QTRY_COMPARE(detail->width(), 0.0);
+
+    click(app, QStringLiteral("takeRow1"));
+    QTRY_COMPARE(detail->width(), 320.0);
+    click(app, QStringLiteral("closeDetail"));
+    QTRY_VERIFY(!app.home().hasSelection());
 }
 
 void GuiTest::rowHoverTintsAfterTheAnimation()
@@ -261,8 +269,9 @@ void GuiTest::viewToggleNamesTheOtherView_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("toSummary");
     QTest::addColumn<QString>("toTable");
-    QTest::newRow("en") << u"en-US"_s << u"Summary view"_s << u"Table view"_s;
-    QTest::newRow("it") << u"it-CH"_s << u"Vista riassunto"_s << u"Vista tabella"_s;
+    QTest::addColumn<QString>("firstCard");
+    QTest::newRow("en") << u"en-US"_s << u"Summary view"_s << u"Table view"_s << u"Scene 3"_s;
+    QTest::newRow("it") << u"it-CH"_s << u"Vista riassunto"_s << u"Vista tabella"_s << u"Scena 3"_s;
 }
 
 void GuiTest::viewToggleNamesTheOtherView()
@@ -270,6 +279,7 @@ void GuiTest::viewToggleNamesTheOtherView()
     QFETCH(QString, locale);
     QFETCH(QString, toSummary);
     QFETCH(QString, toTable);
+    QFETCH(QString, firstCard);
     AppSession app({{locale}, true});
     loadSample(app);
     QQuickItem *toggle = app.item(QStringLiteral("viewToggle"));
@@ -279,6 +289,10 @@ void GuiTest::viewToggleNamesTheOtherView()
     QTRY_VERIFY(app.home().showSummary());
     QCOMPARE(toggle->property("text").toString(), toTable);
     QTRY_VERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
+    // One card per scene, lowest scene first; the sample's scene 12 has 2 of 3 takes good.
+    QTRY_VERIFY(app.item(QStringLiteral("sceneSummary"))->isVisible());
+    QTRY_VERIFY(app.visibleTexts().contains(firstCard));
+    QVERIFY(app.visibleTexts().contains(u"2 (67%)"_s));
 
     click(app, QStringLiteral("viewToggle"));
     QTRY_VERIFY(!app.home().showSummary());

@@ -95,5 +95,20 @@ int main(int argc, char *argv[])
         QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(button));
         QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("exportCsv"))));
     });
+    ok &= shoot(folder, QStringLiteral("09_summary"), english, [](AppSession &s) {
+        loadSample(s);
+        s.home().toggleView();
+        QTest::qWait(300);
+        QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("sceneCard1"))));
+    });
+    ok &= shoot(folder, QStringLiteral("10_detail_italian_light"), {{QStringLiteral("it")}, false},
+                [](AppSession &s) {
+                    loadSample(s);
+                    s.home().chooseTakeAt(0);
+                });
+    ok &= shoot(folder, QStringLiteral("11_detail_dark"), english, [](AppSession &s) {
+        loadSample(s);
+        s.home().chooseTakeAt(4);
+    });
     return ok ? 0 : 1;
 }

@@ -1,0 +1,167 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Moravel
+
+// Every field of the selected take. Stateless: it shows `details` and asks
+// to be closed; the home screen clears the selection.
+GlassContainer {
+    id: root
+
+    // scene, take, isGood, title, date, notes (HomeScreen.selectedDetails)
+    required property var details
+    readonly property string notes: root.details.notes ?? ""
+
+    signal closeRequested
+
+    // The small caption above every value.
+    component Caption: Text {
+        color: LiquidGlass.textTertiary
+        font.pixelSize: 11
+        font.weight: Font.Medium
+        font.letterSpacing: 0.5
+    }
+
+    component LargeValue: Column {
+        id: large
+
+        required property string label
+        required property string value
+
+        spacing: 2
+        Caption {
+            text: large.label
+        }
+        Text {
+            text: large.value
+            color: LiquidGlass.accent
+            font.pixelSize: 28
+            font.weight: Font.Bold
+        }
+    }
+
+    blur: 24
+    radius: 14
+    padding: 18
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 14
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Icon {
+                name: "info_outline"
+                iconStyle: "filled"
+                size: 20
+                color: LiquidGlass.accent
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Take details")
+                color: LiquidGlass.textPrimary
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            AbstractButton {
+                objectName: "closeDetail"
+                implicitWidth: 28
+                implicitHeight: 28
+                focusPolicy: Qt.NoFocus
+                onClicked: root.closeRequested()
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+                contentItem: Icon {
+                    name: "close"
+                    size: 20
+                    color: LiquidGlass.textTertiary
+                }
+            }
+        }
+        Row {
+            spacing: 32
+            LargeValue {
+                objectName: "detailScene"
+                label: qsTr("Scene")
+                value: root.details.scene ?? ""
+            }
+            LargeValue {
+                objectName: "detailTake"
+                label: qsTr("Take")
+                value: root.details.take ?? ""
+            }
+        }
+        Column {
+            spacing: 6
+            Caption {
+                text: qsTr("Status")
+            }
+            StatusBadge {
+                isGood: root.details.isGood ?? false
+                fontSize: 12
+            }
+        }
+        Column {
+            Layout.fillWidth: true
+            spacing: 4
+            Caption {
+                text: qsTr("Project")
+            }
+            Text {
+                width: parent.width
+                text: root.details.title ?? ""
+                color: LiquidGlass.textPrimary
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+        }
+        Column {
+            spacing: 4
+            Caption {
+                text: qsTr("Date")
+            }
+            Text {
+                objectName: "detailDate"
+                text: root.details.date ?? ""
+                color: LiquidGlass.textPrimary
+                font.pixelSize: 13
+            }
+        }
+        Caption {
+            text: qsTr("Notes")
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: LiquidGlass.surface
+            border.width: 1
+            border.color: LiquidGlass.border
+            radius: 10
+
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 12
+                clip: true
+                contentHeight: notesText.height
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                Text {
+                    id: notesText
+                    objectName: "detailNotes"
+                    width: parent.width
+                    text: root.notes !== "" ? root.notes : qsTr("No notes")
+                    color: root.notes !== "" ? LiquidGlass.textPrimary : LiquidGlass.textTertiary
+                    font.pixelSize: 13
+                    lineHeight: 1.5
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+}
