@@ -40,6 +40,7 @@ struct Typing {
 // letter matches most of them, the worst case for the table's sort.
 const Typing kTyping[] = {{"focu", "focus"}, {"dron", "drone"}, {"a", "e"}};
 
+// range(2): 0 with the take table on screen, 1 with the scene summary.
 void keystroke(benchmark::State &state)
 {
     const auto takeExport = generated(static_cast<size_t>(state.range(0)));
@@ -47,19 +48,21 @@ void keystroke(benchmark::State &state)
     Preferences preferences;
     HomeScreen home(preferences);
     home.setExport(takeExport);
+    if (state.range(2) == 1)
+        home.toggleView();
     const QString texts[] = {QString::fromUtf8(typing.first), QString::fromUtf8(typing.second)};
     size_t turn = 0;
     for (auto _ : state) {
         home.setSearchText(texts[turn++ % 2]);
-        benchmark::DoNotOptimize(home.takeTable()->rowCount());
+        benchmark::DoNotOptimize(home.takeTable()->rowCount() + home.sceneSummary()->rowCount());
     }
     state.SetLabel(typing.second);
     state.counters["shown"] = home.filteredCount();
 }
 
 BENCHMARK(keystroke)
-    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2}})
-    ->ArgNames({"takes", "query"})
+    ->ArgsProduct({{100'000, 1'000'000}, {0, 1, 2}, {0, 1}})
+    ->ArgNames({"takes", "query", "summary"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -68,6 +68,7 @@ struct HomeScreen::Private {
     bool dragging = false;
     bool showSummary = false;
     bool tableOnScreen = false;
+    bool tableStale = false; // the list changed while the table was off screen
     int loadsRunning = 0;
     QString windowTitle = initialWindowTitle();
     QStringList recentFiles;
@@ -466,13 +467,17 @@ void HomeScreen::updateViews(bool listChanged)
     const bool onScreen = d->takeExport && !d->showSummary && !d->filtered.empty();
     const bool comesBack = onScreen && !d->tableOnScreen;
     d->tableOnScreen = onScreen;
-    // Off screen, the list is kept in the order it will come back in.
-    if (listChanged && (comesBack || !onScreen))
+    // Off screen the table is not sorted on every change: only once it
+    // comes back, when it starts again from the default order anyway.
+    d->tableStale = d->tableStale || (listChanged && !onScreen);
+    if (comesBack && (d->tableStale || listChanged))
         d->table->setTakesWithDefaultSort(d->filtered);
-    else if (listChanged)
-        d->table->setTakes(d->filtered);
     else if (comesBack)
         d->table->resetSort();
+    else if (onScreen && listChanged)
+        d->table->setTakes(d->filtered);
+    if (onScreen)
+        d->tableStale = false;
 
     // The summary is made only while it is on screen.
     if (d->takeExport && d->showSummary)

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <unordered_map>
+
 #include <cmath>
 
 namespace moravel {
@@ -16,26 +18,30 @@ QVariant SceneSummaryModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || static_cast<size_t>(index.row()) >= m_scenes.size())
         return {};
-    const auto row = static_cast<size_t>(index.row());
-    const SceneGroup &scene = m_scenes[row];
-    const auto total = static_cast<qsizetype>(scene.takes.size());
+    const Scene &scene = m_scenes[static_cast<size_t>(index.row())];
+    const auto total = static_cast<qsizetype>(scene.end - scene.begin);
     switch (role) {
     case SceneNumberRole:
-        return QString::number(scene.scene);
+        return QString::number(scene.number);
     case TotalTakesRole:
         return QString::number(total);
     case GoodTakesRole:
-        return QString::number(m_good[row]);
+        return QString::number(scene.good);
     case GoodPercentRole:
-        return goodPercent(m_good[row], total);
+        return goodPercent(scene.good, total);
     case GoodShareRole:
-        return total == 0 ? 0.0 : static_cast<double>(m_good[row]) / static_cast<double>(total);
+        return total == 0 ? 0.0 : static_cast<double>(scene.good) / static_cast<double>(total);
     case TakeNumbersRole: {
         // Made only when a card is built: a scene may hold thousands of takes.
+        std::vector<int64_t> takeNumbers;
+        takeNumbers.reserve(static_cast<size_t>(total));
+        for (size_t i = scene.begin; i < scene.end; ++i)
+            takeNumbers.push_back(m_grouped[i]->takeNumber);
+        std::sort(takeNumbers.begin(), takeNumbers.end());
         QStringList numbers;
         numbers.reserve(total);
-        for (const Take *take : scene.takes)
-            numbers.append(QString::number(take->takeNumber));
+        for (const int64_t number : takeNumbers)
+            numbers.append(QString::number(number));
         return numbers;
     }
     default:
@@ -53,13 +59,51 @@ QHash<int, QByteArray> SceneSummaryModel::roleNames() const
 void SceneSummaryModel::setTakes(const TakeList &takes)
 {
     beginResetModel();
-    // Scenes ascending, each scene's takes by take number: the chips' order.
-    m_scenes = groupByScene(takes);
-    m_good.clear();
-    m_good.reserve(m_scenes.size());
-    for (const SceneGroup &scene : m_scenes)
-        m_good.push_back(std::count_if(scene.takes.begin(), scene.takes.end(),
-                                       [](const Take *take) { return take->isGood; }));
+    // The takes are read once, in list order (file order, so memory order);
+    // grouping then moves pointers only. Sorting every take by scene would
+    // read them in scattered order instead.
+    struct Count {
+        int64_t number;
+        size_t takes = 0;
+        qsizetype good = 0;
+    };
+    std::vector<Count> counts;
+    std::unordered_map<int64_t, uint32_t> indexOf;
+    std::vector<uint32_t> sceneOf(takes.size());
+    uint32_t current = 0;
+    for (size_t i = 0; i < takes.size(); ++i) {
+        const Take &take = *takes[i];
+        // Takes of one scene mostly come in runs: the map is asked at a change only.
+        if (counts.empty() || counts[current].number != take.scene) {
+            const auto [at, added] = indexOf.try_emplace(take.scene, static_cast<uint32_t>(counts.size()));
+            if (added)
+                counts.push_back({take.scene});
+            current = at->second;
+        }
+        sceneOf[i] = current;
+        ++counts[current].takes;
+        counts[current].good += take.isGood ? 1 : 0;
+    }
+
+    // Scenes ascending, each with its run of the grouped list.
+    std::vector<uint32_t> order(counts.size());
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&counts](uint32_t a, uint32_t b) { return counts[a].number < counts[b].number; });
+    m_scenes.clear();
+    m_scenes.reserve(counts.size());
+    std::vector<size_t> next(counts.size());
+    size_t begin = 0;
+    for (const uint32_t index : order) {
+        const Count &count = counts[index];
+        m_scenes.push_back({count.number, begin, begin + count.takes, count.good});
+        next[index] = begin;
+        begin += count.takes;
+    }
+    m_grouped.resize(takes.size());
+    for (size_t i = 0; i < takes.size(); ++i)
+        m_grouped[next[sceneOf[i]]++] = takes[i];
     endResetModel();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "take_list.h"
-#include "take_order.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -40,8 +39,14 @@ public:
     static int goodPercent(qsizetype good, qsizetype total);
 
 private:
-    std::vector<SceneGroup> m_scenes;
-    std::vector<qsizetype> m_good;
+    // A scene is a run of m_grouped, its takes in list order.
+    struct Scene {
+        int64_t number;
+        size_t begin, end;
+        qsizetype good;
+    };
+    TakeList m_grouped;
+    std::vector<Scene> m_scenes;
 };
 
 } // namespace moravel
