@@ -93,10 +93,19 @@ ApplicationWindow {
         }
     }
 
+    SettingsDialog {
+        id: settingsDialog
+        anchors.fill: parent
+        backdrop: page
+    }
+
     Connections {
         target: App.home
         function onOpenFileRequested() {
             openDialog.open();
+        }
+        function onSettingsRequested() {
+            settingsDialog.open();
         }
         function onMessage(text: string, isError: bool) {
             messageBar.show(text, isError);
@@ -115,20 +124,22 @@ ApplicationWindow {
 
     Shortcut {
         sequences: [StandardKey.Open]
+        enabled: !settingsDialog.opened
         onActivated: App.home.openFile()
     }
     Shortcut {
         sequences: [StandardKey.Find]
-        enabled: App.home.hasExport
+        enabled: App.home.hasExport && !settingsDialog.opened
         onActivated: page.focusSearch()
     }
     Shortcut {
         sequence: "Ctrl+E" // Command-E on macOS
-        enabled: App.home.hasExport
+        enabled: App.home.hasExport && !settingsDialog.opened
         onActivated: App.home.exportAs(1) // Markdown
     }
     Shortcut {
         sequence: "Escape"
+        enabled: !settingsDialog.opened
         onActivated: App.home.resetFilters()
     }
 }

@@ -109,6 +109,11 @@ HomeScreen *AppRoot::home() const
     return d->home;
 }
 
+QString AppRoot::version()
+{
+    return QStringLiteral(MORAVEL_VERSION);
+}
+
 SaveDialogBridge *AppRoot::saveDialog() const
 {
     return &d->saveDialog;

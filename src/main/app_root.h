@@ -31,6 +31,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(QString language READ languageCode NOTIFY languageChanged) // "en" or "it", resolved
     Q_PROPERTY(HomeScreen *home READ home CONSTANT)
     Q_PROPERTY(SaveDialogBridge *saveDialog READ saveDialog CONSTANT)
+    Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
     // `systemLocales` are the system's preferred languages in order.
@@ -45,6 +46,7 @@ public:
     HomeScreen *home() const;
     // Where exports ask for their file; the window shows the dialog.
     SaveDialogBridge *saveDialog() const;
+    static QString version();
 
     Q_INVOKABLE void toggleTheme();       // switches at once, then stores
     void setLocale(const QVariant &code); // null follows the system

@@ -37,6 +37,7 @@ Item {
         TitleBar {
             Layout.fillWidth: true
             backdrop: background
+            onSettingsRequested: root.home.openSettings()
         }
 
         Item {

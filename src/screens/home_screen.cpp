@@ -289,6 +289,11 @@ void HomeScreen::openFile()
     emit openFileRequested();
 }
 
+void HomeScreen::openSettings()
+{
+    emit settingsRequested();
+}
+
 void HomeScreen::dropUrls(const QList<QUrl> &urls)
 {
     setDragging(false);
@@ -408,6 +413,11 @@ void HomeScreen::setLanguage(Language language)
 void HomeScreen::finishOnboarding()
 {
     d->preferences.setOnboardingShown(true);
+}
+
+void HomeScreen::showOnboardingAgain()
+{
+    d->preferences.setOnboardingShown(false);
 }
 
 void HomeScreen::retranslate()

@@ -92,7 +92,8 @@ public:
     // Reads and parses off the UI thread; the state changes on the UI thread
     // when it is done. Errors are reported through message().
     Q_INVOKABLE void loadFile(const QString &path);
-    Q_INVOKABLE void openFile(); // asks the QML side for its open dialog
+    Q_INVOKABLE void openFile();     // asks the QML side for its open dialog
+    Q_INVOKABLE void openSettings(); // asks the QML side for the settings dialog
     // Exports the filtered takes in the form of that ExportFormat index and
     // reports the outcome through message(); nothing when no take passes.
     Q_INVOKABLE void exportAs(int format);
@@ -110,6 +111,8 @@ public:
     // only once it has been closed, so a start cut short asks again.
     Q_INVOKABLE void checkOnboarding();
     Q_INVOKABLE void finishOnboarding();
+    // From the settings: the wizard shows again at the next start.
+    Q_INVOKABLE void showOnboardingAgain();
     // Texts computed in C++ are recomputed for the new language.
     void retranslate();
 
@@ -125,6 +128,7 @@ signals:
     void recentFilesChanged();
     void localeOverrideChanged();
     void openFileRequested();
+    void settingsRequested();
     void onboardingRequested();
     void localeRequested(const QVariant &code);
     // A transient message at the bottom of the window.

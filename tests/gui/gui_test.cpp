@@ -5,6 +5,7 @@
 #include "app_root.h"
 #include "home_screen.h"
 #include "liquid_glass.h"
+#include "preferences.h"
 #include "take_table_model.h"
 #include "ui_options.h"
 
@@ -75,6 +76,8 @@ private slots:
     void viewToggleNamesTheOtherView_data();
     void viewToggleNamesTheOtherView();
     void openShortcutOpensTheDialog();
+    void settingsSwitchLanguageAndThemeAndForgetRecentFiles();
+    void settingsReopenARecentFileOrAskForTheWizardAgain();
     void aLargeFileLoadsWhileTheWindowKeepsDrawing();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
@@ -312,6 +315,66 @@ void GuiTest::openShortcutOpensTheDialog()
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("JSON (*.json)")});
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void GuiTest::settingsSwitchLanguageAndThemeAndForgetRecentFiles()
+{
+    AppSession app;
+    loadSample(app);
+    click(app, QStringLiteral("settingsButton"));
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("settingsDialog"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    const auto selected = [&app](const char *name) {
+        return app.item(QString::fromLatin1(name))->property("isSelected").toBool();
+    };
+    QVERIFY(selected("languageSystem") && !selected("languageEnglish") && !selected("languageItalian"));
+    // While the dialog holds the focus, the screen's shortcuts rest.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTest::qWait(100);
+    QVERIFY(!app.window().findChild<QObject *>(QStringLiteral("openDialog"))->property("visible").toBool());
+
+    click(app, QStringLiteral("languageItalian"));
+    QVERIFY(selected("languageItalian") && !selected("languageSystem"));
+    QTRY_VERIFY(app.visibleTexts().contains(u"Impostazioni"_s));
+    QVERIFY(app.visibleTexts().contains(u"Vista riassunto"_s)); // the window behind follows too
+    QCOMPARE(Preferences().localeOverride(), std::optional<QString>(u"it"_s));
+    click(app, QStringLiteral("languageSystem"));
+    QTRY_VERIFY(app.visibleTexts().contains(u"Settings"_s));
+    QCOMPARE(Preferences().localeOverride(), std::nullopt);
+
+    QVERIFY(app.visibleTexts().contains(u"Dark theme"_s));
+    click(app, QStringLiteral("themeSwitch"));
+    QTRY_VERIFY(!app.root().isDarkMode());
+    QTRY_VERIFY(app.visibleTexts().contains(u"Light theme"_s));
+    QVERIFY(dialog->property("opened").toBool());
+
+    click(app, QStringLiteral("clearRecentFiles"));
+    QTRY_VERIFY(app.visibleTexts().contains(u"No recent files"_s));
+    QVERIFY(app.home().recentFiles().isEmpty());
+
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void GuiTest::settingsReopenARecentFileOrAskForTheWizardAgain()
+{
+    AppSession app;
+    loadSample(app);
+    app.home().finishOnboarding();
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("settingsDialog"));
+    app.home().openSettings();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTRY_VERIFY(app.item(QStringLiteral("recentFile0"))->width() > 0); // laid out
+    click(app, QStringLiteral("recentFile0"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(!app.home().loading());
+    QCOMPARE(app.home().windowTitle(), u"Moravel — sample_takes.json"_s);
+
+    app.home().openSettings();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QMetaObject::invokeMethod(app.item(QStringLiteral("showWelcomeWizard")), "tapped"); // below the fold
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(!Preferences().onboardingShown());
 }
 
 void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()

@@ -110,5 +110,11 @@ int main(int argc, char *argv[])
         loadSample(s);
         s.home().chooseTakeAt(4);
     });
+    ok &= shoot(folder, QStringLiteral("12_settings"), english, [](AppSession &s) {
+        loadSample(s);
+        s.home().openSettings();
+    });
+    ok &= shoot(folder, QStringLiteral("13_settings_light_italian"), {{QStringLiteral("it")}, false},
+                [](AppSession &s) { s.home().openSettings(); });
     return ok ? 0 : 1;
 }
