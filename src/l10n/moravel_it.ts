@@ -100,6 +100,57 @@
     </message>
 </context>
 <context>
+    <name>OnboardingDialog</name>
+    <message>
+        <source>Welcome to Moravel Desktop</source>
+        <translation>Benvenuto in Moravel Desktop</translation>
+    </message>
+    <message>
+        <source>Open a JSON file</source>
+        <translation>Apri un file JSON</translation>
+    </message>
+    <message>
+        <source>Filter and sort</source>
+        <translation>Filtra e ordina</translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation>Esporta i tuoi dati</translation>
+    </message>
+    <message>
+        <source>The desktop companion for the Tavero app. View, filter, and export your takes for video editing.</source>
+        <translation>Il compagno desktop per l&apos;app Tavero. Visualizza, filtra ed esporta le tue take per il montaggio video.</translation>
+    </message>
+    <message>
+        <source>Open a JSON file exported from the Tavero mobile app. You can use the Open button or drag &amp; drop a file onto the window.</source>
+        <translation>Apri un file JSON esportato dall&apos;app Tavero mobile. Puoi usare il pulsante Apri o trascinare un file sulla finestra.</translation>
+    </message>
+    <message>
+        <source>Filter takes by project title, search in notes, or show only good takes. Click column headers to sort.</source>
+        <translation>Filtra le take per titolo del progetto, cerca nelle note o mostra solo le take buone. Clicca sulle intestazioni delle colonne per ordinare.</translation>
+    </message>
+    <message>
+        <source>Export filtered takes to Apple Notes or a text file. Use keyboard shortcuts for faster workflow.</source>
+        <translation>Esporta le take filtrate in Apple Note o in un file di testo. Usa le scorciatoie da tastiera per un flusso di lavoro piu&apos; veloce.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
     <name>ProductionComboBox</name>
     <message>
         <source>All</source>

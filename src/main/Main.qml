@@ -99,6 +99,13 @@ ApplicationWindow {
         backdrop: page
     }
 
+    OnboardingDialog {
+        id: onboarding
+        anchors.fill: parent
+        backdrop: page
+        onFinished: App.home.finishOnboarding()
+    }
+
     Connections {
         target: App.home
         function onOpenFileRequested() {
@@ -106,6 +113,9 @@ ApplicationWindow {
         }
         function onSettingsRequested() {
             settingsDialog.open();
+        }
+        function onOnboardingRequested() {
+            onboarding.open();
         }
         function onMessage(text: string, isError: bool) {
             messageBar.show(text, isError);
@@ -124,22 +134,22 @@ ApplicationWindow {
 
     Shortcut {
         sequences: [StandardKey.Open]
-        enabled: !settingsDialog.opened
+        enabled: !settingsDialog.opened && !onboarding.opened
         onActivated: App.home.openFile()
     }
     Shortcut {
         sequences: [StandardKey.Find]
-        enabled: App.home.hasExport && !settingsDialog.opened
+        enabled: App.home.hasExport && !settingsDialog.opened && !onboarding.opened
         onActivated: page.focusSearch()
     }
     Shortcut {
         sequence: "Ctrl+E" // Command-E on macOS
-        enabled: App.home.hasExport && !settingsDialog.opened
+        enabled: App.home.hasExport && !settingsDialog.opened && !onboarding.opened
         onActivated: App.home.exportAs(1) // Markdown
     }
     Shortcut {
         sequence: "Escape"
-        enabled: !settingsDialog.opened
+        enabled: !settingsDialog.opened && !onboarding.opened
         onActivated: App.home.resetFilters()
     }
 }

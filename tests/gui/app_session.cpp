@@ -72,6 +72,7 @@ AppSession::AppSession(const Options &options)
 {
     m_preferences = std::make_unique<Preferences>();
     m_preferences->setDarkMode(options.darkMode);
+    m_preferences->setOnboardingShown(!options.firstStart);
     m_root = std::make_unique<AppRoot>(*m_preferences, options.systemLocales);
     AppRoot::setInstance(m_root.get());
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -23,7 +23,8 @@ class AppSession {
 public:
     struct Options {
         QStringList systemLocales{QStringLiteral("en-US")};
-        bool darkMode = true; // stored before the root reads it
+        bool darkMode = true;    // stored before the root reads it
+        bool firstStart = false; // true: the welcome wizard opens as on a first start
     };
 
     explicit AppSession(const Options &options);

@@ -78,6 +78,7 @@ private slots:
     void openShortcutOpensTheDialog();
     void settingsSwitchLanguageAndThemeAndForgetRecentFiles();
     void settingsReopenARecentFileOrAskForTheWizardAgain();
+    void theWelcomeWizardOpensOnTheFirstStartOnly();
     void aLargeFileLoadsWhileTheWindowKeepsDrawing();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
@@ -375,6 +376,51 @@ void GuiTest::settingsReopenARecentFileOrAskForTheWizardAgain()
     QMetaObject::invokeMethod(app.item(QStringLiteral("showWelcomeWizard")), "tapped"); // below the fold
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QVERIFY(!Preferences().onboardingShown());
+}
+
+void GuiTest::theWelcomeWizardOpensOnTheFirstStartOnly()
+{
+    {
+        AppSession app({{u"en-US"_s}, true, true});
+        QQuickItem *wizard = app.item(QStringLiteral("onboardingDialog"));
+        QTRY_VERIFY(wizard->isVisible());
+        const auto label = [&app](const char *name) {
+            return app.item(QString::fromLatin1(name))->property("text").toString();
+        };
+        QCOMPARE(label("onboardingLeft"), u"Skip"_s);
+        QCOMPARE(label("onboardingRight"), u"Next"_s);
+        QCOMPARE(app.item(QStringLiteral("pageBar0"))->property("color").value<QColor>(),
+                 LiquidGlass::accent());
+
+        // Clicks outside and the screen's shortcuts do nothing.
+        QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(20, app.window().height() - 20));
+        QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(wizard->isVisible());
+        QVERIFY(
+            !app.window().findChild<QObject *>(QStringLiteral("openDialog"))->property("visible").toBool());
+
+        for (int page = 1; page <= 3; ++page) {
+            click(app, QStringLiteral("onboardingRight"));
+            QTRY_COMPARE(wizard->property("currentPage").toInt(), page);
+        }
+        QCOMPARE(label("onboardingLeft"), u"Back"_s);
+        QCOMPARE(label("onboardingRight"), u"Get started"_s);
+        click(app, QStringLiteral("onboardingLeft"));
+        QTRY_COMPARE(wizard->property("currentPage").toInt(), 2);
+        QVERIFY(!Preferences().onboardingShown());
+        click(app, QStringLiteral("onboardingRight"));
+        click(app, QStringLiteral("onboardingRight"));
+        QTRY_VERIFY(!wizard->isVisible());
+        QVERIFY(Preferences().onboardingShown());
+    }
+    // Skip on the first page closes it just as well.
+    AppSession skipping({{u"en-US"_s}, true, true});
+    QTRY_VERIFY(skipping.item(QStringLiteral("onboardingDialog"))->isVisible());
+    click(skipping, QStringLiteral("onboardingLeft"));
+    QTRY_VERIFY(!skipping.item(QStringLiteral("onboardingDialog"))->isVisible());
+    QVERIFY(Preferences().onboardingShown());
 }
 
 void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()

@@ -116,5 +116,13 @@ int main(int argc, char *argv[])
     });
     ok &= shoot(folder, QStringLiteral("13_settings_light_italian"), {{QStringLiteral("it")}, false},
                 [](AppSession &s) { s.home().openSettings(); });
+    ok &= shoot(folder, QStringLiteral("14_welcome"), {{QStringLiteral("en-US")}, true, true},
+                [](AppSession &s) { QTRY_VERIFY(s.item(QStringLiteral("onboardingDialog"))->isVisible()); });
+    ok &= shoot(folder, QStringLiteral("15_welcome_last_page_italian_light"),
+                {{QStringLiteral("it")}, false, true}, [](AppSession &s) {
+                    QTRY_VERIFY(s.item(QStringLiteral("onboardingDialog"))->isVisible());
+                    for (int page = 0; page < 3; ++page)
+                        QMetaObject::invokeMethod(s.item(QStringLiteral("onboardingDialog")), "next");
+                });
     return ok ? 0 : 1;
 }
