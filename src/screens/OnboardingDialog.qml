@@ -135,15 +135,9 @@ FocusScope {
     objectName: "onboardingDialog"
     visible: false
 
-    // The dimmed window behind; clicks there do nothing.
-    Rectangle {
+    // A click outside does nothing.
+    DialogScrim {
         anchors.fill: parent
-        color: LiquidGlass.alpha(LiquidGlass.background, 0.5)
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            onWheel: wheel => wheel.accepted = true
-        }
     }
 
     GlassContainer {

@@ -259,16 +259,9 @@ FocusScope {
     visible: false
     Keys.onEscapePressed: root.close()
 
-    // The dimmed window behind; a click on it closes the dialog.
-    Rectangle {
+    DialogScrim {
         anchors.fill: parent
-        color: LiquidGlass.alpha(LiquidGlass.background, 0.5)
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            onPressed: root.close()
-            onWheel: wheel => wheel.accepted = true
-        }
+        onPressedOutside: root.close()
     }
 
     // Clicks on the panel stay in the dialog.
