@@ -4,6 +4,8 @@
 #include "tavero_export.h"
 #include "text_case.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -41,6 +43,18 @@ void checkExport(const moravel::TaveroExport &loaded)
         for (size_t i = 0; i + 1 < starts.size(); ++i)
             require(starts[i] <= starts[i + 1]);
         require(starts.back() <= loaded.lowerNotes().size());
+        // The search text of each take is its notes under the full Unicode
+        // lower-casing, whichever way the loader took to it.
+        for (size_t i = 0; i < takes.size(); ++i) {
+            const std::string_view notes = takes[i].notes;
+            const std::string expected =
+                QString::fromUtf8(notes.data(), static_cast<qsizetype>(notes.size())).toLower().toStdString();
+            require(loaded.lowerNotes().substr(starts[i], starts[i + 1] - starts[i]) == expected);
+        }
+        // The filters' dense copy of title and status.
+        require(loaded.filterKeys().size() == takes.size());
+        for (size_t i = 0; i < takes.size(); ++i)
+            require(loaded.filterKeys()[i] == (takes[i].titleIndex << 1 | (takes[i].isGood ? 1u : 0u)));
     }
 
     const std::vector<std::string_view> titles = loaded.titles();
