@@ -185,14 +185,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
         return NoTakes;
     }
 
-    std::string productionName;
-    if (options.production) {
-        productionName = *options.production;
-    } else {
-        const std::vector<std::string_view> titles = takeExport.titles();
-        for (size_t i = 0; i < titles.size(); ++i)
-            productionName.append(i == 0 ? "" : ", ").append(titles[i]);
-    }
+    const std::string productionName = exportProductionName(takeExport, options.production);
     const std::string document = render(options, takes, productionName);
 
     try {

@@ -1,5 +1,7 @@
 #include "save_dialog_bridge.h"
 
+#include "ui_options.h"
+
 #include <QTimer>
 
 #include <utility>
@@ -19,7 +21,7 @@ void SaveDialogBridge::askSavePath(const QString &title, const QString &suggeste
 
 void SaveDialogBridge::accept(const QUrl &file)
 {
-    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const QString path = UiOptions::localPath(file);
     answer(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
 }
 

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Moravel
 
 // The export menu of the toolbar. Disabled (faded, opens nothing) while no
@@ -63,27 +62,10 @@ AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
-    background: Item {
-        implicitHeight: 40
-        RectangularGlow {
-            anchors.fill: parent
-            anchors.margins: 2
-            glowRadius: 8
-            spread: 0
-            cornerRadius: 8 + glowRadius
-            color: LiquidGlass.alpha(LiquidGlass.accent, 0.12)
-            opacity: root.lit ? 1 : 0
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 10
-            color: root.lit ? LiquidGlass.surfaceHover : LiquidGlass.surface
-            border.width: 1
-            border.color: LiquidGlass.border
-            Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
-        }
+    background: GlowBox {
+        lit: root.lit
+        fill: root.lit ? LiquidGlass.surfaceHover : LiquidGlass.surface
+        outline: LiquidGlass.border
     }
     contentItem: Row {
         spacing: 6

@@ -1,6 +1,7 @@
 #include "home_screen.h"
 
 #include "export_service.h"
+#include "file_names.h"
 #include "take_filter.h"
 
 #include <QFutureWatcher>
@@ -56,6 +57,8 @@ QString fromUtf8(std::string_view text)
 
 struct HomeScreen::Private {
     explicit Private(Preferences &prefs) : preferences(prefs) {}
+
+    bool anyFilter() const { return selectedTitle || filter.goodOnly || !filter.search.isEmpty(); }
 
     Preferences &preferences;
     std::shared_ptr<const TaveroExport> takeExport;
@@ -271,7 +274,7 @@ void HomeScreen::setExport(std::shared_ptr<const TaveroExport> takeExport)
         d->goodCount =
             std::count_if(takes.begin(), takes.end(), [](const Take &take) { return take.isGood; });
     }
-    const bool filtersWereSet = d->selectedTitle || d->filter.goodOnly || !d->filter.search.isEmpty();
+    const bool filtersWereSet = d->anyFilter();
     d->selectedTitle.reset();
     d->filter = {};
     selectTake(nullptr);
@@ -311,7 +314,7 @@ void HomeScreen::dropUrls(const QList<QUrl> &urls)
 
 void HomeScreen::resetFilters()
 {
-    const bool filtersWereSet = d->selectedTitle || d->filter.goodOnly || !d->filter.search.isEmpty();
+    const bool filtersWereSet = d->anyFilter();
     selectTake(nullptr);
     if (!filtersWereSet)
         return;
@@ -378,8 +381,7 @@ void HomeScreen::exportAs(int format)
         return;
     ExportRequest request;
     request.takes = d->filtered;
-    const QString production = d->selectedTitle ? *d->selectedTitle : d->titles.join(QStringLiteral(", "));
-    request.productionName = production.toStdString();
+    request.productionName = exportProductionName(*d->takeExport, d->filter.title);
     request.format = static_cast<ExportFormat>(format);
     request.language = d->language;
     request.owner = d->takeExport;

@@ -1,5 +1,7 @@
 #include "file_names.h"
 
+#include "tavero_export.h"
+
 #include <cstdint>
 
 namespace moravel {
@@ -88,6 +90,18 @@ std::string suggestedFileName(std::string_view productionName, std::string_view 
 {
     std::string name = "moravel_";
     name.append(sanitizeProductionName(productionName)).append(".").append(extension);
+    return name;
+}
+
+std::string exportProductionName(const TaveroExport &takeExport,
+                                 const std::optional<std::string> &chosenTitle)
+{
+    if (chosenTitle)
+        return *chosenTitle;
+    std::string name;
+    const std::vector<std::string_view> titles = takeExport.titles();
+    for (size_t i = 0; i < titles.size(); ++i)
+        name.append(i == 0 ? "" : ", ").append(titles[i]);
     return name;
 }
 

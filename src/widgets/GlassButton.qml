@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Moravel
 
 // The icon-and-label button, plain or accent-tinted ("primary"); its fill,
@@ -29,28 +28,10 @@ AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
-    background: Item {
-        implicitHeight: 40
-        RectangularGlow {
-            anchors.fill: parent
-            anchors.margins: 2
-            glowRadius: 8
-            spread: 0
-            cornerRadius: 8 + glowRadius
-            color: LiquidGlass.alpha(LiquidGlass.accent, 0.12)
-            opacity: root.hovered ? 1 : 0
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 10
-            color: root.fillColor
-            border.width: 1
-            border.color: root.outlineColor
-            Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
-            Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
-        }
+    background: GlowBox {
+        lit: root.hovered
+        fill: root.fillColor
+        outline: root.outlineColor
     }
 
     contentItem: Row {
