@@ -15,6 +15,9 @@ debian_packages=(
 )
 # Tools any provider will do for (a Node.js from elsewhere brings its own npm).
 debian_commands=(node:nodejs npm:npm chromium:chromium)
+# Only the browser test of the HTML report needs these; Ubuntu packages Chromium as a snap only,
+# so where apt has no candidate that one test is skipped instead.
+debian_optional=(chromium)
 brew_packages=(cmake ninja qt simdjson googletest google-benchmark node)
 
 as_root() {
@@ -38,8 +41,20 @@ Linux)
         command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
     done
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "install-deps: installing ${missing[*]}"
         as_root apt-get update -qq
+        available=()
+        for package in "${missing[@]}"; do
+            if [[ " ${debian_optional[*]} " == *" $package "* ]] &&
+                ! apt-cache policy "$package" 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+                echo "install-deps: $package is not packaged for apt here; the tests that need it are skipped"
+                continue
+            fi
+            available+=("$package")
+        done
+        missing=("${available[@]}")
+    fi
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "install-deps: installing ${missing[*]}"
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
     ;;
