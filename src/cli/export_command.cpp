@@ -24,6 +24,15 @@ void printLine(std::FILE *stream, const QString &line)
     print(stream, (line + QLatin1Char('\n')).toStdString());
 }
 
+// What the command writes to standard output is its result: losing it is a
+// failed export, not a success.
+void printResult(std::FILE *out, std::string_view text)
+{
+    print(out, text);
+    if (std::fflush(out) != 0 || std::ferror(out))
+        throw FileWriteError("cannot write to standard output");
+}
+
 struct Options {
     QString format = QStringLiteral("markdown");
     Language language = Language::English;
@@ -41,8 +50,8 @@ QString helpText(const QCommandLineParser &parser)
     return parser.helpText() +
            QStringLiteral("\nExit status: 0 done, 1 the file could not be loaded, 2 usage "
                           "error, 3 no take passes the filters, 4 the output could not be "
-                          "written.\nSOURCE_DATE_EPOCH (seconds since 1970) fixes the export "
-                          "time, shown in local time.\n");
+                          "written.\nSOURCE_DATE_EPOCH (seconds since 1970, up to the year 9999) "
+                          "fixes the export time, shown in local time.\n");
 }
 
 // Fills `options` or returns the usage error's text.
@@ -63,7 +72,8 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         QStringLiteral("search"), QStringLiteral("Only the takes whose notes contain this text (any case)."),
         QStringLiteral("text"));
     const QCommandLineOption output(
-        QStringLiteral("output"), QStringLiteral("Write the export to this file (default: standard output)."),
+        QStringLiteral("output"),
+        QStringLiteral("Write the export to this file (-: standard output, the default)."),
         QStringLiteral("file"));
     const QCommandLineOption outputDir(
         QStringLiteral("output-dir"),
@@ -71,7 +81,8 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         QStringLiteral("folder"));
     parser.setApplicationDescription(QStringLiteral("Exports the takes of a take export file."));
     parser.addOptions({format, lang, production, goodOnly, search, output, outputDir});
-    parser.addPositionalArgument(QStringLiteral("FILE.json"), QStringLiteral("The take export to read."));
+    parser.addPositionalArgument(QStringLiteral("FILE.json"),
+                                 QStringLiteral("The take export to read; - reads standard input."));
     parser.addHelpOption();
     parser.addVersionOption();
     if (!parser.parse(arguments))
@@ -119,9 +130,12 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
     } else {
         bool ok = false;
         const qint64 seconds = epoch.toLongLong(&ok);
-        if (!ok || seconds < 0)
-            return QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970.");
-        options.exportedAt = DateTime::fromUnixSecondsLocal(seconds);
+        const std::optional<DateTime> stamp =
+            ok && seconds >= 0 ? DateTime::fromUnixSecondsLocal(seconds) : std::nullopt;
+        if (!stamp)
+            return QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, up to "
+                                  "the year 9999.");
+        options.exportedAt = *stamp;
     }
     return std::nullopt;
 }
@@ -169,7 +183,8 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
 
     TaveroExport takeExport;
     try {
-        takeExport = TaveroExport::fromFile(options.input);
+        takeExport = options.input == QLatin1String("-") ? TaveroExport::fromStandardInput()
+                                                         : TaveroExport::fromFile(options.input);
     } catch (const LoadError &error) {
         print(err, italian ? "Errore nel parsing del file: " : "Error parsing file: ");
         print(err, error.what());
@@ -194,13 +209,11 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
                                      .filePath(QString::fromStdString(suggestedFileName(
                                          productionName, extensionOf(options.format).toStdString())));
             writeFileAtomically(path, document);
-            printLine(out, path);
-        } else if (!options.output.isEmpty()) {
+            printResult(out, (path + QLatin1Char('\n')).toStdString());
+        } else if (!options.output.isEmpty() && options.output != QLatin1String("-")) {
             writeFileAtomically(options.output, document);
         } else {
-            print(out, document);
-            if (std::fflush(out) != 0 || std::ferror(out))
-                throw FileWriteError("cannot write to standard output");
+            printResult(out, document);
         }
     } catch (const FileWriteError &error) {
         print(err, italian ? "Errore durante l'export: " : "Error during export: ");

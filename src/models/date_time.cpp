@@ -146,10 +146,19 @@ DateTime DateTime::currentLocal()
                       false);
 }
 
-DateTime DateTime::fromUnixSecondsLocal(int64_t seconds)
+std::optional<DateTime> DateTime::fromUnixSecondsLocal(int64_t seconds)
 {
+    // Checked before Qt sees it: Qt counts in milliseconds, which a larger
+    // count overflows. A day's margin leaves the zone offset to the year test.
+    constexpr int64_t kFirstSecondOfYear1 = -62135596800;
+    constexpr int64_t kLastSecondOfYear9999 = 253402300799;
+    constexpr int64_t kDay = 86400;
+    if (seconds < kFirstSecondOfYear1 - kDay || seconds > kLastSecondOfYear9999 + kDay)
+        return std::nullopt;
     const QDateTime local = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
     const QDate date = local.date();
+    if (!local.isValid() || date.year() < 1 || date.year() > 9999)
+        return std::nullopt;
     const QTime time = local.time();
     return fromFields({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0},
                       false);

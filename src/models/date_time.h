@@ -27,7 +27,9 @@ public:
     // Microseconds since 1970-01-01T00:00 of the fields read as a UTC clock.
     static constexpr DateTime fromFieldMicros(int64_t micros, bool utc) { return DateTime(micros, utc); }
     static DateTime currentLocal();
-    static DateTime fromUnixSecondsLocal(int64_t seconds);
+    // Nothing when the local time falls outside the years 1 to 9999, which
+    // the four-digit year of the date patterns cannot show.
+    static std::optional<DateTime> fromUnixSecondsLocal(int64_t seconds);
 
     // The ISO 8601 subset the mobile app writes: a date with an optional time
     // and an optional zone. No match (or an out-of-range value) gives nothing.

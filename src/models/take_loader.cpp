@@ -268,7 +268,8 @@ void Parser::syntaxError(simdjson::error_code error)
     std::string reason;
     switch (error) {
     case simdjson::EMPTY:
-        throw LoadError("FormatException: the file is empty");
+        throw LoadError(m_length == 0 ? "FormatException: the file is empty"
+                                      : "FormatException: the file holds no JSON value, only white space");
     case simdjson::UTF8_ERROR:
         throw LoadError("FormatException: the file is not valid UTF-8 text");
     case simdjson::DEPTH_ERROR:
@@ -546,12 +547,24 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
         throw LoadError(m_takeError);
 }
 
+// UTF-16 text starts with its byte-order mark or, as JSON, with an ASCII
+// character beside a zero byte, which UTF-8 JSON never holds.
+bool isUtf16(const char *text, size_t length)
+{
+    if (length < 2)
+        return false;
+    const std::string_view start(text, 2);
+    return start == "\xFF\xFE" || start == "\xFE\xFF" || (start[0] == '\0') != (start[1] == '\0');
+}
+
 } // namespace
 
 TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
 {
-    // A byte-order mark carries no content; some editors add one.
     char *json = buffer.get();
+    if (isUtf16(json, length))
+        throw LoadError("FormatException: the file is UTF-16 text, not UTF-8");
+    // A byte-order mark carries no content; some editors add one.
     if (length >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0) {
         json += 3;
         length -= 3;

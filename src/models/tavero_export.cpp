@@ -18,47 +18,103 @@ TaveroExport::~TaveroExport() = default;
 TaveroExport::TaveroExport(TaveroExport &&) noexcept = default;
 TaveroExport &TaveroExport::operator=(TaveroExport &&) noexcept = default;
 
+namespace {
+
+// The JSON parser addresses its input with 32-bit offsets.
+constexpr qint64 kMaxSize = std::numeric_limits<uint32_t>::max();
+
+// Room for `size` bytes and the parser's padding after them.
+std::unique_ptr<char[]> allocateForParsing(size_t size)
+{
+    auto buffer = std::make_unique_for_overwrite<char[]>(size + TakeLoader::kPadding);
+    adviseHugePages(buffer.get(), size);
+    return buffer;
+}
+
+// `what` names the input: a quoted path or "standard input".
+LoadError cannotRead(const QString &what, const QString &reason)
+{
+    return LoadError(
+        QStringLiteral("FileSystemException: cannot read %1: %2").arg(what, reason).toStdString());
+}
+
+// Reads an open file to its end and parses it.
+TaveroExport readAndLoad(QFile &file, const QString &what)
+{
+    const auto fail = [&what](const QString &reason) { return cannotRead(what, reason); };
+    const QString tooLarge = QStringLiteral("the file is larger than 4 GB, the most a take export may be");
+    if (!file.isSequential()) {
+        const qint64 size = file.size();
+        if (size > kMaxSize)
+            throw fail(tooLarge);
+        auto buffer = allocateForParsing(static_cast<size_t>(size));
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 got = file.read(buffer.get() + done, size - done);
+            if (got < 0)
+                throw fail(file.errorString());
+            if (got == 0)
+                throw fail(QStringLiteral("the file changed while it was being read"));
+            done += got;
+        }
+        return TakeLoader::load(std::move(buffer), static_cast<size_t>(size));
+    }
+    // A pipe, a FIFO or a device tells no size: read it to its end, doubling
+    // the buffer, up to one byte past the limit to notice an input beyond it.
+    qint64 capacity = qint64(1) << 20;
+    qint64 size = 0;
+    auto buffer = allocateForParsing(static_cast<size_t>(capacity));
+    for (;;) {
+        if (size == capacity) {
+            if (size > kMaxSize)
+                throw fail(tooLarge);
+            capacity = std::min(capacity * 2, kMaxSize + 1);
+            auto larger = allocateForParsing(static_cast<size_t>(capacity));
+            std::memcpy(larger.get(), buffer.get(), static_cast<size_t>(size));
+            buffer = std::move(larger);
+        }
+        const qint64 got = file.read(buffer.get() + size, capacity - size);
+        if (got < 0)
+            throw fail(file.errorString());
+        if (got == 0)
+            break;
+        size += got;
+    }
+    return TakeLoader::load(std::move(buffer), static_cast<size_t>(size));
+}
+
+} // namespace
+
 TaveroExport TaveroExport::fromJson(std::string_view json)
 {
-    auto buffer = std::make_unique_for_overwrite<char[]>(json.size() + TakeLoader::kPadding);
-    adviseHugePages(buffer.get(), json.size());
+    auto buffer = allocateForParsing(json.size());
     std::memcpy(buffer.get(), json.data(), json.size());
     return TakeLoader::load(std::move(buffer), json.size());
 }
 
 TaveroExport TaveroExport::fromFile(const QString &path)
 {
-    const auto fail = [&path](const QString &reason) {
-        return LoadError(
-            QStringLiteral("FileSystemException: cannot read \"%1\": %2").arg(path, reason).toStdString());
-    };
+    const QString what = QStringLiteral("\"%1\"").arg(path);
+    const auto fail = [&what](const QString &reason) { return cannotRead(what, reason); };
     const QFileInfo info(path);
     if (!info.exists())
         throw fail(QStringLiteral("no such file"));
     if (info.isDir())
         throw fail(QStringLiteral("it is a folder, not a file"));
-    // The JSON parser addresses its input with 32-bit offsets.
-    constexpr qint64 kMaxSize = std::numeric_limits<uint32_t>::max();
-    if (info.size() > kMaxSize)
-        throw fail(QStringLiteral("the file is larger than 4 GB, the most a take export may be"));
+    // Opening a FIFO waits for its writer, as `cat` does.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw fail(file.errorString());
-    const qint64 size = file.size();
-    if (size > kMaxSize)
-        throw fail(QStringLiteral("the file is larger than 4 GB, the most a take export may be"));
-    auto buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size) + TakeLoader::kPadding);
-    adviseHugePages(buffer.get(), static_cast<size_t>(size));
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(buffer.get() + done, size - done);
-        if (got < 0)
-            throw fail(file.errorString());
-        if (got == 0)
-            throw fail(QStringLiteral("the file changed while it was being read"));
-        done += got;
-    }
-    return TakeLoader::load(std::move(buffer), static_cast<size_t>(size));
+    return readAndLoad(file, what);
+}
+
+TaveroExport TaveroExport::fromStandardInput()
+{
+    const QString what = QStringLiteral("standard input");
+    QFile file;
+    if (!file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw cannotRead(what, file.errorString());
+    return readAndLoad(file, what);
 }
 
 std::vector<std::string_view> TaveroExport::titles() const

@@ -32,8 +32,11 @@ public:
     // Parses UTF-8 JSON text (a leading byte-order mark is skipped).
     // Throws LoadError; never returns a partial export.
     static TaveroExport fromJson(std::string_view json);
-    // Reads the whole file and parses it. Throws LoadError.
+    // Reads the whole file and parses it. A pipe, FIFO or device is read to
+    // its end. Throws LoadError.
     static TaveroExport fromFile(const QString &path);
+    // The same for the process's standard input.
+    static TaveroExport fromStandardInput();
 
     const std::vector<Take> &takes() const { return m_takes; }
 

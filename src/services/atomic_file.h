@@ -14,7 +14,9 @@ public:
 
 // Writes the whole content to a new file beside `path` and then puts it in
 // place in one step: a failure never leaves a half-written or emptied file
-// where an old one stood. A symbolic link at `path` is written through.
+// where an old one stood. A symbolic link at `path` is written through, unless
+// another user planted it in a shared folder such as /tmp. A character device,
+// a FIFO or a socket at `path` is written into, never replaced.
 // Throws FileWriteError.
 void writeFileAtomically(const QString &path, std::string_view content);
 

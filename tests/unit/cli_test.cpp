@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/sysmacros.h>
+#endif
+
 using namespace moravel;
 
 namespace {
@@ -22,7 +28,14 @@ struct CliRun {
     QByteArray err;
 };
 
-CliRun cli(const QStringList &arguments, const QStringList &environment = {})
+// Where the exporter's standard streams lead, besides the pipes of the test.
+struct Streams {
+    QByteArray input;
+    QString outputFile; // standard output goes here when set
+    QString workingDirectory;
+};
+
+CliRun cli(const QStringList &arguments, const QStringList &environment = {}, const Streams &streams = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -32,7 +45,12 @@ CliRun cli(const QStringList &arguments, const QStringList &environment = {})
     for (const QString &entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(env);
+    if (!streams.outputFile.isEmpty())
+        process.setStandardOutputFile(streams.outputFile);
+    process.setWorkingDirectory(streams.workingDirectory);
     process.start(QStringLiteral(MORAVEL_EXPORT_BIN), arguments);
+    process.write(streams.input);
+    process.closeWriteChannel();
     process.waitForFinished(30000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
@@ -121,6 +139,76 @@ TEST_F(Cli, WritesFilesWholeAndPrintsTheSuggestedPath)
                        Language::English));
 }
 
+TEST_F(Cli, ReadsTheTakeExportFromStandardInput)
+{
+    for (const QString &input : {QStringLiteral("-"), QStringLiteral("/dev/stdin")}) {
+        const CliRun run = cli({QStringLiteral("--format=csv"), input}, {}, {readAll(kSample), {}, {}});
+        EXPECT_EQ(run.exitCode, 0) << input.toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), expected("csv", {}, "", Language::English)) << input.toStdString();
+    }
+}
+
+TEST_F(Cli, WritesIntoDevicesAndToStandardOutputForADash)
+{
+    const CliRun dash =
+        cli({QStringLiteral("--format=csv"), QStringLiteral("--output"), QStringLiteral("-"), kSample}, {},
+            {{}, {}, m_dir.path()});
+    EXPECT_EQ(dash.exitCode, 0) << dash.err.toStdString();
+    EXPECT_EQ(dash.out.toStdString(), expected("csv", {}, "", Language::English));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("-"))));
+
+    // As root, the export used to replace /dev/null with a file; here a copy of it.
+    const QString null = m_dir.filePath(QStringLiteral("null"));
+    if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const CliRun device = cli({QStringLiteral("--output"), null, kSample});
+    EXPECT_EQ(device.exitCode, 0) << device.err.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(null).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST_F(Cli, AStandardOutputThatFailsIsExitStatus4)
+{
+    // A copy of /dev/full: every write fails with "No space left on device".
+    const QString full = m_dir.filePath(QStringLiteral("full"));
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const QStringList cases[] = {
+        {kSample},
+        {QStringLiteral("--output=-"), kSample},
+        {QStringLiteral("--output-dir"), m_dir.path(), kSample}, // the printed path is the result
+    };
+    for (const QStringList &arguments : cases) {
+        const CliRun run = cli(arguments, {}, {{}, full, {}});
+        EXPECT_EQ(run.exitCode, 4) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.err, "Error during export: cannot write to standard output\n");
+    }
+}
+
+TEST_F(Cli, ALinkPlantedInASharedFolderIsRefusedWithExitStatus4)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    const QString shared = m_dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString target = m_dir.filePath(QStringLiteral("passwd"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("root:x:0:0");
+    file.close();
+    const QString link = shared + QStringLiteral("/takes.md");
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+
+    const CliRun run = cli({QStringLiteral("--output"), link, kSample});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(run.err.startsWith("Error during export: cannot write") && run.err.contains("not followed"))
+        << run.err.toStdString();
+    EXPECT_EQ(readAll(target), "root:x:0:0");
+}
+
 struct Failure {
     const char *name;
     QStringList arguments;
@@ -206,6 +294,37 @@ TEST(CliUsage, HelpVersionAndABadStamp)
     const CliRun stamp = cli({kSample}, {QStringLiteral("SOURCE_DATE_EPOCH=soon")});
     EXPECT_EQ(stamp.exitCode, 2);
     EXPECT_TRUE(stamp.out.isEmpty());
+}
+
+// The export stamp is written with a four-digit year.
+TEST(CliUsage, AStampBeyondTheYear9999IsAUsageError)
+{
+    struct Case {
+        const char *epoch;
+        const char *zone;
+        const char *stamp; // nothing: a usage error
+    };
+    const Case cases[] = {
+        {"253402300799", "UTC", "Exported on 31/12/9999 23:59"},
+        {"253402300800", "UTC", nullptr},
+        {"253402300799", "UTC-14", nullptr}, // already the year 10000 at UTC+14
+        {"9223372036854775807", "UTC", nullptr},
+        {"-1", "UTC", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.epoch) + " " + c.zone);
+        const CliRun run = cli({QStringLiteral("--format=text"), kSample},
+                               {QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(c.epoch),
+                                QStringLiteral("TZ=") + QLatin1String(c.zone)});
+        if (c.stamp) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out.split('\n').value(1), c.stamp);
+        } else {
+            EXPECT_EQ(run.exitCode, 2) << run.out.toStdString();
+            EXPECT_TRUE(run.err.startsWith("moravel-export: SOURCE_DATE_EPOCH must be"))
+                << run.err.toStdString();
+        }
+    }
 }
 
 TEST(CliUsage, ALoadFailureLeavesTheOutputFileAlone)

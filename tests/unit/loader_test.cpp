@@ -1,3 +1,4 @@
+#include "fifo_writer.h"
 #include "tavero_export.h"
 #include "text_case.h"
 
@@ -7,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using moravel::DateTime;
 using moravel::LoadError;
 using moravel::TaveroExport;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -145,7 +148,7 @@ TEST(Loader, SkipsAByteOrderMark)
 }
 
 struct Failure {
-    const char *json;
+    std::string_view json;
     const char *message; // the error text starts with this
 };
 
@@ -189,7 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "RangeError: \"scene\" of take 1"},
         Failure{R"({"takes": [{"scene": 1e400}]})", "RangeError: \"scene\" of take 1"},
         Failure{"", "FormatException: the file is empty"},
-        Failure{"  \n", "FormatException: the file is empty"},
+        Failure{"  \n", "FormatException: the file holds no JSON value, only white space"},
+        Failure{"\xEF\xBB\xBF\t\r\n", "FormatException: the file holds no JSON value, only white space"},
+        // UTF-16 with and without a byte-order mark, little- and big-endian.
+        Failure{"\xFF\xFE{\0}\0"sv, "FormatException: the file is UTF-16 text, not UTF-8"},
+        Failure{"\xFE\xFF\0{\0}"sv, "FormatException: the file is UTF-16 text, not UTF-8"},
+        Failure{"{\0\"\0t\0"sv, "FormatException: the file is UTF-16 text, not UTF-8"},
+        Failure{"\0{\0\"\0t"sv, "FormatException: the file is UTF-16 text, not UTF-8"},
         Failure{"{\"takes\": [{\"notes\": \"caf\xC3\"}]}",
                 "FormatException: the file is not valid UTF-8 text"},
         Failure{"\xEF\xBB\xBF", "FormatException: the file is empty"},
@@ -234,6 +243,27 @@ TEST_F(LoaderFiles, ReadsAFile)
     file.write(R"({"takes": [{"notes": "ok"}]})");
     file.close();
     EXPECT_EQ(TaveroExport::fromFile(file.fileName()).takes()[0].notes, "ok");
+}
+
+TEST_F(LoaderFiles, ReadsAFifoToItsEnd)
+{
+    // Several megabytes: more than one read and more than the first buffer.
+    constexpr int kTakes = 30000;
+    QByteArray json = R"({"takes": [)";
+    for (int i = 1; i <= kTakes; ++i)
+        json += R"({"id": )" + QByteArray::number(i) + R"(, "notes": ")" + QByteArray(100, 'n') + R"("},)";
+    json.back() = ']';
+    json += '}';
+    const QString fifo = path(QStringLiteral("takes.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    moravel::testing::FifoWriter writer(QFile::encodeName(fifo), json);
+    try {
+        const TaveroExport loaded = TaveroExport::fromFile(fifo);
+        ASSERT_EQ(loaded.takes().size(), size_t(kTakes));
+        EXPECT_EQ(loaded.takes().back().id, kTakes);
+    } catch (const LoadError &error) {
+        FAIL() << error.what();
+    }
 }
 
 TEST_F(LoaderFiles, ReportsUnreadableFiles)
