@@ -53,6 +53,13 @@ Linux)
         done
         missing=("${available[@]}")
     fi
+    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null ||
+        apt-cache policy qt6-base-dev 2>/dev/null | awk '/Candidate:/ { print $2 }')
+    if [ -n "$qt_version" ] && [ "$qt_version" != "(none)" ] && dpkg --compare-versions "$qt_version" lt 6.4; then
+        echo "install-deps: this system's Qt is $qt_version; Moravel needs Qt 6.4 or later" >&2
+        echo "  (Debian 12 and later, Ubuntu 24.04 and later)" >&2
+        exit 1
+    fi
     if [ ${#missing[@]} -gt 0 ]; then
         echo "install-deps: installing ${missing[*]}"
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <csignal>
+
 Q_IMPORT_QML_PLUGIN(MoravelPlugin)
 
 namespace {
@@ -44,6 +46,11 @@ private:
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGPIPE
+    // An export saved into a FIFO or socket whose reader has gone must end in
+    // an error message, not end the app.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     moravel::UiOptions::applyDialogChoice();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));

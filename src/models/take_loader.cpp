@@ -31,6 +31,15 @@ enum class Key { Id, Title, Scene, Take, IsGood, Notes, CreatedAt, Other };
 constexpr std::string_view kKeyNames[] = {"id", "title", "scene", "take", "is_good", "notes", "created_at"};
 constexpr int kKeyCount = 7;
 
+// simdjson 3.6 added a required `allow_replacement` argument that 3.0 lacks.
+template <class Field> auto unescapedKey(Field &field)
+{
+    if constexpr (requires { field.unescaped_key(false); })
+        return field.unescaped_key(false);
+    else
+        return field.unescaped_key();
+}
+
 Key keyOf(std::string_view name)
 {
     for (int i = 0; i < kKeyCount; ++i) {
@@ -306,7 +315,7 @@ std::string_view Parser::keyText(od::field &field)
         if (*p == '"')
             return {raw, static_cast<size_t>(p - raw)};
         if (*p == '\\')
-            return get(field.unescaped_key());
+            return get(unescapedKey(field));
     }
 }
 
