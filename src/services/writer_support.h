@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,29 @@ inline void prefetchAhead(const TakeList &takes, size_t index)
     (void)takes;
     (void)index;
 #endif
+}
+
+// Index of the first byte of text at or after `from` that is one of Bytes,
+// or text.size(). Eight bytes at a time, as special characters are rare in
+// notes: a word holds one of them when one of its bytes XORed with it is
+// zero.
+template <char... Bytes> size_t findAnyOf(std::string_view text, size_t from = 0)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighs = 0x8080808080808080u;
+    const auto hasZeroByte = [](uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    size_t at = from;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if ((hasZeroByte(word ^ kOnes * static_cast<unsigned char>(Bytes)) | ...) != 0)
+            break;
+    }
+    for (; at < text.size(); ++at) {
+        if (((text[at] == Bytes) || ...))
+            return at;
+    }
+    return text.size();
 }
 
 using ReplacementTable = std::array<std::string_view, 256>;

@@ -133,7 +133,12 @@ TEST(Escaping, CsvFieldQuotingTable)
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""},
         {"a,b", "\"a,b\""},
-        {"cr\ronly", "cr\ronly"},
+        // A carriage return ends a record for spreadsheets and CSV readers alike.
+        {"cr\ronly", "\"cr\ronly\""},
+        {"crlf\r\n", "\"crlf\r\n\""},
+        {"\r", "\"\r\""},
+        {"long enough to skip eight bytes at a time,", "\"long enough to skip eight bytes at a time,\""},
+        {"long enough to skip eight bytes at a time", "long enough to skip eight bytes at a time"},
         {"  padded  ", "  padded  "},
         {"semi;colon\ttab", "semi;colon\ttab"},
     };
