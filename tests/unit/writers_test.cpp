@@ -146,6 +146,38 @@ TEST(Escaping, CsvFieldQuotingTable)
         EXPECT_EQ(csvEscape(in), expected) << in;
 }
 
+// The notes cell must stay one cell of one row, whatever the notes hold.
+TEST(MarkdownWriter, NotesCellKeepsTheRowAndTheCell)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "\u2014"},
+        {"a|b", "a\\|b"},
+        {"|", "\\|"},
+        {"a\\|b", "a\\\\\\|b"},
+        {"a\\\\|b", "a\\\\\\\\\\|b"},
+        {"\\|x\\y|", "\\\\\\|x\\y\\|"},
+        {"C:\\temp *bold* \\*", "C:\\temp *bold* \\*"},
+        {"one\ntwo", "one<br>two"},
+        {"one\r\ntwo", "one<br>two"},
+        {"one\rtwo", "one<br>two"},
+        {"\n\n", "<br><br>"},
+        {"\r\r\n\n\r", "<br><br><br><br>"},
+        {"a\\\n|", "a\\<br>\\|"},
+        {"a long note that runs past the first eight bytes | and\r\non",
+         "a long note that runs past the first eight bytes \\| and<br>on"},
+    };
+    const DateTime when = at("2025-01-01T00:00:00");
+    for (const auto &[notes, cell] : cases) {
+        const Take take{1, 1, 1, "", notes, when, 0, false};
+        const std::string document = buildMarkdownContent({&take}, "", Language::English, when);
+        EXPECT_NE(
+            document.find("|-------|\n| 1 | \U0001F534 DISCARDED | " + std::string(cell) + " |\n\n> 0/1 "),
+            std::string::npos)
+            << notes << "\n"
+            << document;
+    }
+}
+
 TEST(Escaping, HtmlEntitiesAmpersandFirst)
 {
     EXPECT_EQ(esc("<b>&</b> \"x\" 'y'\n"), "&lt;b&gt;&amp;&lt;/b&gt; &quot;x&quot; 'y'\n");
