@@ -98,6 +98,41 @@ TEST(Loader, UnescapesStringsAndKeys)
     EXPECT_EQ(loaded.takes()[0].title, "Café");
 }
 
+// Half of a surrogate pair is valid JSON (a phone that cuts an emoji in two
+// writes it); each unpaired half reads as U+FFFD, like any UTF-16 text turned
+// into UTF-8.
+TEST(Loader, UnpairedSurrogatesBecomeReplacementCharacters)
+{
+    const std::pair<const char *, std::string_view> cases[] = {
+        {R"(\ud800)", "\uFFFD"},
+        {R"(cut \ud83c)", "cut \uFFFD"},
+        {R"(a\udc00b)", "a\uFFFDb"},
+        {R"(\uDBFF\u0041)", "\uFFFDA"},
+        {R"(\ud800\n)", "\uFFFD\n"},
+        {R"(\ud800\\)", "\uFFFD\\"},
+        {R"(\ud800\ud800\udc00)", "\uFFFD\U00010000"},
+        {R"(\udfac\ud83c)", "\uFFFD\uFFFD"},
+        {R"(\ud83c\udfac\udfac)", "\U0001F3AC\uFFFD"},
+    };
+    for (const auto &[escaped, decoded] : cases) {
+        const std::string json =
+            wrap(std::string(R"({"notes": ")") + escaped + R"(", "title": "T)" + escaped + R"("})");
+        try {
+            const auto loaded = TaveroExport::fromJson(json);
+            EXPECT_EQ(loaded.takes()[0].notes, decoded) << escaped;
+            EXPECT_EQ(loaded.takes()[0].title, "T" + std::string(decoded)) << escaped;
+        } catch (const LoadError &error) {
+            ADD_FAILURE() << escaped << ": " << error.what();
+        }
+    }
+    // Keys and values the loader only checks are decoded the same way.
+    EXPECT_EQ(
+        TaveroExport::fromJson(R"({"\ud800": "\udc00", "takes": [{"x\udfff": ["\ud800"], "scene": 2}]})")
+            .takes()[0]
+            .scene,
+        2);
+}
+
 TEST(Loader, LastDuplicateKeyWins)
 {
     const auto loaded =
@@ -200,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{R"({"takes": [{"scene": 01}]})", "FormatException: invalid JSON"},
         Failure{R"({"takes": [], "other": tru})", "FormatException: invalid JSON"},
         Failure{R"({"takes": [], "x": "\q"})", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [], "x": "\ud800\uZZZZ"})", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [], "x\ud800\u12": 1})", "FormatException: invalid JSON"},
         // A syntax error after a bad take is still reported as a syntax error.
         Failure{R"({"takes": [{"scene": "x"}, {"id": 1,}]})", "FormatException: invalid JSON"}));
 
