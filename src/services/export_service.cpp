@@ -150,8 +150,8 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
 void ExportService::writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done,
                                   Failed failed)
 {
-    const QString path = platform.temporaryDirectory + QStringLiteral("/moravel_") +
-                         toQString(sanitizeProductionName(request.productionName)) + QStringLiteral(".txt");
+    const QString path = platform.temporaryDirectory + QLatin1Char('/') +
+                         toQString(suggestedFileName(request.productionName, "txt"));
     try {
         replaceFileAtomically(path, writers::buildTextContent(request.takes, request.productionName,
                                                               request.language, platform.clock()));

@@ -186,6 +186,18 @@ TEST_F(ExportServiceTest, AFailedScriptFallsBackToATextFileInTheTemporaryFolder)
               QStringLiteral("AppleScript error: execution error: Notes got an error (-1743)\n"));
 }
 
+TEST_F(ExportServiceTest, TheFallbackFileNameFitsTheFileSystemForAnyProductionName)
+{
+    m_runner.osascriptPath.clear();
+    const std::string name(400, 'N');
+    EXPECT_EQ(std::get<ExportResult>(run(request(ExportFormat::AppleNotes, name))),
+              (ExportResult{true, true, std::nullopt}));
+    const QString fallback =
+        m_dir.filePath(QStringLiteral("moravel_") + QString(243, QLatin1Char('N')) + QStringLiteral(".txt"));
+    EXPECT_EQ(m_launcher.opened, QStringList{fallback});
+    EXPECT_TRUE(QFileInfo(fallback).isFile());
+}
+
 TEST_F(ExportServiceTest, WithoutOsascriptTheFallbackRunsAtOnceAndSaysWhy)
 {
     m_runner.osascriptPath.clear();

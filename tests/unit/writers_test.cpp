@@ -228,6 +228,29 @@ TEST(FileNames, SuggestedNames)
         EXPECT_EQ(suggestedFileName(name, extension), expected) << name;
 }
 
+// A file name holds at most 255 bytes; the production part gives way, and
+// never in the middle of a character.
+TEST(FileNames, LongNamesAreCutToWhatAFileSystemTakes)
+{
+    const std::string a243(243, 'a');
+    const std::tuple<std::string, std::string_view, std::string> cases[] = {
+        {std::string(300, 'a'), "md", "moravel_" + std::string(244, 'a') + ".md"},
+        {std::string(300, 'a'), "html", "moravel_" + std::string(242, 'a') + ".html"},
+        {std::string(244, 'a'), "md", "moravel_" + std::string(244, 'a') + ".md"},
+        {std::string(245, '\xE8'), "md", "moravel_" + std::string(244, '_') + ".md"},
+        // U+3000 stays as it is and takes three bytes: a cut inside it drops it whole.
+        {a243 + "\u3000b", "md", "moravel_" + a243 + ".md"},
+        {std::string(241, 'a') + "\u3000b", "md", "moravel_" + std::string(241, 'a') + "\u3000.md"},
+        {a243 + "\u00A0", "md", "moravel_" + a243 + ".md"},
+        {"\U0001F3AC" + std::string(300, ' '), "csv", "moravel___" + std::string(241, ' ') + ".csv"},
+    };
+    for (const auto &[name, extension, expected] : cases) {
+        const std::string suggested = suggestedFileName(name, extension);
+        EXPECT_EQ(suggested, expected) << name.size() << " bytes ." << extension;
+        EXPECT_LE(suggested.size(), 255u);
+    }
+}
+
 TEST(FileNames, BrokenUtf8CountsOneUnderscorePerByte)
 {
     EXPECT_EQ(sanitizeProductionName(std::string_view("a\xC3", 2)), "a_");
