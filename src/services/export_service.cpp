@@ -117,7 +117,7 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
                                        Failed failed)
 {
     const std::string body = writers::buildAppleNotesHtml(request.takes, request.language, platform.clock());
-    const QString script = toQString(writers::buildAppleNotesScript(request.productionName, body));
+    const std::string script = writers::buildAppleNotesScript(request.productionName, body);
     const auto diagnose = [&platform](const QString &line) {
         if (platform.diagnostic)
             platform.diagnostic(line);
@@ -131,8 +131,9 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
         writeFallback(request, platform, std::move(done), std::move(failed));
         return;
     }
+    // Without a script argument osascript reads the script from its standard input.
     platform.processRunner.run(
-        osascript, {QStringLiteral("-e"), script},
+        osascript, {}, QByteArray::fromStdString(script),
         [request = std::move(request), &platform, diagnose, done, failed](const ProcessOutcome &outcome) {
             if (!outcome.started) {
                 failed(QStringLiteral("cannot run osascript: %1").arg(outcome.startError));

@@ -60,15 +60,16 @@ template <char... Bytes> size_t findAnyOf(std::string_view text, size_t from = 0
 
 using ReplacementTable = std::array<std::string_view, 256>;
 
-// Appends text with every byte that has a replacement swapped for it. A
-// single pass: what was written as a replacement is never replaced again, so
-// "&" needs no special place in the order.
+// Appends text with every byte that has a replacement swapped for it; a
+// byte whose entry is unset stays, one set to "" is dropped. A single pass:
+// what was written as a replacement is never replaced again, so "&" needs
+// no special place in the order.
 inline void appendReplaced(std::string &out, std::string_view text, const ReplacementTable &table)
 {
     size_t runStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const std::string_view replacement = table[static_cast<unsigned char>(text[i])];
-        if (replacement.empty())
+        if (replacement.data() == nullptr)
             continue;
         out.append(text.data() + runStart, i - runStart).append(replacement);
         runStart = i + 1;

@@ -190,6 +190,12 @@ TEST(Escaping, AppleScriptDoublesBackslashesBeforeQuotes)
     EXPECT_EQ(escapeAppleScript("a\\\"b"), "a\\\\\\\"b");
     EXPECT_EQ(escapeAppleScript("Film \"X\""), "Film \\\"X\\\"");
     EXPECT_EQ(escapeAppleScript("line\nbreak 'q'"), "line\nbreak 'q'");
+    // A NUL would cut the script short where it stands.
+    EXPECT_EQ(escapeAppleScript(std::string_view("a\0b\0", 4)), "ab");
+    const std::string script =
+        buildAppleNotesScript(std::string_view("F\0ilm", 5), std::string_view("<p>\0</p>", 8));
+    EXPECT_EQ(script.find('\0'), std::string::npos);
+    EXPECT_NE(script.find("{name:\"Moravel - Film\", body:\"<p></p>\"}"), std::string::npos);
 }
 
 TEST(AppleNotes, ScriptNamesTheNoteAndEscapesHtmlBeforeAppleScript)
