@@ -22,7 +22,9 @@ QString errorText(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-void printLine(const QString &line)
+} // namespace
+
+void printDiagnosticLine(const QString &line)
 {
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
@@ -30,8 +32,6 @@ void printLine(const QString &line)
         std::fputc('\n', stdout);
     std::fflush(stdout);
 }
-
-} // namespace
 
 QString ExportService::saveDialogTitle(Language language)
 {
@@ -118,23 +118,17 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
 {
     const std::string body = writers::buildAppleNotesHtml(request.takes, request.language, platform.clock());
     const std::string script = writers::buildAppleNotesScript(request.productionName, body);
-    const auto diagnose = [&platform](const QString &line) {
-        if (platform.diagnostic)
-            platform.diagnostic(line);
-        else
-            printLine(line);
-    };
     const QString osascript = platform.processRunner.locate(QStringLiteral("osascript"));
     if (osascript.isEmpty()) {
         // Only macOS has the Notes application: elsewhere go straight to the text file.
-        diagnose(QStringLiteral("AppleScript error: osascript is not available on this system"));
+        platform.diagnostic(QStringLiteral("AppleScript error: osascript is not available on this system"));
         writeFallback(request, platform, std::move(done), std::move(failed));
         return;
     }
     // Without a script argument osascript reads the script from its standard input.
     platform.processRunner.run(
         osascript, {}, QByteArray::fromStdString(script),
-        [request = std::move(request), &platform, diagnose, done, failed](const ProcessOutcome &outcome) {
+        [request = std::move(request), &platform, done, failed](const ProcessOutcome &outcome) {
             if (!outcome.started) {
                 failed(QStringLiteral("cannot run osascript: %1").arg(outcome.startError));
                 return;
@@ -143,7 +137,8 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
                 done({true, false, std::nullopt});
                 return;
             }
-            diagnose(QStringLiteral("AppleScript error: ") + QString::fromUtf8(outcome.errorOutput));
+            platform.diagnostic(QStringLiteral("AppleScript error: ") +
+                                QString::fromUtf8(outcome.errorOutput));
             writeFallback(request, platform, done, failed);
         });
 }
