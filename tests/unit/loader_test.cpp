@@ -170,7 +170,47 @@ TEST(Loader, LowerCasingAgreesWithTheFullUnicodeMapping)
                              "İstanbul", "ΣΑΣ", "Ω ℃", "\u00C3", "ÉCLAIR 😀 Ā"}) {
         std::string lowered = "x";
         moravel::appendLowerUtf8(text, lowered);
-        EXPECT_EQ(lowered, std::string("x").append(QString::fromUtf8(text).toLower().toStdString())) << text;
+        EXPECT_EQ(lowered, "x" + moravel::lowerUtf8(QString::fromUtf8(text))) << text;
+    }
+}
+
+// A capital sigma that ends a word becomes the final sigma: preceded by a
+// cased letter and not followed by one, skipping case-ignorable characters
+// (apostrophes, dots, combining marks, soft hyphens) either way.
+TEST(Loader, LowerCasingWritesTheFinalSigmaAtTheEndOfAWord)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"ΟΔΟΣ", "οδος"},
+        {"ΟΔΟΣ ΑΣ", "οδος ας"},
+        {"ΟΔΟΣΤΡΩΜΑ", "οδοστρωμα"},
+        {"Σ", "σ"},
+        {" Σ ", " σ "},
+        {"ΣΣ", "σς"},
+        {"ΑΣΣ", "ασς"},
+        {"ΑΣ.", "ας."},
+        {"ΑΣ'Α", "ασ'α"},
+        {"ΑΣ\u2019", "ας\u2019"},
+        {"Α'Σ", "α'ς"},
+        {"ΑΣ\u0301", "ας\u0301"},
+        {"ΑΣ\u0301Β", "ασ\u0301β"},
+        {"ΑΣ\u00AD", "ας\u00AD"},
+        {"1Σ", "1σ"},
+        {"ΑΣ1", "ας1"},
+        {"AΣ", "aς"},
+        {"\u01C5Σ", "\u01C6ς"},           // a title-case letter
+        {"\u00AAΣ", "\u00AAς"},           // cased without a case mapping
+        {"\u2160Σ", "\u2170ς"},           // a Roman numeral
+        {"\u02B0Σ", "\u02B0σ"},           // a modifier letter is skipped like a mark
+        {"\U0001D400Σ", "\U0001D400ς"},   // beyond U+FFFF, before
+        {"ΑΣ\U0001D400", "ασ\U0001D400"}, // and after
+        {"ἈΣ", "ἀς"},
+        {"Città ΘΕΣΗ È", "città θεση è"},
+    };
+    for (const auto &[text, expected] : cases) {
+        EXPECT_EQ(moravel::lowerUtf8(QString::fromUtf8(text)), expected) << text;
+        std::string lowered;
+        moravel::appendLowerUtf8(text, lowered);
+        EXPECT_EQ(lowered, expected) << text;
     }
 }
 
