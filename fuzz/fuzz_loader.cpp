@@ -44,11 +44,12 @@ void checkExport(const moravel::TaveroExport &loaded)
             require(starts[i] <= starts[i + 1]);
         require(starts.back() <= loaded.lowerNotes().size());
         // The search text of each take is its notes under the full Unicode
-        // lower-casing, whichever way the loader took to it.
+        // lower-casing (the one the search text gets), whichever way the
+        // loader took to it.
         for (size_t i = 0; i < takes.size(); ++i) {
             const std::string_view notes = takes[i].notes;
             const std::string expected =
-                QString::fromUtf8(notes.data(), static_cast<qsizetype>(notes.size())).toLower().toStdString();
+                moravel::lowerUtf8(QString::fromUtf8(notes.data(), static_cast<qsizetype>(notes.size())));
             require(loaded.lowerNotes().substr(starts[i], starts[i + 1] - starts[i]) == expected);
         }
         // The filters' dense copy of title and status.

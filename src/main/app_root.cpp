@@ -13,8 +13,6 @@
 #include <QQmlEngine>
 #include <QTranslator>
 
-#include <cstdio>
-
 namespace moravel {
 namespace {
 
@@ -40,13 +38,7 @@ struct AppRoot::Private {
     SaveDialogBridge saveDialog;
     SystemProcessRunner processRunner;
     SystemLauncher launcher{processRunner};
-    ExportPlatform exportPlatform{
-        saveDialog,
-        processRunner,
-        launcher,
-        QDir::tempPath(),
-        &DateTime::currentLocal,
-        [](const QString &line) { std::fputs((line + u'\n').toUtf8().constData(), stdout); }};
+    ExportPlatform exportPlatform{saveDialog, processRunner, launcher, QDir::tempPath()};
     QQmlEngine *engine = nullptr;
     QTranslator italian;
     bool italianInstalled = false;

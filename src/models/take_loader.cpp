@@ -31,15 +31,6 @@ enum class Key { Id, Title, Scene, Take, IsGood, Notes, CreatedAt, Other };
 constexpr std::string_view kKeyNames[] = {"id", "title", "scene", "take", "is_good", "notes", "created_at"};
 constexpr int kKeyCount = 7;
 
-// simdjson 3.6 added a required `allow_replacement` argument that 3.0 lacks.
-template <class Field> auto unescapedKey(Field &field)
-{
-    if constexpr (requires { field.unescaped_key(false); })
-        return field.unescaped_key(false);
-    else
-        return field.unescaped_key();
-}
-
 Key keyOf(std::string_view name)
 {
     for (int i = 0; i < kKeyCount; ++i) {
@@ -161,14 +152,13 @@ char *appendUtf8(char *out, uint32_t codePoint)
     return out;
 }
 
-// Decodes the escapes of the JSON string whose content starts at `text`
-// over the same bytes (a decoded string is never longer than its escaped
-// form), so that every string of the file stays in the file's own buffer.
-// Returns the decoded length, or nothing for a malformed escape.
-std::optional<size_t> unescapeInPlace(char *text)
+// Decodes the escapes of the JSON string whose content starts at `in` into
+// `out`, which may be `in` itself: a decoded string is never longer than its
+// escaped form, so every string of the file can stay in the file's own
+// buffer. Returns the decoded length, or nothing for a malformed escape.
+std::optional<size_t> unescape(const char *in, char *out)
 {
-    const char *in = text;
-    char *out = text;
+    char *const begin = out;
     while (*in != '"') {
         if (*in != '\\') {
             *out++ = *in++;
@@ -202,14 +192,17 @@ std::optional<size_t> unescapeInPlace(char *text)
             if (unit < 0)
                 return std::nullopt;
             in += 4;
-            if (unit >= 0xD800 && unit <= 0xDBFF) {
-                const int32_t low = readUnicodeEscape(in);
-                if (low < 0xDC00 || low > 0xDFFF)
-                    return std::nullopt; // half of a pair cannot be written as UTF-8
-                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                in += 6;
-            } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                return std::nullopt;
+            if (unit >= 0xD800 && unit <= 0xDFFF) {
+                const int32_t low = unit <= 0xDBFF ? readUnicodeEscape(in) : -1;
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    in += 6;
+                } else {
+                    // Half of a pair has no UTF-8 form: like any UTF-16 text
+                    // turned into UTF-8 it reads as U+FFFD, and what follows
+                    // is decoded on its own.
+                    unit = 0xFFFD;
+                }
             }
             out = appendUtf8(out, static_cast<uint32_t>(unit));
             break;
@@ -218,7 +211,7 @@ std::optional<size_t> unescapeInPlace(char *text)
             return std::nullopt;
         }
     }
-    return static_cast<size_t>(out - text);
+    return static_cast<size_t>(out - begin);
 }
 
 class Parser {
@@ -249,6 +242,7 @@ private:
     }
     [[noreturn]] void syntaxError(simdjson::error_code error);
     od::json_type typeOf(od::value &value) { return get(value.type()); }
+    // The key's text, valid until the next key is read.
     std::string_view keyText(od::field &field);
     std::string_view readString(od::value &value);
     void readNumber(od::value &value, Slot &slot);
@@ -262,6 +256,7 @@ private:
     od::parser m_parser;
     od::document m_document;
     bool m_iterating = false;
+    std::string m_key; // the last escaped key, decoded
 
     std::vector<Take> *m_takes = nullptr;
     std::vector<std::string_view> *m_titles = nullptr;
@@ -311,12 +306,22 @@ void Parser::syntaxError(simdjson::error_code error)
 std::string_view Parser::keyText(od::field &field)
 {
     const char *raw = field.key().raw();
-    for (const char *p = raw;; ++p) {
-        if (*p == '"')
-            return {raw, static_cast<size_t>(p - raw)};
-        if (*p == '\\')
-            return get(unescapedKey(field));
+    const char *end = raw;
+    bool escaped = false;
+    for (; *end != '"'; ++end) {
+        if (*end == '\\') {
+            escaped = true;
+            ++end;
+        }
     }
+    if (!escaped)
+        return {raw, static_cast<size_t>(end - raw)};
+    // The parser has not moved past the key yet: decode it into a buffer of its own.
+    m_key.resize(static_cast<size_t>(end - raw));
+    const auto length = unescape(raw, m_key.data());
+    if (!length)
+        syntaxError(simdjson::STRING_ERROR);
+    return {m_key.data(), *length};
 }
 
 std::string_view Parser::readString(od::value &value)
@@ -329,7 +334,7 @@ std::string_view Parser::readString(od::value &value)
     }
     // Decode only once the parser has moved past the string: it never reads those bytes again.
     char *text = const_cast<char *>(get(value.get_raw_json_string()).raw());
-    const auto length = unescapeInPlace(text);
+    const auto length = unescape(text, text);
     if (!length)
         syntaxError(simdjson::STRING_ERROR);
     return {text, *length};

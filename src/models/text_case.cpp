@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace moravel {
 namespace {
@@ -74,6 +75,90 @@ bool appendLowerCommon(std::string_view utf8, std::string &out)
     return true;
 }
 
+// Case_Ignorable of Unicode: the marks, format characters and modifiers a
+// word may hold, and the apostrophes, dots and colons of the word-break
+// classes MidLetter, MidNumLet and Single_Quote.
+bool isCaseIgnorable(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Letter_Modifier:
+    case QChar::Symbol_Modifier:
+        return true;
+    default:
+        break;
+    }
+    constexpr char32_t kWordPunctuation[] = {0x0027, 0x002E, 0x003A, 0x00B7, 0x0387, 0x055F,
+                                             0x05F4, 0x2018, 0x2019, 0x2024, 0x2027, 0xFE13,
+                                             0xFE52, 0xFE55, 0xFF07, 0xFF0E, 0xFF1A};
+    return std::find(std::begin(kWordPunctuation), std::end(kWordPunctuation), c) !=
+           std::end(kWordPunctuation);
+}
+
+// Cased of Unicode, for characters that are not case-ignorable: the upper-,
+// lower- and title-case letters, and the few others Unicode counts as
+// upper or lower case (ordinal indicators, Roman numerals, circled and
+// squared letters).
+bool isCased(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+        return true;
+    default:
+        return c == 0x00AA || c == 0x00BA || (c >= 0x2160 && c <= 0x217F) || (c >= 0x24B6 && c <= 0x24E9) ||
+               (c >= 0x1F130 && c <= 0x1F149) || (c >= 0x1F150 && c <= 0x1F169) ||
+               (c >= 0x1F170 && c <= 0x1F189);
+    }
+}
+
+// Whether the first character that is not case-ignorable, walking from
+// `at` by `step` (+1 or -1 code unit), is cased.
+bool casedNextTo(QStringView text, qsizetype at, qsizetype step)
+{
+    for (qsizetype i = at; i >= 0 && i < text.size(); i += step) {
+        char32_t c = text[i].unicode();
+        const qsizetype pair = i + step;
+        if (pair >= 0 && pair < text.size()) {
+            const char16_t other = text[pair].unicode();
+            if (step > 0 && QChar::isHighSurrogate(c) && QChar::isLowSurrogate(other)) {
+                c = QChar::surrogateToUcs4(static_cast<char16_t>(c), other);
+                i = pair;
+            } else if (step < 0 && QChar::isLowSurrogate(c) && QChar::isHighSurrogate(other)) {
+                c = QChar::surrogateToUcs4(other, static_cast<char16_t>(c));
+                i = pair;
+            }
+        }
+        if (!isCaseIgnorable(c))
+            return isCased(c);
+    }
+    return false;
+}
+
+// QString::toLower maps every capital sigma to σ; the language-independent
+// mapping writes ς where the sigma ends a word (SpecialCasing's Final_Sigma).
+QString toLowerWithFinalSigma(const QString &text)
+{
+    constexpr char16_t kCapitalSigma = 0x03A3;
+    qsizetype sigma = text.indexOf(QChar(kCapitalSigma));
+    if (sigma < 0)
+        return text.toLower();
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (; sigma >= 0; sigma = text.indexOf(QChar(kCapitalSigma), from)) {
+        out += text.mid(from, sigma - from).toLower();
+        const bool endsWord = casedNextTo(text, sigma - 1, -1) && !casedNextTo(text, sigma + 1, +1);
+        out += QChar(endsWord ? 0x03C2 : 0x03C3);
+        from = sigma + 1;
+    }
+    out += text.mid(from).toLower();
+    return out;
+}
+
 } // namespace
 
 void appendLowerUtf8(std::string_view utf8, std::string &out)
@@ -89,13 +174,12 @@ void appendLowerUtf8(std::string_view utf8, std::string &out)
         return;
     }
     if (!appendLowerCommon(utf8, out))
-        out.append(
-            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLower().toStdString());
+        out.append(lowerUtf8(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))));
 }
 
 std::string lowerUtf8(const QString &text)
 {
-    return text.toLower().toStdString();
+    return toLowerWithFinalSigma(text).toStdString();
 }
 
 unsigned char utf16OrderRank(unsigned char byte)

@@ -7,12 +7,14 @@
 namespace moravel::writers {
 namespace {
 
-// Doubling backslashes before escaping quotes, done in one pass.
+// Doubling backslashes before escaping quotes, done in one pass. A NUL
+// would end the script where it stands: it is left out.
 constexpr ReplacementTable makeAppleScriptTable()
 {
     ReplacementTable table{};
     table['\\'] = "\\\\";
     table['"'] = "\\\"";
+    table['\0'] = "";
     return table;
 }
 

@@ -7,15 +7,11 @@
 namespace moravel::writers {
 namespace {
 
-// A plain loop: find_first_of runs a search of the three characters for
-// every byte of the field.
+// A carriage return counts like a line feed: spreadsheets and CSV readers
+// end the record at either.
 bool needsQuoting(std::string_view value)
 {
-    for (const char c : value) {
-        if (c == ',' || c == '"' || c == '\n')
-            return true;
-    }
-    return false;
+    return findAnyOf<',', '"', '\n', '\r'>(value) != value.size();
 }
 
 void appendCsvField(std::string &out, std::string_view value)

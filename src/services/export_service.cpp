@@ -22,7 +22,9 @@ QString errorText(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-void printLine(const QString &line)
+} // namespace
+
+void printDiagnosticLine(const QString &line)
 {
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
@@ -30,8 +32,6 @@ void printLine(const QString &line)
         std::fputc('\n', stdout);
     std::fflush(stdout);
 }
-
-} // namespace
 
 QString ExportService::saveDialogTitle(Language language)
 {
@@ -117,23 +117,18 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
                                        Failed failed)
 {
     const std::string body = writers::buildAppleNotesHtml(request.takes, request.language, platform.clock());
-    const QString script = toQString(writers::buildAppleNotesScript(request.productionName, body));
-    const auto diagnose = [&platform](const QString &line) {
-        if (platform.diagnostic)
-            platform.diagnostic(line);
-        else
-            printLine(line);
-    };
+    const std::string script = writers::buildAppleNotesScript(request.productionName, body);
     const QString osascript = platform.processRunner.locate(QStringLiteral("osascript"));
     if (osascript.isEmpty()) {
         // Only macOS has the Notes application: elsewhere go straight to the text file.
-        diagnose(QStringLiteral("AppleScript error: osascript is not available on this system"));
+        platform.diagnostic(QStringLiteral("AppleScript error: osascript is not available on this system"));
         writeFallback(request, platform, std::move(done), std::move(failed));
         return;
     }
+    // Without a script argument osascript reads the script from its standard input.
     platform.processRunner.run(
-        osascript, {QStringLiteral("-e"), script},
-        [request = std::move(request), &platform, diagnose, done, failed](const ProcessOutcome &outcome) {
+        osascript, {}, QByteArray::fromStdString(script),
+        [request = std::move(request), &platform, done, failed](const ProcessOutcome &outcome) {
             if (!outcome.started) {
                 failed(QStringLiteral("cannot run osascript: %1").arg(outcome.startError));
                 return;
@@ -142,7 +137,8 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
                 done({true, false, std::nullopt});
                 return;
             }
-            diagnose(QStringLiteral("AppleScript error: ") + QString::fromUtf8(outcome.errorOutput));
+            platform.diagnostic(QStringLiteral("AppleScript error: ") +
+                                QString::fromUtf8(outcome.errorOutput));
             writeFallback(request, platform, done, failed);
         });
 }
@@ -150,8 +146,8 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
 void ExportService::writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done,
                                   Failed failed)
 {
-    const QString path = platform.temporaryDirectory + QStringLiteral("/moravel_") +
-                         toQString(sanitizeProductionName(request.productionName)) + QStringLiteral(".txt");
+    const QString path = platform.temporaryDirectory + QLatin1Char('/') +
+                         toQString(suggestedFileName(request.productionName, "txt"));
     try {
         replaceFileAtomically(path, writers::buildTextContent(request.takes, request.productionName,
                                                               request.language, platform.clock()));

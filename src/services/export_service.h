@@ -17,6 +17,10 @@ class Launcher;
 class ProcessRunner;
 class SaveDialog;
 
+// Writes one line on standard output and flushes it at once, so that whoever
+// watches the output sees it while the app runs.
+void printDiagnosticLine(const QString &line);
+
 struct ExportRequest {
     TakeList takes; // never empty
     std::string productionName;
@@ -33,8 +37,8 @@ struct ExportPlatform {
     Launcher &launcher;
     QString temporaryDirectory;
     std::function<DateTime()> clock = &DateTime::currentLocal;
-    // The one diagnostic line of a failed note, on standard output by default.
-    std::function<void(const QString &)> diagnostic;
+    // The one diagnostic line of a failed note.
+    std::function<void(const QString &)> diagnostic = &printDiagnosticLine;
 };
 
 // Renders takes in one of the export forms and delivers the result: a file

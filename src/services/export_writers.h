@@ -21,14 +21,15 @@ std::string buildStandaloneHtml(const TakeList &takes, std::string_view producti
                                 const DateTime &exportedAt);
 // The body of the note in the Notes application: one line of inline-styled HTML.
 std::string buildAppleNotesHtml(const TakeList &takes, Language language, const DateTime &exportedAt);
-// The AppleScript that creates the note, ready for `osascript -e`.
+// The AppleScript that creates the note, ready for `osascript` to read.
 std::string buildAppleNotesScript(std::string_view productionName, std::string_view body);
 
 // A field ready to stand between the commas of a CSV row.
 std::string csvEscape(std::string_view value);
 // "&", "<", ">" and the double quote as entities; nothing else changes.
 std::string esc(std::string_view text);
-// Backslashes doubled, then double quotes escaped: ready for an AppleScript string literal.
+// Backslashes doubled, then double quotes escaped, NULs left out: ready for an
+// AppleScript string literal.
 std::string escapeAppleScript(std::string_view text);
 
 } // namespace moravel::writers

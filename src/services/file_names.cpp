@@ -2,6 +2,7 @@
 
 #include "tavero_export.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace moravel {
@@ -88,8 +89,20 @@ std::string sanitizeProductionName(std::string_view productionName)
 
 std::string suggestedFileName(std::string_view productionName, std::string_view extension)
 {
-    std::string name = "moravel_";
-    name.append(sanitizeProductionName(productionName)).append(".").append(extension);
+    // File systems take names of at most 255 bytes: with many titles the
+    // production part gives way, cut before a whole character.
+    constexpr size_t kMaxBytes = 255;
+    constexpr std::string_view kPrefix = "moravel_";
+    std::string sanitized = sanitizeProductionName(productionName);
+    const size_t room = kMaxBytes - std::min(kMaxBytes, kPrefix.size() + 1 + extension.size());
+    if (sanitized.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(sanitized[cut]) & 0xC0u) == 0x80u)
+            --cut;
+        sanitized.resize(cut);
+    }
+    std::string name(kPrefix);
+    name.append(sanitized).append(".").append(extension);
     return name;
 }
 

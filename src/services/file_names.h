@@ -16,7 +16,8 @@ std::string exportProductionName(const TaveroExport &takeExport,
 // Every character that is not an ASCII letter, an ASCII digit, "_", white
 // space or "-" becomes "_", counted in UTF-16 code units (an emoji gives "__").
 std::string sanitizeProductionName(std::string_view productionName);
-// "moravel_" + sanitised name + "." + extension.
+// "moravel_" + sanitised name + "." + extension, the name cut short so that
+// the whole is at most 255 bytes.
 std::string suggestedFileName(std::string_view productionName, std::string_view extension);
 
 } // namespace moravel

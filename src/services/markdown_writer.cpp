@@ -7,19 +7,33 @@
 namespace moravel::writers {
 namespace {
 
-// A "|" would end the table cell early; nothing else in the notes is touched,
-// so a line break still splits the row.
+// The notes must stay inside one cell of one row: a line break would end
+// the row, so every one (CRLF, CR or LF) becomes <br>; a "|" would end the
+// cell, so it is escaped, and a run of backslashes right before it is
+// doubled, or the last of them would pair with the escaping backslash and
+// leave the "|" bare. Every other character is written as it is.
 void appendNotesCell(std::string &out, std::string_view notes)
 {
     if (notes.empty()) {
         out.append("\u2014");
         return;
     }
-    for (size_t bar; (bar = notes.find('|')) != std::string_view::npos;) {
-        out.append(notes.substr(0, bar)).append("\\|");
-        notes.remove_prefix(bar + 1);
+    size_t runStart = 0;
+    for (size_t at; (at = findAnyOf<'|', '\n', '\r'>(notes, runStart)) < notes.size();) {
+        out.append(notes.substr(runStart, at - runStart));
+        if (notes[at] == '|') {
+            size_t backslashes = 0;
+            while (at - backslashes > runStart && notes[at - backslashes - 1] == '\\')
+                ++backslashes;
+            out.append(backslashes, '\\').append("\\|");
+        } else {
+            out.append("<br>");
+            if (notes[at] == '\r' && at + 1 < notes.size() && notes[at + 1] == '\n')
+                ++at;
+        }
+        runStart = at + 1;
     }
-    out.append(notes);
+    out.append(notes.substr(runStart));
 }
 
 // "| ", the take number, the status circle and word, the cell separators.

@@ -26,7 +26,7 @@ void SystemLauncher::open(const QString &path, Done done)
         done(QStringLiteral("cannot open the file: the program \"%1\" was not found").arg(opener()));
         return;
     }
-    m_runner.run(program, {QDir::toNativeSeparators(path)}, [done](const ProcessOutcome &outcome) {
+    m_runner.run(program, {QDir::toNativeSeparators(path)}, {}, [done](const ProcessOutcome &outcome) {
         if (!outcome.started)
             done(QStringLiteral("cannot open the file: %1").arg(outcome.startError));
         else

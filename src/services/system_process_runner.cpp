@@ -10,13 +10,19 @@ QString SystemProcessRunner::locate(const QString &program) const
     return QStandardPaths::findExecutable(program);
 }
 
-void SystemProcessRunner::run(const QString &program, const QStringList &arguments, Done done)
+void SystemProcessRunner::run(const QString &program, const QStringList &arguments, const QByteArray &input,
+                              Done done)
 {
     auto *process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
+    // Written as the program reads it; a program that ends without reading
+    // all of it ends the writing too.
+    QObject::connect(process, &QProcess::started, process, [process, input] {
+        process->write(input);
+        process->closeWriteChannel();
+    });
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, done](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,17 +35,41 @@ inline void prefetchAhead(const TakeList &takes, size_t index)
 #endif
 }
 
+// Index of the first byte of text at or after `from` that is one of Bytes,
+// or text.size(). Eight bytes at a time, as special characters are rare in
+// notes: a word holds one of them when one of its bytes XORed with it is
+// zero.
+template <char... Bytes> size_t findAnyOf(std::string_view text, size_t from = 0)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighs = 0x8080808080808080u;
+    const auto hasZeroByte = [](uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    size_t at = from;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if ((hasZeroByte(word ^ kOnes * static_cast<unsigned char>(Bytes)) | ...) != 0)
+            break;
+    }
+    for (; at < text.size(); ++at) {
+        if (((text[at] == Bytes) || ...))
+            return at;
+    }
+    return text.size();
+}
+
 using ReplacementTable = std::array<std::string_view, 256>;
 
-// Appends text with every byte that has a replacement swapped for it. A
-// single pass: what was written as a replacement is never replaced again, so
-// "&" needs no special place in the order.
+// Appends text with every byte that has a replacement swapped for it; a
+// byte whose entry is unset stays, one set to "" is dropped. A single pass:
+// what was written as a replacement is never replaced again, so "&" needs
+// no special place in the order.
 inline void appendReplaced(std::string &out, std::string_view text, const ReplacementTable &table)
 {
     size_t runStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const std::string_view replacement = table[static_cast<unsigned char>(text[i])];
-        if (replacement.empty())
+        if (replacement.data() == nullptr)
             continue;
         out.append(text.data() + runStart, i - runStart).append(replacement);
         runStart = i + 1;

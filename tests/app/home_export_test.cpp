@@ -4,8 +4,13 @@
 #include "fresh_settings.h"
 #include "home_screen.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 using namespace moravel;
 using moravel::testing::FakeLauncher;
@@ -123,6 +128,46 @@ TEST_F(HomeExport, AFailedWriteIsReportedOnRedWithItsOwnText)
         EXPECT_TRUE(messages[0][1].toBool());
     }
     EXPECT_TRUE(launcher.opened.isEmpty());
+}
+
+// The app's own platform writes the diagnostic line of a failed note on
+// standard output at once, not when the process ends: checked on a child run
+// of this very test that stays alive after its export, with neither
+// osascript nor a file opener on its PATH.
+class AppDiagnostics : public moravel::testing::FreshSettings {};
+
+TEST_F(AppDiagnostics, TheAppleScriptErrorLineIsOnStandardOutputAtOnce)
+{
+    if (qEnvironmentVariableIsSet("MORAVEL_DIAGNOSTIC_CHILD")) {
+        Preferences preferences;
+        AppRoot root{preferences, {QStringLiteral("en")}};
+        ASSERT_TRUE(loadAndWait(*root.home(), write(QStringLiteral("day1.json"), twoProductions())));
+        root.home()->exportAs(kNotes);
+        QTest::qWait(100);
+        QThread::sleep(60); // the parent ends this run
+        return;
+    }
+    QTemporaryDir empty;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MORAVEL_DIAGNOSTIC_CHILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PATH"), empty.path());
+    environment.insert(QStringLiteral("TMPDIR"), empty.path());
+    child.setProcessEnvironment(environment);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=AppDiagnostics.TheAppleScriptErrorLineIsOnStandardOutputAtOnce")});
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("AppleScript error") && timer.elapsed() < 5000) {
+        child.waitForReadyRead(100);
+        output += child.readAllStandardOutput();
+    }
+    child.kill();
+    child.waitForFinished();
+    EXPECT_TRUE(output.contains("\nAppleScript error: osascript is not available on this system\n"))
+        << output.toStdString();
 }
 
 } // namespace

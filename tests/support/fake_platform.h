@@ -32,14 +32,16 @@ public:
     ProcessOutcome outcome{true, {}, 0, {}};
     QString program;
     QStringList arguments;
+    QByteArray input;
     QString locate(const QString &name) const override
     {
         return name == QLatin1String("osascript") ? osascriptPath : QString();
     }
-    void run(const QString &name, const QStringList &args, Done done) override
+    void run(const QString &name, const QStringList &args, const QByteArray &stdinData, Done done) override
     {
         program = name;
         arguments = args;
+        input = stdinData;
         QTimer::singleShot(0, [done, result = outcome] { done(result); });
     }
 };

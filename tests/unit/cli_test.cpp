@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -207,6 +208,28 @@ TEST_F(Cli, ALinkPlantedInASharedFolderIsRefusedWithExitStatus4)
     EXPECT_TRUE(run.err.startsWith("Error during export: cannot write") && run.err.contains("not followed"))
         << run.err.toStdString();
     EXPECT_EQ(readAll(target), "root:x:0:0");
+}
+
+TEST_F(Cli, ManyProductionsStillGiveAFileNameThatCanBeCreated)
+{
+    QByteArray json = R"({"takes": [)";
+    for (int i = 0; i < 40; ++i)
+        json +=
+            (i ? "," : "") + QStringLiteral(R"({"title": "Production %1 of the season"})").arg(i).toUtf8();
+    json += "]}";
+    const QString input = m_dir.filePath(QStringLiteral("many.json"));
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+
+    const CliRun run = cli({QStringLiteral("--output-dir"), m_dir.path(), input});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString path = QString::fromUtf8(run.out).trimmed();
+    const QString name = QFileInfo(path).fileName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("moravel_Production 0 of the season_ Production 1")));
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 }
 
 struct Failure {

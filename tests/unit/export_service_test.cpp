@@ -158,15 +158,14 @@ TEST_F(ExportServiceTest, WriteAndOpenFailuresCarryTheirText)
         QFileInfo::exists(m_dir.filePath(QStringLiteral("out.md")))); // written before the error stays
 }
 
-TEST_F(ExportServiceTest, NotesRunsTheScriptThroughOsascript)
+TEST_F(ExportServiceTest, NotesGivesOsascriptTheScriptOnItsStandardInput)
 {
     const auto outcome = run(request(ExportFormat::AppleNotes, "Film \"X\""));
     EXPECT_EQ(std::get<ExportResult>(outcome), (ExportResult{true, false, std::nullopt}));
     EXPECT_EQ(m_runner.program, QStringLiteral("/usr/bin/osascript"));
     const std::string body = writers::buildAppleNotesHtml(m_takes, Language::English, m_clock);
-    EXPECT_EQ(m_runner.arguments,
-              (QStringList{QStringLiteral("-e"),
-                           QString::fromStdString(writers::buildAppleNotesScript("Film \"X\"", body))}));
+    EXPECT_TRUE(m_runner.arguments.isEmpty()) << m_runner.arguments.join(u' ').left(200).toStdString();
+    EXPECT_EQ(m_runner.input.toStdString(), writers::buildAppleNotesScript("Film \"X\"", body));
     EXPECT_TRUE(m_launcher.opened.isEmpty());
     EXPECT_TRUE(m_diagnostics.isEmpty());
 }
@@ -184,6 +183,18 @@ TEST_F(ExportServiceTest, AFailedScriptFallsBackToATextFileInTheTemporaryFolder)
     }
     EXPECT_EQ(m_diagnostics.first(),
               QStringLiteral("AppleScript error: execution error: Notes got an error (-1743)\n"));
+}
+
+TEST_F(ExportServiceTest, TheFallbackFileNameFitsTheFileSystemForAnyProductionName)
+{
+    m_runner.osascriptPath.clear();
+    const std::string name(400, 'N');
+    EXPECT_EQ(std::get<ExportResult>(run(request(ExportFormat::AppleNotes, name))),
+              (ExportResult{true, true, std::nullopt}));
+    const QString fallback =
+        m_dir.filePath(QStringLiteral("moravel_") + QString(243, QLatin1Char('N')) + QStringLiteral(".txt"));
+    EXPECT_EQ(m_launcher.opened, QStringList{fallback});
+    EXPECT_TRUE(QFileInfo(fallback).isFile());
 }
 
 TEST_F(ExportServiceTest, WithoutOsascriptTheFallbackRunsAtOnceAndSaysWhy)
@@ -218,25 +229,37 @@ TEST_F(ExportServiceTest, AnOsascriptThatCannotStartIsAnError)
     EXPECT_TRUE(m_launcher.opened.isEmpty());
 }
 
+// Shell scripts standing in for system programs, first on PATH while the
+// object lives.
+class FakePrograms {
+public:
+    FakePrograms() : m_oldPath(qgetenv("PATH")) { qputenv("PATH", m_bin.path().toUtf8() + ':' + m_oldPath); }
+    ~FakePrograms() { qputenv("PATH", m_oldPath); }
+    void add(const QString &name, const QByteArray &body)
+    {
+        const QString path = m_bin.filePath(name);
+        writeFile(path, "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString file(const QString &name) const { return m_bin.filePath(name); }
+
+private:
+    QTemporaryDir m_bin;
+    QByteArray m_oldPath;
+};
+
 // The real runner and launcher, with fake programs first on PATH.
 TEST(SystemPlatform, RunsProgramsFoundOnPathAndWaitsForThem)
 {
-    QTemporaryDir bin;
-    const QString log = bin.filePath(QStringLiteral("log"));
-    const auto script = [&](const QString &name, const QByteArray &body) {
-        const QString path = bin.filePath(name);
-        writeFile(path, "#!/bin/sh\n" + body);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    };
-    script(SystemLauncher::opener(), "sleep 0.2; printf '%s|' \"$@\" > '" + log.toUtf8() + "'\n");
-    script(QStringLiteral("osascript"), "echo 'no Notes here' >&2; exit 1\n");
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+    FakePrograms programs;
+    const QString log = programs.file(QStringLiteral("log"));
+    programs.add(SystemLauncher::opener(), "sleep 0.2; printf '%s|' \"$@\" > '" + log.toUtf8() + "'\n");
+    programs.add(QStringLiteral("osascript"), "cat >&2; exit 1\n");
 
     SystemProcessRunner runner;
     SystemLauncher launcher(runner);
     std::optional<ProcessOutcome> notes;
-    runner.run(runner.locate(QStringLiteral("osascript")), {QStringLiteral("-e"), QStringLiteral("x")},
+    runner.run(runner.locate(QStringLiteral("osascript")), {}, "no Notes here\n",
                [&notes](const ProcessOutcome &outcome) { notes = outcome; });
     std::optional<std::optional<QString>> opened;
     launcher.open(QStringLiteral("/tmp/a file.md"),
@@ -245,7 +268,6 @@ TEST(SystemPlatform, RunsProgramsFoundOnPathAndWaitsForThem)
     timer.start();
     while ((!notes || !opened) && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    qputenv("PATH", oldPath);
 
     ASSERT_TRUE(notes && opened);
     EXPECT_EQ(notes->exitCode, 1);
@@ -254,11 +276,84 @@ TEST(SystemPlatform, RunsProgramsFoundOnPathAndWaitsForThem)
     EXPECT_EQ(readAll(log), QByteArray("/tmp/a file.md|")); // one argument, no shell
 }
 
+// A large export through a real osascript stand-in: the script, megabytes
+// long, must reach it whole, whether it reads it or fails without reading.
+TEST(SystemPlatform, NotesOfThousandsOfTakesReachOsascript)
+{
+    QByteArray json = R"({"takes": [)";
+    for (int i = 0; i < 5000; ++i)
+        json +=
+            (i ? "," : "") +
+            QStringLiteral(
+                R"({"scene": %1, "take": %2, "notes": "Take %2 of scene %1: wide, then close on the lead \"ok\""})")
+                .arg(i / 20)
+                .arg(i % 20)
+                .toUtf8();
+    json += "]}";
+    const TaveroExport takeExport = TaveroExport::fromJson(json.toStdString());
+    TakeList takes;
+    for (const Take &take : takeExport.takes())
+        takes.push_back(&take);
+
+    struct Case {
+        const char *name;
+        QByteArray osascript;
+        bool usedFallback;
+    };
+    const Case cases[] = {
+        {"reads the script", "printf '%s|' \"$@\" > \"$0.args\"; cat > \"$0.stdin\"\n", false},
+        {"fails at once", "echo 'Notes got an error' >&2; exit 1\n", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePrograms programs;
+        programs.add(QStringLiteral("osascript"), c.osascript);
+        QTemporaryDir temporary;
+        FakeSaveDialog dialog;
+        SystemProcessRunner runner;
+        FakeLauncher launcher;
+        QStringList diagnostics;
+        const DateTime clock = DateTime::fromFields({2025, 3, 7, 9, 30, 0, 0}, false);
+        ExportPlatform platform{dialog,
+                                runner,
+                                launcher,
+                                temporary.path(),
+                                [clock] { return clock; },
+                                [&diagnostics](const QString &line) { diagnostics << line; }};
+        std::optional<std::variant<ExportResult, QString>> outcome;
+        ExportService::exportTakes(
+            {takes, "Film", ExportFormat::AppleNotes, Language::English, nullptr}, platform,
+            [&outcome](const ExportResult &result) { outcome = result; },
+            [&outcome](const QString &error) { outcome = error; });
+        QElapsedTimer timer;
+        timer.start();
+        while (!outcome && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+        ASSERT_TRUE(outcome);
+        ASSERT_TRUE(std::holds_alternative<ExportResult>(*outcome))
+            << std::get<QString>(*outcome).toStdString();
+        EXPECT_EQ(std::get<ExportResult>(*outcome), (ExportResult{true, c.usedFallback, std::nullopt}));
+        if (c.usedFallback) {
+            EXPECT_EQ(diagnostics, QStringList{QStringLiteral("AppleScript error: Notes got an error\n")});
+            continue;
+        }
+        const std::string script = writers::buildAppleNotesScript(
+            "Film", writers::buildAppleNotesHtml(takes, Language::English, clock));
+        const QByteArray received = readAll(programs.file(QStringLiteral("osascript.stdin")));
+        EXPECT_GT(received.size(), 2 << 20);
+        EXPECT_EQ(static_cast<size_t>(received.size()), script.size());
+        EXPECT_TRUE(received.toStdString() == script); // no megabytes of output when it fails
+        EXPECT_EQ(readAll(programs.file(QStringLiteral("osascript.args"))), QByteArray("|"));
+        EXPECT_TRUE(diagnostics.isEmpty());
+    }
+}
+
 TEST(SystemPlatform, AMissingProgramIsReported)
 {
     SystemProcessRunner runner;
     std::optional<ProcessOutcome> outcome;
-    runner.run(QStringLiteral("/nonexistent/program"), {},
+    runner.run(QStringLiteral("/nonexistent/program"), {}, "input nobody reads",
                [&outcome](const ProcessOutcome &o) { outcome = o; });
     QElapsedTimer timer;
     timer.start();

@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknownTitle", {std::string("Nope"), false, {}}, {}}),
     [](const auto &test) { return test.param.name; });
 
+// The notes and the query are lower-cased alike, final sigma included: a
+// word typed in full finds that word in capitals, a word cut short finds the
+// longer words it starts.
+TEST(Filtering, GreekSearchFollowsTheFinalSigma)
+{
+    const TaveroExport greek = TaveroExport::fromJson(R"({"takes": [
+        {"id": 1, "notes": "ΟΔΟΣ"},
+        {"id": 2, "notes": "η οδος"},
+        {"id": 3, "notes": "ΟΔΟΣΤΡΩΜΑ"},
+        {"id": 4, "notes": "ΟΔΟΣ."}
+    ]})");
+    const std::pair<QString, std::vector<int64_t>> cases[] = {
+        {QStringLiteral("οδος"), {1, 2, 4}}, {QStringLiteral("ΟΔΟΣ"), {1, 2, 4}},
+        {QStringLiteral("Οδος"), {1, 2, 4}}, {QStringLiteral("οδοσ"), {3}},
+        {QStringLiteral("οδοστ"), {3}},      {QStringLiteral("ΟΔΟ"), {1, 2, 3, 4}},
+    };
+    for (const auto &[query, expected] : cases)
+        EXPECT_EQ(ids({std::nullopt, false, query}, &greek), expected) << query.toStdString();
+}
+
 TEST(Filtering, NoExportGivesNothing)
 {
     EXPECT_TRUE(TakeFilter{}.apply(nullptr).empty());

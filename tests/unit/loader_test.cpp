@@ -101,6 +101,41 @@ TEST(Loader, UnescapesStringsAndKeys)
     EXPECT_EQ(loaded.takes()[0].title, "Café");
 }
 
+// Half of a surrogate pair is valid JSON (a phone that cuts an emoji in two
+// writes it); each unpaired half reads as U+FFFD, like any UTF-16 text turned
+// into UTF-8.
+TEST(Loader, UnpairedSurrogatesBecomeReplacementCharacters)
+{
+    const std::pair<const char *, std::string_view> cases[] = {
+        {R"(\ud800)", "\uFFFD"},
+        {R"(cut \ud83c)", "cut \uFFFD"},
+        {R"(a\udc00b)", "a\uFFFDb"},
+        {R"(\uDBFF\u0041)", "\uFFFDA"},
+        {R"(\ud800\n)", "\uFFFD\n"},
+        {R"(\ud800\\)", "\uFFFD\\"},
+        {R"(\ud800\ud800\udc00)", "\uFFFD\U00010000"},
+        {R"(\udfac\ud83c)", "\uFFFD\uFFFD"},
+        {R"(\ud83c\udfac\udfac)", "\U0001F3AC\uFFFD"},
+    };
+    for (const auto &[escaped, decoded] : cases) {
+        const std::string json =
+            wrap(std::string(R"({"notes": ")") + escaped + R"(", "title": "T)" + escaped + R"("})");
+        try {
+            const auto loaded = TaveroExport::fromJson(json);
+            EXPECT_EQ(loaded.takes()[0].notes, decoded) << escaped;
+            EXPECT_EQ(loaded.takes()[0].title, std::string("T").append(decoded)) << escaped;
+        } catch (const LoadError &error) {
+            ADD_FAILURE() << escaped << ": " << error.what();
+        }
+    }
+    // Keys and values the loader only checks are decoded the same way.
+    EXPECT_EQ(
+        TaveroExport::fromJson(R"({"\ud800": "\udc00", "takes": [{"x\udfff": ["\ud800"], "scene": 2}]})")
+            .takes()[0]
+            .scene,
+        2);
+}
+
 TEST(Loader, LastDuplicateKeyWins)
 {
     const auto loaded =
@@ -138,7 +173,47 @@ TEST(Loader, LowerCasingAgreesWithTheFullUnicodeMapping)
                              "İstanbul", "ΣΑΣ", "Ω ℃", "\u00C3", "ÉCLAIR 😀 Ā"}) {
         std::string lowered = "x";
         moravel::appendLowerUtf8(text, lowered);
-        EXPECT_EQ(lowered, std::string("x").append(QString::fromUtf8(text).toLower().toStdString())) << text;
+        EXPECT_EQ(lowered, std::string("x").append(moravel::lowerUtf8(QString::fromUtf8(text)))) << text;
+    }
+}
+
+// A capital sigma that ends a word becomes the final sigma: preceded by a
+// cased letter and not followed by one, skipping case-ignorable characters
+// (apostrophes, dots, combining marks, soft hyphens) either way.
+TEST(Loader, LowerCasingWritesTheFinalSigmaAtTheEndOfAWord)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"ΟΔΟΣ", "οδος"},
+        {"ΟΔΟΣ ΑΣ", "οδος ας"},
+        {"ΟΔΟΣΤΡΩΜΑ", "οδοστρωμα"},
+        {"Σ", "σ"},
+        {" Σ ", " σ "},
+        {"ΣΣ", "σς"},
+        {"ΑΣΣ", "ασς"},
+        {"ΑΣ.", "ας."},
+        {"ΑΣ'Α", "ασ'α"},
+        {"ΑΣ\u2019", "ας\u2019"},
+        {"Α'Σ", "α'ς"},
+        {"ΑΣ\u0301", "ας\u0301"},
+        {"ΑΣ\u0301Β", "ασ\u0301β"},
+        {"ΑΣ\u00AD", "ας\u00AD"},
+        {"1Σ", "1σ"},
+        {"ΑΣ1", "ας1"},
+        {"AΣ", "aς"},
+        {"\u01C5Σ", "\u01C6ς"},           // a title-case letter
+        {"\u00AAΣ", "\u00AAς"},           // cased without a case mapping
+        {"\u2160Σ", "\u2170ς"},           // a Roman numeral
+        {"\u02B0Σ", "\u02B0σ"},           // a modifier letter is skipped like a mark
+        {"\U0001D400Σ", "\U0001D400ς"},   // beyond U+FFFF, before
+        {"ΑΣ\U0001D400", "ασ\U0001D400"}, // and after
+        {"ἈΣ", "ἀς"},
+        {"Città ΘΕΣΗ È", "città θεση è"},
+    };
+    for (const auto &[text, expected] : cases) {
+        EXPECT_EQ(moravel::lowerUtf8(QString::fromUtf8(text)), expected) << text;
+        std::string lowered;
+        moravel::appendLowerUtf8(text, lowered);
+        EXPECT_EQ(lowered, expected) << text;
     }
 }
 
@@ -209,6 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{R"({"takes": [{"scene": 01}]})", "FormatException: invalid JSON"},
         Failure{R"({"takes": [], "other": tru})", "FormatException: invalid JSON"},
         Failure{R"({"takes": [], "x": "\q"})", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [], "x": "\ud800\uZZZZ"})", "FormatException: invalid JSON"},
+        Failure{R"({"takes": [], "x\ud800\u12": 1})", "FormatException: invalid JSON"},
         // A syntax error after a bad take is still reported as a syntax error.
         Failure{R"({"takes": [{"scene": "x"}, {"id": 1,}]})", "FormatException: invalid JSON"}));
 

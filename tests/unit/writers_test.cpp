@@ -133,12 +133,49 @@ TEST(Escaping, CsvFieldQuotingTable)
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""},
         {"a,b", "\"a,b\""},
-        {"cr\ronly", "cr\ronly"},
+        // A carriage return ends a record for spreadsheets and CSV readers alike.
+        {"cr\ronly", "\"cr\ronly\""},
+        {"crlf\r\n", "\"crlf\r\n\""},
+        {"\r", "\"\r\""},
+        {"long enough to skip eight bytes at a time,", "\"long enough to skip eight bytes at a time,\""},
+        {"long enough to skip eight bytes at a time", "long enough to skip eight bytes at a time"},
         {"  padded  ", "  padded  "},
         {"semi;colon\ttab", "semi;colon\ttab"},
     };
     for (const auto &[in, expected] : cases)
         EXPECT_EQ(csvEscape(in), expected) << in;
+}
+
+// The notes cell must stay one cell of one row, whatever the notes hold.
+TEST(MarkdownWriter, NotesCellKeepsTheRowAndTheCell)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "\u2014"},
+        {"a|b", "a\\|b"},
+        {"|", "\\|"},
+        {"a\\|b", "a\\\\\\|b"},
+        {"a\\\\|b", "a\\\\\\\\\\|b"},
+        {"\\|x\\y|", "\\\\\\|x\\y\\|"},
+        {"C:\\temp *bold* \\*", "C:\\temp *bold* \\*"},
+        {"one\ntwo", "one<br>two"},
+        {"one\r\ntwo", "one<br>two"},
+        {"one\rtwo", "one<br>two"},
+        {"\n\n", "<br><br>"},
+        {"\r\r\n\n\r", "<br><br><br><br>"},
+        {"a\\\n|", "a\\<br>\\|"},
+        {"a long note that runs past the first eight bytes | and\r\non",
+         "a long note that runs past the first eight bytes \\| and<br>on"},
+    };
+    const DateTime when = at("2025-01-01T00:00:00");
+    for (const auto &[notes, cell] : cases) {
+        const Take take{1, 1, 1, "", notes, when, 0, false};
+        const std::string document = buildMarkdownContent({&take}, "", Language::English, when);
+        EXPECT_NE(
+            document.find("|-------|\n| 1 | \U0001F534 DISCARDED | " + std::string(cell) + " |\n\n> 0/1 "),
+            std::string::npos)
+            << notes << "\n"
+            << document;
+    }
 }
 
 TEST(Escaping, HtmlEntitiesAmpersandFirst)
@@ -153,6 +190,12 @@ TEST(Escaping, AppleScriptDoublesBackslashesBeforeQuotes)
     EXPECT_EQ(escapeAppleScript("a\\\"b"), "a\\\\\\\"b");
     EXPECT_EQ(escapeAppleScript("Film \"X\""), "Film \\\"X\\\"");
     EXPECT_EQ(escapeAppleScript("line\nbreak 'q'"), "line\nbreak 'q'");
+    // A NUL would cut the script short where it stands.
+    EXPECT_EQ(escapeAppleScript(std::string_view("a\0b\0", 4)), "ab");
+    const std::string script =
+        buildAppleNotesScript(std::string_view("F\0ilm", 5), std::string_view("<p>\0</p>", 8));
+    EXPECT_EQ(script.find('\0'), std::string::npos);
+    EXPECT_NE(script.find("{name:\"Moravel - Film\", body:\"<p></p>\"}"), std::string::npos);
 }
 
 TEST(AppleNotes, ScriptNamesTheNoteAndEscapesHtmlBeforeAppleScript)
@@ -189,6 +232,29 @@ TEST(FileNames, SuggestedNames)
     };
     for (const auto &[name, extension, expected] : cases)
         EXPECT_EQ(suggestedFileName(name, extension), expected) << name;
+}
+
+// A file name holds at most 255 bytes; the production part gives way, and
+// never in the middle of a character.
+TEST(FileNames, LongNamesAreCutToWhatAFileSystemTakes)
+{
+    const std::string a243(243, 'a');
+    const std::tuple<std::string, std::string_view, std::string> cases[] = {
+        {std::string(300, 'a'), "md", "moravel_" + std::string(244, 'a') + ".md"},
+        {std::string(300, 'a'), "html", "moravel_" + std::string(242, 'a') + ".html"},
+        {std::string(244, 'a'), "md", "moravel_" + std::string(244, 'a') + ".md"},
+        {std::string(245, '\xE8'), "md", "moravel_" + std::string(244, '_') + ".md"},
+        // U+3000 stays as it is and takes three bytes: a cut inside it drops it whole.
+        {a243 + "\u3000b", "md", "moravel_" + a243 + ".md"},
+        {std::string(241, 'a') + "\u3000b", "md", "moravel_" + std::string(241, 'a') + "\u3000.md"},
+        {a243 + "\u00A0", "md", "moravel_" + a243 + ".md"},
+        {"\U0001F3AC" + std::string(300, ' '), "csv", "moravel___" + std::string(241, ' ') + ".csv"},
+    };
+    for (const auto &[name, extension, expected] : cases) {
+        const std::string suggested = suggestedFileName(name, extension);
+        EXPECT_EQ(suggested, expected) << name.size() << " bytes ." << extension;
+        EXPECT_LE(suggested.size(), 255u);
+    }
 }
 
 TEST(FileNames, BrokenUtf8CountsOneUnderscorePerByte)
