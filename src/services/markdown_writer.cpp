@@ -9,9 +9,10 @@ namespace {
 
 // The notes must stay inside one cell of one row: a line break would end
 // the row, so every one (CRLF, CR or LF) becomes <br>; a "|" would end the
-// cell, so it is escaped, and a run of backslashes right before it is
-// doubled, or the last of them would pair with the escaping backslash and
-// leave the "|" bare. Every other character is written as it is.
+// cell, so it is escaped. A run of backslashes right before either is
+// doubled, or the last of them would escape the "\\|" or the "<br>" that
+// follows and leave a bare "|" or a literal "<br>". Every other character is
+// written as it is.
 void appendNotesCell(std::string &out, std::string_view notes)
 {
     if (notes.empty()) {
@@ -21,11 +22,12 @@ void appendNotesCell(std::string &out, std::string_view notes)
     size_t runStart = 0;
     for (size_t at; (at = findAnyOf<'|', '\n', '\r'>(notes, runStart)) < notes.size();) {
         out.append(notes.substr(runStart, at - runStart));
+        size_t backslashes = 0;
+        while (at - backslashes > runStart && notes[at - backslashes - 1] == '\\')
+            ++backslashes;
+        out.append(backslashes, '\\');
         if (notes[at] == '|') {
-            size_t backslashes = 0;
-            while (at - backslashes > runStart && notes[at - backslashes - 1] == '\\')
-                ++backslashes;
-            out.append(backslashes, '\\').append("\\|");
+            out.append("\\|");
         } else {
             out.append("<br>");
             if (notes[at] == '\r' && at + 1 < notes.size() && notes[at + 1] == '\n')

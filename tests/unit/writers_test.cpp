@@ -162,7 +162,8 @@ TEST(MarkdownWriter, NotesCellKeepsTheRowAndTheCell)
         {"one\rtwo", "one<br>two"},
         {"\n\n", "<br><br>"},
         {"\r\r\n\n\r", "<br><br><br><br>"},
-        {"a\\\n|", "a\\<br>\\|"},
+        {"a\\\n|", "a\\\\<br>\\|"},
+        {"a\\\\\r\nb", "a\\\\\\\\<br>b"},
         {"a long note that runs past the first eight bytes | and\r\non",
          "a long note that runs past the first eight bytes \\| and<br>on"},
     };
