@@ -1,7 +1,7 @@
 #include "export_command.h"
 
 #include "atomic_file.h"
-#include "export_writers.h"
+#include "export_formats.h"
 #include "file_names.h"
 #include "take_filter.h"
 #include "tavero_export.h"
@@ -33,8 +33,10 @@ void printResult(std::FILE *out, std::string_view text)
         throw FileWriteError("cannot write to standard output");
 }
 
+constexpr ExportFormat kDefaultFormat = ExportFormat::Markdown;
+
 struct Options {
-    QString format = QStringLiteral("markdown");
+    const ExportFormats::Row *format = &ExportFormats::of(kDefaultFormat);
     Language language = Language::English;
     std::optional<std::string> production;
     bool goodOnly = false;
@@ -54,11 +56,33 @@ QString helpText(const QCommandLineParser &parser)
                           "fixes the export time, shown in local time.\n");
 }
 
+QString nameOf(const ExportFormats::Row &form)
+{
+    return QString::fromLatin1(form.name.data(), static_cast<qsizetype>(form.name.size()));
+}
+
+// "a, b, c or d": the names of the forms the command line makes, in the order
+// of their declaration; the default one marked as such.
+QString formatNames(bool markDefault)
+{
+    QStringList names;
+    for (size_t index = 0; index < ExportFormats::all().size(); ++index) {
+        const ExportFormats::Row &form = ExportFormats::of(static_cast<ExportFormat>(index));
+        if (!form.render)
+            continue;
+        names << nameOf(form);
+        if (markDefault && form.format == kDefaultFormat)
+            names.last() += QStringLiteral(" (default)");
+    }
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 // Fills `options` or returns the usage error's text.
 std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &parser, Options &options)
 {
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("Export form: markdown (default), text, csv or html."),
+                                    QStringLiteral("Export form: %1.").arg(formatNames(true)),
                                     QStringLiteral("format"));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   QStringLiteral("Language of the export: en or it (default: the system's)."),
@@ -91,12 +115,10 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         return std::nullopt;
 
     if (parser.isSet(format)) {
-        options.format = parser.value(format);
-        static const QStringList known = {QStringLiteral("markdown"), QStringLiteral("text"),
-                                          QStringLiteral("csv"), QStringLiteral("html")};
-        if (!known.contains(options.format))
-            return QStringLiteral("Unknown format \"%1\": use markdown, text, csv or html.")
-                .arg(options.format);
+        const QString name = parser.value(format);
+        options.format = ExportFormats::document(name.toStdString());
+        if (!options.format)
+            return QStringLiteral("Unknown format \"%1\": use %2.").arg(name, formatNames(false));
     }
     if (parser.isSet(lang)) {
         const QString code = parser.value(lang);
@@ -140,26 +162,6 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
     return std::nullopt;
 }
 
-std::string render(const Options &options, const TakeList &takes, std::string_view productionName)
-{
-    if (options.format == QLatin1String("text"))
-        return writers::buildTextContent(takes, productionName, options.language, options.exportedAt);
-    if (options.format == QLatin1String("csv"))
-        return writers::buildCsvContent(takes, options.language);
-    if (options.format == QLatin1String("html"))
-        return writers::buildStandaloneHtml(takes, productionName, options.language, options.exportedAt);
-    return writers::buildMarkdownContent(takes, productionName, options.language, options.exportedAt);
-}
-
-QString extensionOf(const QString &format)
-{
-    if (format == QLatin1String("markdown"))
-        return QStringLiteral("md");
-    if (format == QLatin1String("text"))
-        return QStringLiteral("txt");
-    return format;
-}
-
 } // namespace
 
 int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *err)
@@ -201,13 +203,14 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     }
 
     const std::string productionName = exportProductionName(takeExport, options.production);
-    const std::string document = render(options, takes, productionName);
+    const std::string document =
+        options.format->render(takes, productionName, options.language, options.exportedAt);
 
     try {
         if (!options.outputDir.isEmpty()) {
             const QString path = QDir(options.outputDir)
-                                     .filePath(QString::fromStdString(suggestedFileName(
-                                         productionName, extensionOf(options.format).toStdString())));
+                                     .filePath(QString::fromStdString(
+                                         suggestedFileName(productionName, options.format->extension)));
             writeFileAtomically(path, document);
             printResult(out, (path + QLatin1Char('\n')).toStdString());
         } else if (!options.output.isEmpty() && options.output != QLatin1String("-")) {

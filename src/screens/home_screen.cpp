@@ -1,5 +1,6 @@
 #include "home_screen.h"
 
+#include "export_formats.h"
 #include "export_service.h"
 #include "file_names.h"
 #include "take_filter.h"
@@ -377,7 +378,7 @@ void HomeScreen::checkOnboarding()
 void HomeScreen::exportAs(int format)
 {
     if (d->filtered.empty() || !d->exportPlatform || format < 0 ||
-        format > static_cast<int>(ExportFormat::Html))
+        format >= static_cast<int>(ExportFormats::all().size()))
         return;
     ExportRequest request;
     request.takes = d->filtered;

@@ -1,6 +1,7 @@
 #include "export_service.h"
 
 #include "atomic_file.h"
+#include "export_formats.h"
 #include "export_writers.h"
 #include "file_names.h"
 #include "launcher.h"
@@ -39,59 +40,29 @@ QString ExportService::saveDialogTitle(Language language)
                                          : QStringLiteral("Save export as");
 }
 
-QString ExportService::extension(ExportFormat format)
-{
-    switch (format) {
-    case ExportFormat::Markdown:
-        return QStringLiteral("md");
-    case ExportFormat::Text:
-    case ExportFormat::AppleNotes: // only its fallback becomes a file
-        return QStringLiteral("txt");
-    case ExportFormat::Csv:
-        return QStringLiteral("csv");
-    case ExportFormat::Html:
-        return QStringLiteral("html");
-    }
-    return {};
-}
-
 void ExportService::exportTakes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed)
 {
     try {
-        const TakeList &takes = request.takes;
-        const std::string &name = request.productionName;
-        const Language language = request.language;
-        std::string content;
-        switch (request.format) {
-        case ExportFormat::AppleNotes:
+        const ExportFormats::Row &form = ExportFormats::of(request.format);
+        if (!form.render) {
             exportToAppleNotes(std::move(request), platform, std::move(done), std::move(failed));
             return;
-        case ExportFormat::Markdown:
-            content = writers::buildMarkdownContent(takes, name, language, platform.clock());
-            break;
-        case ExportFormat::Text:
-            content = writers::buildTextContent(takes, name, language, platform.clock());
-            break;
-        case ExportFormat::Csv:
-            content = writers::buildCsvContent(takes, language);
-            break;
-        case ExportFormat::Html:
-            content = writers::buildStandaloneHtml(takes, name, language, platform.clock());
-            break;
         }
-        saveAndOpen(std::move(content), request, platform, std::move(done), std::move(failed));
+        std::string content =
+            form.render(request.takes, request.productionName, request.language, platform.clock());
+        saveAndOpen(std::move(content), form.extension, request, platform, std::move(done),
+                    std::move(failed));
     } catch (const std::exception &error) {
         failed(errorText(error));
     }
 }
 
-void ExportService::saveAndOpen(std::string content, const ExportRequest &request, ExportPlatform &platform,
-                                Done done, Failed failed)
+void ExportService::saveAndOpen(std::string content, std::string_view extension, const ExportRequest &request,
+                                ExportPlatform &platform, Done done, Failed failed)
 {
-    const QString ext = extension(request.format);
-    const QString suggested = toQString(suggestedFileName(request.productionName, ext.toStdString()));
+    const QString suggested = toQString(suggestedFileName(request.productionName, extension));
     auto document = std::make_shared<const std::string>(std::move(content));
-    platform.saveDialog.askSavePath(saveDialogTitle(request.language), suggested, ext,
+    platform.saveDialog.askSavePath(saveDialogTitle(request.language), suggested, toQString(extension),
                                     [document, &platform, done, failed](std::optional<QString> path) {
                                         if (!path) {
                                             done(ExportResult::cancelled());
@@ -146,11 +117,12 @@ void ExportService::exportToAppleNotes(ExportRequest request, ExportPlatform &pl
 void ExportService::writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done,
                                   Failed failed)
 {
+    const ExportFormats::Row &text = ExportFormats::of(ExportFormat::Text);
     const QString path = platform.temporaryDirectory + QLatin1Char('/') +
-                         toQString(suggestedFileName(request.productionName, "txt"));
+                         toQString(suggestedFileName(request.productionName, text.extension));
     try {
-        replaceFileAtomically(path, writers::buildTextContent(request.takes, request.productionName,
-                                                              request.language, platform.clock()));
+        replaceFileAtomically(
+            path, text.render(request.takes, request.productionName, request.language, platform.clock()));
     } catch (const std::exception &error) {
         failed(errorText(error));
         return;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace moravel {
 
@@ -53,11 +54,10 @@ public:
     static void exportTakes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed);
 
     static QString saveDialogTitle(Language language);
-    static QString extension(ExportFormat format);
 
 private:
-    static void saveAndOpen(std::string content, const ExportRequest &request, ExportPlatform &platform,
-                            Done done, Failed failed);
+    static void saveAndOpen(std::string content, std::string_view extension, const ExportRequest &request,
+                            ExportPlatform &platform, Done done, Failed failed);
     static void exportToAppleNotes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed);
     static void writeFallback(const ExportRequest &request, ExportPlatform &platform, Done done,
                               Failed failed);

@@ -140,6 +140,24 @@ TEST_F(Cli, WritesFilesWholeAndPrintsTheSuggestedPath)
                        Language::English));
 }
 
+TEST_F(Cli, EveryFormItNamesWritesItsDocumentUnderItsExtension)
+{
+    const std::pair<const char *, const char *> forms[] = {
+        {"markdown", "md"}, {"text", "txt"}, {"csv", "csv"}, {"html", "html"}};
+    for (const auto &[name, extension] : forms) {
+        const CliRun run = cli({QStringLiteral("--format=") + QLatin1String(name),
+                                QStringLiteral("--production=Night Ferry"), QStringLiteral("--lang=it"),
+                                QStringLiteral("--output-dir"), m_dir.path(), kSample});
+        const QString path =
+            m_dir.filePath(QStringLiteral("moravel_Night Ferry.") + QLatin1String(extension));
+        EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.out), path + QLatin1Char('\n'));
+        EXPECT_EQ(readAll(path).toStdString(),
+                  expected(name, {std::string("Night Ferry"), false, {}}, "Night Ferry", Language::Italian))
+            << name;
+    }
+}
+
 TEST_F(Cli, ReadsTheTakeExportFromStandardInput)
 {
     for (const QString &input : {QStringLiteral("-"), QStringLiteral("/dev/stdin")}) {
@@ -278,7 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"unknownFormat",
                 {QStringLiteral("--format=pdf"), QStringLiteral("$SAMPLE")},
                 2,
-                "moravel-export: Unknown format"},
+                "moravel-export: Unknown format \"pdf\": use markdown, text, csv or html.\n"},
+        // A note is made in the Notes application: there is no document to write.
+        Failure{"notesHaveNoDocument",
+                {QStringLiteral("--format=appleNotes"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: Unknown format \"appleNotes\": use markdown, text, csv or html.\n"},
         Failure{"unknownLanguage",
                 {QStringLiteral("--lang=fr"), QStringLiteral("$SAMPLE")},
                 2,
@@ -311,6 +334,8 @@ TEST(CliUsage, HelpVersionAndABadStamp)
     const CliRun help = cli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--output-dir")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("Export form: markdown (default), text, csv or html."))
+        << help.out.toStdString();
     const CliRun version = cli({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("moravel-export ")) << version.out.toStdString();
