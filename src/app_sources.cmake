@@ -8,6 +8,8 @@ set(MORAVEL_APP_SOURCES
     main/save_dialog_bridge.h
     main/window_placement.cpp
     main/window_placement.h
+    screens/export_menu_model.cpp
+    screens/export_menu_model.h
     screens/home_screen.cpp
     screens/home_screen.h
     widgets/scene_summary_model.cpp

@@ -3,8 +3,10 @@
 #include "atomic_file.h"
 #include "export_formats.h"
 #include "file_names.h"
+#include "shared_messages.h"
 #include "take_filter.h"
 #include "tavero_export.h"
+#include "translation.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -181,14 +183,15 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
         printLine(out, QStringLiteral("moravel-export ") + QStringLiteral(MORAVEL_VERSION));
         return Success;
     }
-    const bool italian = options.language == Language::Italian;
+    Translation translation;
+    translation.follow(options.language);
 
     TaveroExport takeExport;
     try {
         takeExport = options.input == QLatin1String("-") ? TaveroExport::fromStandardInput()
                                                          : TaveroExport::fromFile(options.input);
     } catch (const LoadError &error) {
-        print(err, italian ? "Errore nel parsing del file: " : "Error parsing file: ");
+        print(err, SharedMessages::loadFailed().toStdString());
         print(err, error.what());
         print(err, "\n");
         return LoadFailed;
@@ -197,8 +200,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     const TakeFilter filter{options.production, options.goodOnly, options.search};
     const TakeList takes = filter.apply(&takeExport);
     if (takes.empty()) {
-        print(err, italian ? "Nessuna take trovata con i filtri selezionati\n"
-                           : "No takes found with selected filters\n");
+        printLine(err, SharedMessages::noTakes());
         return NoTakes;
     }
 
@@ -219,7 +221,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
             printResult(out, document);
         }
     } catch (const FileWriteError &error) {
-        print(err, italian ? "Errore durante l'export: " : "Error during export: ");
+        print(err, SharedMessages::exportFailed().toStdString());
         print(err, error.what());
         print(err, "\n");
         return WriteFailed;

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>ContentArea</name>
-    <message>
-        <source>No takes found with selected filters</source>
-        <translation>Nessuna take trovata con i filtri selezionati</translation>
-    </message>
-</context>
-<context>
     <name>DetailPanel</name>
     <message>
         <source>Take details</source>
@@ -71,6 +64,9 @@
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
+</context>
+<context>
+    <name>ExportMenu</name>
     <message>
         <source>Apple Notes</source>
         <translation>Apple Note</translation>
@@ -251,6 +247,21 @@
     </message>
 </context>
 <context>
+    <name>SharedMessages</name>
+    <message>
+        <source>Error parsing file: </source>
+        <translation>Errore nel parsing del file: </translation>
+    </message>
+    <message>
+        <source>No takes found with selected filters</source>
+        <translation>Nessuna take trovata con i filtri selezionati</translation>
+    </message>
+    <message>
+        <source>Error during export: </source>
+        <translation>Errore durante l&apos;export: </translation>
+    </message>
+</context>
+<context>
     <name>StatusBadge</name>
     <message>
         <source>Good</source>
@@ -316,10 +327,6 @@
         <translation>%1/%2 buone  |  %3 visualizzate</translation>
     </message>
     <message>
-        <source>Error parsing file: </source>
-        <translation>Errore nel parsing del file: </translation>
-    </message>
-    <message>
         <source>Only .json files are supported</source>
         <translation>Sono supportati solo file .json</translation>
     </message>
@@ -334,10 +341,6 @@
     <message>
         <source>Exported successfully</source>
         <translation>Esportato con successo</translation>
-    </message>
-    <message>
-        <source>Error during export: </source>
-        <translation>Errore durante l&apos;export: </translation>
     </message>
 </context>
 </TS>

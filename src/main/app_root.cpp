@@ -1,17 +1,17 @@
 #include "app_root.h"
 
+#include "export_menu_model.h"
 #include "export_service.h"
 #include "home_screen.h"
 #include "preferences.h"
 #include "save_dialog_bridge.h"
 #include "system_launcher.h"
 #include "system_process_runner.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJSEngine>
 #include <QQmlEngine>
-#include <QTranslator>
 
 namespace moravel {
 namespace {
@@ -39,9 +39,9 @@ struct AppRoot::Private {
     SystemProcessRunner processRunner;
     SystemLauncher launcher{processRunner};
     ExportPlatform exportPlatform{saveDialog, processRunner, launcher, QDir::tempPath()};
+    ExportMenuModel exportMenu;
     QQmlEngine *engine = nullptr;
-    QTranslator italian;
-    bool italianInstalled = false;
+    Translation translation;
 };
 
 AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *parent)
@@ -50,7 +50,7 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     d->darkMode = preferences.isDarkMode();
     d->localeOverride = preferences.localeOverride();
     d->language = d->resolve();
-    installTranslator();
+    d->translation.follow(d->language);
     d->home = new HomeScreen(preferences, this);
     d->home->setLanguage(d->language);
     d->home->setExportPlatform(&d->exportPlatform);
@@ -106,6 +106,11 @@ QString AppRoot::version()
     return QStringLiteral(MORAVEL_VERSION);
 }
 
+ExportMenuModel *AppRoot::exportMenu() const
+{
+    return &d->exportMenu;
+}
+
 SaveDialogBridge *AppRoot::saveDialog() const
 {
     return &d->saveDialog;
@@ -128,28 +133,13 @@ void AppRoot::setLocale(const QVariant &code)
     if (resolved == d->language)
         return;
     d->language = resolved;
-    installTranslator();
+    d->translation.follow(resolved);
     if (d->engine)
         d->engine->retranslate();
+    d->exportMenu.retranslate();
     d->home->setLanguage(resolved);
     d->home->retranslate();
     emit languageChanged();
-}
-
-// English is the source language: it needs no translator.
-void AppRoot::installTranslator()
-{
-    const bool wanted = d->language == Language::Italian;
-    if (wanted == d->italianInstalled)
-        return;
-    if (!wanted) {
-        QCoreApplication::removeTranslator(&d->italian);
-        d->italianInstalled = false;
-        return;
-    }
-    if (d->italian.isEmpty() && !d->italian.load(QStringLiteral(":/i18n/moravel_it.qm")))
-        return;
-    d->italianInstalled = QCoreApplication::installTranslator(&d->italian);
 }
 
 } // namespace moravel

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+Q_MOC_INCLUDE("export_menu_model.h")
 Q_MOC_INCLUDE("home_screen.h")
 Q_MOC_INCLUDE("save_dialog_bridge.h")
 
@@ -16,13 +17,15 @@ class QJSEngine;
 
 namespace moravel {
 
+class ExportMenuModel;
 class HomeScreen;
 class Preferences;
 class SaveDialogBridge;
 
 // The application root: the theme flag and the forced language, restored at
-// start; it owns the home screen. One instance, made by the host program (or
-// a test) before QML is loaded, is the QML singleton `App`.
+// start; it owns the home screen and the entries of the export menu. One
+// instance, made by the host program (or a test) before QML is loaded, is the
+// QML singleton `App`.
 class AppRoot : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
@@ -30,6 +33,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY isDarkModeChanged)
     Q_PROPERTY(QString language READ languageCode NOTIFY languageChanged) // "en" or "it", resolved
     Q_PROPERTY(HomeScreen *home READ home CONSTANT)
+    Q_PROPERTY(ExportMenuModel *exportMenu READ exportMenu CONSTANT)
     Q_PROPERTY(SaveDialogBridge *saveDialog READ saveDialog CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 
@@ -44,6 +48,7 @@ public:
     Language language() const;
     QString languageCode() const;
     HomeScreen *home() const;
+    ExportMenuModel *exportMenu() const;
     // Where exports ask for their file; the window shows the dialog.
     SaveDialogBridge *saveDialog() const;
     static QString version();
@@ -58,8 +63,6 @@ signals:
     void languageChanged(); // emitted once the translator and the engine have followed
 
 private:
-    void installTranslator();
-
     struct Private;
     std::unique_ptr<Private> d;
 };

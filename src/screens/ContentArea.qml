@@ -43,7 +43,7 @@ RowLayout {
                 objectName: "noTakesText"
                 anchors.centerIn: parent
                 visible: root.home.filteredCount === 0
-                text: qsTr("No takes found with selected filters")
+                text: qsTranslate("SharedMessages", "No takes found with selected filters")
                 color: LiquidGlass.textTertiary
                 font.pixelSize: 14
             }

@@ -5,6 +5,7 @@ import Moravel
 
 // The export menu of the toolbar. Disabled (faded, opens nothing) while no
 // take passes the filters; a chosen entry reports its ExportFormat index.
+// The entries come from the application root, one per export form.
 AbstractButton {
     id: root
 
@@ -17,8 +18,12 @@ AbstractButton {
         id: item
 
         required property int format
+        required property string entryName
         required property string iconName
+        required property string label
 
+        objectName: item.entryName
+        text: item.label
         implicitHeight: 48
         leftPadding: 14
         rightPadding: 14
@@ -104,36 +109,9 @@ AbstractButton {
             border.color: LiquidGlass.border
         }
 
-        // ExportFormat indexes: 0 Notes, 1 Markdown, 2 text, 3 CSV, 4 HTML.
-        ExportItem {
-            objectName: "exportAppleNotes"
-            format: 0
-            iconName: "note"
-            text: qsTr("Apple Notes")
-        }
-        ExportItem {
-            objectName: "exportHtml"
-            format: 4
-            iconName: "language"
-            text: qsTr("HTML report")
-        }
-        ExportItem {
-            objectName: "exportMarkdown"
-            format: 1
-            iconName: "description"
-            text: qsTr("Markdown (.md)")
-        }
-        ExportItem {
-            objectName: "exportCsv"
-            format: 3
-            iconName: "table_chart"
-            text: qsTr("Spreadsheet (.csv)")
-        }
-        ExportItem {
-            objectName: "exportText"
-            format: 2
-            iconName: "text_snippet"
-            text: qsTr("Plain text (.txt)")
+        Repeater {
+            model: App.exportMenu
+            delegate: ExportItem {}
         }
     }
 }

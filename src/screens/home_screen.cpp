@@ -3,6 +3,7 @@
 #include "export_formats.h"
 #include "export_service.h"
 #include "file_names.h"
+#include "shared_messages.h"
 #include "take_filter.h"
 
 #include <QFutureWatcher>
@@ -248,7 +249,7 @@ void HomeScreen::loadFile(const QString &path)
         if (--d->loadsRunning == 0)
             emit loadingChanged();
         if (!outcome.takeExport) {
-            emit message(tr("Error parsing file: ") + outcome.error, true);
+            emit message(SharedMessages::loadFailed() + outcome.error, true);
             return;
         }
         setExport(outcome.takeExport);
@@ -399,7 +400,7 @@ void HomeScreen::exportAs(int format)
         },
         [self](const QString &error) {
             if (self)
-                emit self->message(tr("Error during export: ") + error, true);
+                emit self->message(SharedMessages::exportFailed() + error, true);
         });
 }
 

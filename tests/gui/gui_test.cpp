@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -81,6 +82,7 @@ private slots:
     void theWelcomeWizardOpensOnTheFirstStartOnly();
     void aLargeFileLoadsWhileTheWindowKeepsDrawing();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
+    void exportMenuListsTheFiveFormsAndFollowsTheLanguage();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
     void darkGlassBlursWhatIsBehindIt();
 
@@ -496,6 +498,54 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
     QTest::qWait(kSettle);
     QVERIFY(!menu->property("visible").toBool());
     QVERIFY(!dialog->property("visible").toBool());
+}
+
+void GuiTest::exportMenuListsTheFiveFormsAndFollowsTheLanguage()
+{
+    AppSession app;
+    loadSample(app);
+    QObject *menu = app.window().findChild<QObject *>(QStringLiteral("exportMenu"));
+    QVERIFY(menu);
+    // "objectName label" of each entry, top to bottom as drawn.
+    const auto entries = [&] {
+        QList<QQuickItem *> items;
+        for (int index = 0; index < menu->property("count").toInt(); ++index) {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
+            items << entry;
+        }
+        std::ranges::sort(items, {}, [](const QQuickItem *item) { return item->mapToScene({0, 0}).y(); });
+        QStringList shown;
+        for (const QQuickItem *item : items)
+            shown << item->objectName() + u' ' + item->property("text").toString();
+        return shown;
+    };
+    click(app, QStringLiteral("exportButton"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(entries(), (QStringList{u"exportAppleNotes Apple Notes"_s, u"exportHtml HTML report"_s,
+                                     u"exportMarkdown Markdown (.md)"_s, u"exportCsv Spreadsheet (.csv)"_s,
+                                     u"exportText Plain text (.txt)"_s}));
+    QVERIFY(app.visibleTexts().contains(u"Spreadsheet (.csv)"_s));
+
+    app.root().setLocale(u"it"_s);
+    QTRY_COMPARE(entries(),
+                 (QStringList{u"exportAppleNotes Apple Note"_s, u"exportHtml Report HTML"_s,
+                              u"exportMarkdown Markdown (.md)"_s, u"exportCsv Foglio di calcolo (.csv)"_s,
+                              u"exportText Testo semplice (.txt)"_s}));
+    QVERIFY(app.visibleTexts().contains(u"Foglio di calcolo (.csv)"_s));
+
+    // An entry still reports its own form.
+    click(app, QStringLiteral("exportCsv"));
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("title").toString(), u"Salva export come"_s);
+    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{u"CSV (*.csv)"_s});
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    // The screen takes the message it shares with the command line from the same catalogue.
+    app.home().setSearchText(u"no note says this"_s);
+    QTRY_VERIFY(app.visibleTexts().contains(u"Nessuna take trovata con i filtri selezionati"_s));
 }
 
 void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()

@@ -326,7 +326,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"outputDirMissing",
                 {QStringLiteral("--output-dir=$DIR/none"), QStringLiteral("$SAMPLE")},
                 4,
-                "Error during export: cannot write"}),
+                "Error during export: cannot write"},
+        Failure{"outputDirMissingItalian",
+                {QStringLiteral("--lang=it"), QStringLiteral("--output-dir=$DIR/none"),
+                 QStringLiteral("$SAMPLE")},
+                4,
+                "Errore durante l'export: cannot write"}),
     [](const auto &test) { return test.param.name; });
 
 TEST(CliUsage, HelpVersionAndABadStamp)
