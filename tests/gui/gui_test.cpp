@@ -46,6 +46,22 @@ void loadSample(AppSession &app)
     QTest::qWait(kSettle);
 }
 
+// A take export of `count` generated takes, with a note long enough to make a file of some size.
+void writeTakes(const QString &path, int count)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [)");
+    for (int i = 0; i < count; ++i) {
+        file.write(QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                   R"(, "title": "Film", "scene": )" + QByteArray::number(i % 300) + R"(, "take": )" +
+                   QByteArray::number(i % 9) +
+                   R"(, "is_good": true, "notes": "a note long enough to make a file of some size",)"
+                   R"( "created_at": "2025-03-05T14:07:00Z"})");
+    }
+    file.write("]}");
+}
+
 void click(AppSession &app, const QString &objectName)
 {
     QQuickItem *target = app.item(objectName);
@@ -80,6 +96,8 @@ private slots:
     void settingsReopenARecentFileOrAskForTheWizardAgain();
     void theWelcomeWizardOpensOnTheFirstStartOnly();
     void aLargeFileLoadsWhileTheWindowKeepsDrawing();
+    void anEmptyFileAfterALargeOneWhileTheTableIsHidden_data();
+    void anEmptyFileAfterALargeOneWhileTheTableIsHidden();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
     void darkGlassBlursWhatIsBehindIt();
@@ -428,18 +446,7 @@ void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
     constexpr int kTakes = 400000;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("season.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"takes": [)");
-    for (int i = 0; i < kTakes; ++i) {
-        file.write(QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
-                   R"(, "title": "Film", "scene": )" + QByteArray::number(i % 300) + R"(, "take": )" +
-                   QByteArray::number(i % 9) +
-                   R"(, "is_good": true, "notes": "a note long enough to make a file of some size",)"
-                   R"( "created_at": "2025-03-05T14:07:00Z"})");
-    }
-    file.write("]}");
-    file.close();
+    writeTakes(path, kTakes);
 
     AppSession app;
     std::atomic<int> frames = 0;
@@ -455,6 +462,46 @@ void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
     QVERIFY2(frames > before + 2, "the window kept drawing while the file loaded");
     QTRY_VERIFY(!app.item(QStringLiteral("loadingBar"))->isVisible());
     QCOMPARE(app.home().filteredCount(), kTakes);
+}
+
+void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden_data()
+{
+    QTest::addColumn<bool>("bySummary");
+    QTest::newRow("scene summary") << true;
+    QTest::newRow("no take passes") << false;
+}
+
+// The hidden table once kept the rows of the large export after the empty
+// one replaced it; the next layout of its rows read freed memory.
+void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden()
+{
+    QFETCH(bool, bySummary);
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large.json"));
+    const QString empty = dir.filePath(QStringLiteral("empty.json"));
+    writeTakes(large, 40000);
+    writeTakes(empty, 0);
+    AppSession app;
+    app.dropFiles({large});
+    QTRY_VERIFY_WITH_TIMEOUT(app.home().filteredCount() == 40000, 10000);
+    QTRY_VERIFY(app.item(QStringLiteral("takeRows"))->property("count").toInt() == 40000);
+    QTest::qWait(kSettle);
+    if (bySummary)
+        click(app, QStringLiteral("viewToggle"));
+    else
+        app.home().setSearchText(QStringLiteral("no note says this"));
+    QTRY_VERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
+
+    app.dropFiles({empty});
+    QTRY_VERIFY(!app.home().loading());
+    QCOMPARE(app.home().windowTitle(), u"Moravel — empty.json"_s);
+    const QSize size = app.window().size();
+    app.window().resize(size + QSize(120, 80));
+    QTest::qWait(kSettle);
+    app.window().resize(size);
+    QTest::qWait(kSettle);
+    QVERIFY(app.item(QStringLiteral("noTakesText"))->isVisible());
+    QCOMPARE(app.item(QStringLiteral("takeRows"))->property("count").toInt(), 0);
 }
 
 void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
