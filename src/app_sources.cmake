@@ -10,6 +10,8 @@ set(MORAVEL_APP_SOURCES
     main/window_placement.h
     screens/home_screen.cpp
     screens/home_screen.h
+    widgets/display_text.cpp
+    widgets/display_text.h
     widgets/scene_summary_model.cpp
     widgets/scene_summary_model.h
     widgets/take_table_model.cpp

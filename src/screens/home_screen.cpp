@@ -1,5 +1,6 @@
 #include "home_screen.h"
 
+#include "display_text.h"
 #include "export_service.h"
 #include "file_names.h"
 #include "take_filter.h"
@@ -454,12 +455,14 @@ QVariantMap HomeScreen::selectedDetails() const
         return {};
     std::string date;
     take->createdAt.appendSeconds(date);
+    const DisplayText notes = displayText(take->notes, kPanelTextLimit);
     return {{QStringLiteral("scene"), QString::number(take->scene)},
             {QStringLiteral("take"), QString::number(take->takeNumber)},
             {QStringLiteral("isGood"), take->isGood},
-            {QStringLiteral("title"), fromUtf8(take->title)},
+            {QStringLiteral("title"), displayText(take->title, kPanelTextLimit).text},
             {QStringLiteral("date"), QString::fromStdString(date)},
-            {QStringLiteral("notes"), fromUtf8(take->notes)}};
+            {QStringLiteral("notes"), notes.text},
+            {QStringLiteral("notesCut"), notes.cut}};
 }
 
 void HomeScreen::selectTake(const Take *take)

@@ -53,7 +53,8 @@ class HomeScreen : public QObject {
     // Filled only while it is on screen.
     Q_PROPERTY(SceneSummaryModel *sceneSummary READ sceneSummary CONSTANT)
     // The selected take for the detail panel (empty without a selection):
-    // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes.
+    // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes
+    // and notesCut (the notes go on beyond what the panel lays out).
     Q_PROPERTY(QVariantMap selectedDetails READ selectedDetails NOTIFY selectionChanged)
 
 public:

@@ -1,5 +1,7 @@
 #include "take_table_model.h"
 
+#include "display_text.h"
+
 #include <string>
 #include <utility>
 
@@ -33,7 +35,7 @@ QVariant TakeTableModel::data(const QModelIndex &index, int role) const
     case IsGoodRole:
         return take->isGood;
     case NotesRole:
-        return QString::fromUtf8(take->notes.data(), static_cast<qsizetype>(take->notes.size()));
+        return displayText(take->notes, kCellTextLimit).text;
     case DateRole: {
         std::string text;
         take->createdAt.appendMinutes(text);

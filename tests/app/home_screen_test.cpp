@@ -1,4 +1,5 @@
 #include "app_root.h"
+#include "display_text.h"
 #include "fresh_settings.h"
 #include "home_screen.h"
 
@@ -297,12 +298,28 @@ TEST_F(Home, TheDetailsAreThoseOfTheSelectedTakeWithSecondsAsHeld)
         {QStringLiteral("isGood"), true},
         {QStringLiteral("title"), QStringLiteral("Film")},
         {QStringLiteral("date"), QStringLiteral("05/03/2025 12:07:09")}, // UTC, as held
-        {QStringLiteral("notes"), QStringLiteral(" ")}};
+        {QStringLiteral("notes"), QStringLiteral(" ")},
+        {QStringLiteral("notesCut"), false}};
     EXPECT_EQ(home.selectedDetails(), expected);
     EXPECT_EQ(changed.size(), 1);
     home.chooseTakeAt(0);
     EXPECT_EQ(home.selectedDetails().value(QStringLiteral("date")), QStringLiteral("05/03/2025 14:07:09"));
     EXPECT_EQ(home.selectedDetails().value(QStringLiteral("title")), QString());
+}
+
+// The panel wraps its whole text: megabytes of it froze the window.
+TEST_F(Home, TheDetailsHoldTheStartOfALongNoteAndSayItIsCut)
+{
+    const QByteArray note(4 << 20, 'n');
+    ASSERT_TRUE(
+        loadAndWait(home, write(QStringLiteral("long.json"),
+                                R"({"takes": [{"title": ")" + note + R"(", "notes": ")" + note + R"("}]})")));
+    home.chooseTakeAt(0);
+    const QVariantMap details = home.selectedDetails();
+    const QString start = QString(kPanelTextLimit, u'n') + QChar(0x2026);
+    EXPECT_EQ(details.value(QStringLiteral("notes")).toString(), start);
+    EXPECT_EQ(details.value(QStringLiteral("title")).toString(), start);
+    EXPECT_TRUE(details.value(QStringLiteral("notesCut")).toBool());
 }
 
 TEST_F(Home, TheSceneSummaryFollowsTheFiltersOnlyWhileItIsShown)

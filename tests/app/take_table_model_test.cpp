@@ -1,3 +1,4 @@
+#include "display_text.h"
 #include "take_table_model.h"
 #include "tavero_export.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 using namespace moravel;
@@ -154,6 +156,18 @@ TEST(TakeTable, KeepsTheExportOfItsRowsAliveUntilItHasOthers)
     table.setTakes(fixture(), all());
     EXPECT_TRUE(held.expired());
     EXPECT_EQ(rows(table), (std::vector<int64_t>{4, 3, 1, 6, 2, 5}));
+}
+
+// A cell lays out one line: a note of megabytes must not reach it whole.
+TEST(TakeTable, ACellShowsTheStartOfALongNote)
+{
+    const std::string note(1 << 20, 'n');
+    const auto takeExport = std::make_shared<const TaveroExport>(
+        TaveroExport::fromJson(R"({"takes": [{"notes": ")" + note + R"("}]})"));
+    TakeTableModel table;
+    table.setTakes(takeExport, {&takeExport->takes()[0]});
+    const QString shown = table.data(table.index(0), TakeTableModel::NotesRole).toString();
+    EXPECT_EQ(shown, QString(kCellTextLimit, u'n') + QChar(0x2026));
 }
 
 // Enough takes with enough ties that the order of ties shows: the table

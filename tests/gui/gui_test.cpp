@@ -87,6 +87,7 @@ private slots:
     void dragShowsTheOverlayAndADropLoadsTheTable();
     void dropWithoutJsonShowsAnErrorOnRed();
     void headerSortsAndRowsSelect();
+    void aLongNoteIsShortenedOnScreen();
     void rowHoverTintsAfterTheAnimation();
     void filterBarDrivesTheFiltersAndShortcutsReachIt();
     void viewToggleNamesTheOtherView_data();
@@ -222,6 +223,36 @@ void GuiTest::headerSortsAndRowsSelect()
     QTRY_COMPARE(detail->width(), 320.0);
     click(app, QStringLiteral("closeDetail"));
     QTRY_VERIFY(!app.home().hasSelection());
+}
+
+void GuiTest::aLongNoteIsShortenedOnScreen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [{"id": 1, "scene": 1, "notes": ")" + QByteArray(300000, 'n') +
+               R"("}, {"id": 2, "scene": 2, "notes": "short"}]})");
+    file.close();
+    AppSession app;
+    app.dropFiles({path});
+    QTRY_VERIFY(app.home().hasExport());
+    QTest::qWait(kSettle);
+
+    const QString cell = app.item(QStringLiteral("takeRow0"))->property("notes").toString();
+    QVERIFY2(cell.size() < 2000 && cell.endsWith(QChar(0x2026)), qPrintable(QString::number(cell.size())));
+    click(app, QStringLiteral("takeRow0"));
+    QTRY_VERIFY(app.item(QStringLiteral("detailPanel"))->isVisible());
+    const QString panel = app.item(QStringLiteral("detailNotes"))->property("text").toString();
+    QVERIFY2(panel.size() < 100000 && panel.endsWith(QChar(0x2026)),
+             qPrintable(QString::number(panel.size())));
+    QQuickItem *cut = app.item(QStringLiteral("detailNotesCut"));
+    QVERIFY(cut->isVisible());
+    QCOMPARE(cut->property("text").toString(), u"Shortened on screen; exports hold the whole note"_s);
+
+    click(app, QStringLiteral("takeRow1"));
+    QTRY_COMPARE(app.item(QStringLiteral("detailNotes"))->property("text").toString(), u"short"_s);
+    QVERIFY(!cut->isVisible());
 }
 
 void GuiTest::rowHoverTintsAfterTheAnimation()
