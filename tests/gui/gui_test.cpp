@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,10 +76,12 @@ class GuiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A preference store of its own for every test (recent files, language,
+    // theme): QSettings reads XDG_CONFIG_HOME only once per process.
     void init()
     {
         m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
     }
     void cleanup() { m_config.reset(); }
 
