@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef MORAVEL_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -648,6 +652,24 @@ void GuiTest::darkGlassBlursWhatIsBehindIt()
     QVERIFY(pixel(image, 101, 61).lightness() < 10);
 }
 
+#ifdef MORAVEL_SANITIZE
+// The leaks of the libraries beneath the window that the sanitizer build
+// finds; none of them is reachable from our code.
+extern "C" const char *__lsan_default_suppressions()
+{
+    // fontconfig reaches its caches through encoded offsets, which the leak
+    // check cannot follow; it frees them at exit.
+    return "leak:libfontconfig.so\n"
+           // libdbus keeps its bus connection for the life of the process.
+           "leak:libdbus-1.so\n"
+           // Qt 6.4 loses a font engine now and then while laying out text.
+           "leak:QFontconfigDatabase::fontEngine\n"
+           // Qt 6.4 loses the proxy that carries a signal from the render
+           // thread when its target is deleted before the proxy runs.
+           "leak:QQmlData::signalEmitted\n";
+}
+#endif
+
 int main(int argc, char *argv[])
 {
     // Before the application exists: the settings and the dialogs are read once.
@@ -659,7 +681,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
     QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
     GuiTest test;
-    return QTest::qExec(&test, argc, argv);
+    const int status = QTest::qExec(&test, argc, argv);
+#ifdef MORAVEL_SANITIZE
+    // Leaks are checked while the application still lives. At exit the
+    // check would also meet blocks that Mesa's llvmpipe driver leaves behind
+    // in a library it has already unloaded, which no suppression can name.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }
 
 #include "gui_test.moc"
