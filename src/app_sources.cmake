@@ -12,6 +12,8 @@ set(MORAVEL_APP_SOURCES
     screens/export_menu_model.h
     screens/home_screen.cpp
     screens/home_screen.h
+    widgets/display_text.cpp
+    widgets/display_text.h
     widgets/scene_summary_model.cpp
     widgets/scene_summary_model.h
     widgets/take_table_model.cpp

@@ -35,6 +35,10 @@
         <source>No notes</source>
         <translation>Nessuna nota</translation>
     </message>
+    <message>
+        <source>Shortened on screen; exports hold the whole note</source>
+        <translation>Accorciata sullo schermo; le esportazioni contengono la nota intera</translation>
+    </message>
 </context>
 <context>
     <name>DropOverlay</name>

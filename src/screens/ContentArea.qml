@@ -42,7 +42,7 @@ RowLayout {
             Text {
                 objectName: "noTakesText"
                 anchors.centerIn: parent
-                visible: root.home.filteredCount === 0
+                visible: root.home.view === HomeScreen.NoTakesView
                 text: qsTranslate("SharedMessages", "No takes found with selected filters")
                 color: LiquidGlass.textTertiary
                 font.pixelSize: 14
@@ -50,14 +50,14 @@ RowLayout {
             SceneSummary {
                 objectName: "sceneSummary"
                 anchors.fill: parent
-                visible: root.home.filteredCount > 0 && root.home.showSummary
+                visible: root.home.view === HomeScreen.SummaryView
                 model: root.home.sceneSummary
                 backdrop: root.backdrop
             }
             TakeTable {
                 objectName: "takeTable"
                 anchors.fill: parent
-                visible: root.home.filteredCount > 0 && !root.home.showSummary
+                visible: root.home.view === HomeScreen.TableView
                 model: root.home.takeTable
                 onTakeChosen: row => root.home.chooseTakeAt(row)
             }

@@ -1,5 +1,6 @@
 #include "home_screen.h"
 
+#include "display_text.h"
 #include "export_formats.h"
 #include "export_service.h"
 #include "file_names.h"
@@ -72,7 +73,7 @@ struct HomeScreen::Private {
     const Take *selectedTake = nullptr;
     bool dragging = false;
     bool showSummary = false;
-    bool tableOnScreen = false;
+    HomeScreen::View view = HomeScreen::NoTakesView;
     bool tableStale = false; // the list changed while the table was off screen
     int loadsRunning = 0;
     QString windowTitle = initialWindowTitle();
@@ -177,6 +178,11 @@ bool HomeScreen::showSummary() const
     return d->showSummary;
 }
 
+HomeScreen::View HomeScreen::view() const
+{
+    return d->view;
+}
+
 bool HomeScreen::hasSelection() const
 {
     return d->selectedTake != nullptr;
@@ -264,9 +270,14 @@ void HomeScreen::loadFile(const QString &path)
 
 void HomeScreen::setExport(std::shared_ptr<const TaveroExport> takeExport)
 {
-    // The previous export stays alive until the table no longer points into it.
-    const std::shared_ptr<const TaveroExport> previous = std::exchange(d->takeExport, std::move(takeExport));
-    d->table->setExport(d->takeExport);
+    // The filtered list and the selection point into the export: they are
+    // replaced with it, before anyone is told. The views own what they show.
+    const bool filtersWereSet = d->anyFilter();
+    d->selectedTitle.reset();
+    d->filter = {};
+    d->takeExport = std::move(takeExport);
+    d->filtered = d->filter.apply(d->takeExport.get());
+    selectTake(nullptr);
     d->titles.clear();
     d->goodCount = 0;
     if (d->takeExport) {
@@ -276,17 +287,14 @@ void HomeScreen::setExport(std::shared_ptr<const TaveroExport> takeExport)
         d->goodCount =
             std::count_if(takes.begin(), takes.end(), [](const Take &take) { return take.isGood; });
     }
-    const bool filtersWereSet = d->anyFilter();
-    d->selectedTitle.reset();
-    d->filter = {};
-    selectTake(nullptr);
     const bool summaryWasShown = std::exchange(d->showSummary, false);
     emit exportChanged();
     if (filtersWereSet)
         emit filtersChanged();
     if (summaryWasShown)
         emit showSummaryChanged();
-    refilter();
+    updateViews(true);
+    emit filteredChanged();
 }
 
 void HomeScreen::openFile()
@@ -449,12 +457,14 @@ QVariantMap HomeScreen::selectedDetails() const
         return {};
     std::string date;
     take->createdAt.appendSeconds(date);
+    const DisplayText notes = displayText(take->notes, kPanelTextLimit);
     return {{QStringLiteral("scene"), QString::number(take->scene)},
             {QStringLiteral("take"), QString::number(take->takeNumber)},
             {QStringLiteral("isGood"), take->isGood},
-            {QStringLiteral("title"), fromUtf8(take->title)},
+            {QStringLiteral("title"), displayText(take->title, kPanelTextLimit).text},
             {QStringLiteral("date"), QString::fromStdString(date)},
-            {QStringLiteral("notes"), fromUtf8(take->notes)}};
+            {QStringLiteral("notes"), notes.text},
+            {QStringLiteral("notesCut"), notes.cut}};
 }
 
 void HomeScreen::selectTake(const Take *take)
@@ -478,26 +488,35 @@ void HomeScreen::refilter()
 // screen a new list keeps the user's sort.
 void HomeScreen::updateViews(bool listChanged)
 {
-    const bool onScreen = d->takeExport && !d->showSummary && !d->filtered.empty();
-    const bool comesBack = onScreen && !d->tableOnScreen;
-    d->tableOnScreen = onScreen;
-    // Off screen the table is not sorted on every change: only once it
-    // comes back, when it starts again from the default order anyway.
-    d->tableStale = d->tableStale || (listChanged && !onScreen);
-    if (comesBack && (d->tableStale || listChanged))
-        d->table->setTakesWithDefaultSort(d->filtered);
-    else if (comesBack)
+    const View shown = d->filtered.empty() ? NoTakesView : d->showSummary ? SummaryView : TableView;
+    const bool comesBack = shown == TableView && d->view != TableView;
+    const bool viewMoves = shown != d->view;
+    d->view = shown;
+
+    // Off screen the table is not sorted on every change, only once it
+    // comes back, when it starts again from the default order anyway. Until
+    // then it holds no rows: its list may be of an export that has gone.
+    if (shown != TableView && listChanged) {
+        d->tableStale = true;
+        d->table->setTakes(d->takeExport, {});
+    } else if (comesBack && (d->tableStale || listChanged)) {
+        d->table->setTakesWithDefaultSort(d->takeExport, d->filtered);
+    } else if (comesBack) {
         d->table->resetSort();
-    else if (onScreen && listChanged)
-        d->table->setTakes(d->filtered);
-    if (onScreen)
+    } else if (shown == TableView && listChanged) {
+        d->table->setTakes(d->takeExport, d->filtered);
+    }
+    if (shown == TableView)
         d->tableStale = false;
 
     // The summary is made only while it is on screen.
-    if (d->takeExport && d->showSummary)
-        d->summary->setTakes(d->filtered);
+    if (shown == SummaryView)
+        d->summary->setTakes(d->takeExport, d->filtered);
     else if (d->summary->rowCount() > 0)
-        d->summary->setTakes({});
+        d->summary->setTakes(nullptr, {});
+
+    if (viewMoves)
+        emit viewChanged();
 }
 
 } // namespace moravel

@@ -38,7 +38,9 @@ class HomeScreen : public QObject {
     Q_PROPERTY(bool goodOnly READ goodOnly WRITE setGoodOnly NOTIFY filtersChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
     Q_PROPERTY(bool isDragging READ isDragging WRITE setDragging NOTIFY isDraggingChanged)
+    // The view the user chose with the toggle; `view` is what is on screen.
     Q_PROPERTY(bool showSummary READ showSummary NOTIFY showSummaryChanged)
+    Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
     // The stored language override ("en", "it", ...) or null.
@@ -48,13 +50,19 @@ class HomeScreen : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY filteredChanged)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
     Q_PROPERTY(TakeTableModel *takeTable READ takeTable CONSTANT)
-    // Filled only while the scene view is on screen.
+    // Filled only while it is on screen.
     Q_PROPERTY(SceneSummaryModel *sceneSummary READ sceneSummary CONSTANT)
     // The selected take for the detail panel (empty without a selection):
-    // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes.
+    // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes
+    // and notesCut (the notes go on beyond what the panel lays out).
     Q_PROPERTY(QVariantMap selectedDetails READ selectedDetails NOTIFY selectionChanged)
 
 public:
+    // What the view region shows, by the first rule that holds: no take
+    // passes the filters, the summary is chosen, else the table.
+    enum View { NoTakesView, SummaryView, TableView };
+    Q_ENUM(View)
+
     explicit HomeScreen(Preferences &preferences, QObject *parent = nullptr);
     ~HomeScreen() override;
 
@@ -71,6 +79,7 @@ public:
     bool isDragging() const;
     void setDragging(bool dragging);
     bool showSummary() const;
+    View view() const;
     bool hasSelection() const;
     QStringList recentFiles() const;
     QVariant localeOverride() const;
@@ -124,6 +133,7 @@ signals:
     void filteredChanged();
     void isDraggingChanged();
     void showSummaryChanged();
+    void viewChanged();
     void selectionChanged();
     void recentFilesChanged();
     void localeOverrideChanged();

@@ -147,19 +147,30 @@ GlassContainer {
                 anchors.fill: parent
                 anchors.margins: 12
                 clip: true
-                contentHeight: notesText.height
+                contentHeight: notesColumn.height
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                Text {
-                    id: notesText
-                    objectName: "detailNotes"
+                Column {
+                    id: notesColumn
                     width: parent.width
-                    text: root.notes !== "" ? root.notes : qsTr("No notes")
-                    color: root.notes !== "" ? LiquidGlass.textPrimary : LiquidGlass.textTertiary
-                    font.pixelSize: 13
-                    lineHeight: 1.5
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
+                    spacing: 8
+                    Text {
+                        objectName: "detailNotes"
+                        width: parent.width
+                        text: root.notes !== "" ? root.notes : qsTr("No notes")
+                        color: root.notes !== "" ? LiquidGlass.textPrimary : LiquidGlass.textTertiary
+                        font.pixelSize: 13
+                        lineHeight: 1.5
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
+                    Caption {
+                        objectName: "detailNotesCut"
+                        width: parent.width
+                        visible: root.details.notesCut ?? false
+                        text: qsTr("Shortened on screen; exports hold the whole note")
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
         }

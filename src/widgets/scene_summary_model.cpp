@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include <cmath>
 
@@ -56,9 +57,10 @@ QHash<int, QByteArray> SceneSummaryModel::roleNames() const
             {GoodShareRole, "goodShare"},     {TakeNumbersRole, "takeNumbers"}};
 }
 
-void SceneSummaryModel::setTakes(const TakeList &takes)
+void SceneSummaryModel::setTakes(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
 {
     beginResetModel();
+    m_owner = std::move(owner);
     // The takes are read once, in list order (file order, so memory order);
     // grouping then moves pointers only. Sorting every take by scene would
     // read them in scattered order instead.

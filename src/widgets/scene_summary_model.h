@@ -1,10 +1,12 @@
 #pragma once
 
 #include "take_list.h"
+#include "tavero_export.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <vector>
 
 namespace moravel {
@@ -34,7 +36,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void setTakes(const TakeList &takes);
+    // The takes arrive with the export that holds them, kept alive while they are summarised.
+    void setTakes(std::shared_ptr<const TaveroExport> owner, const TakeList &takes);
     // The share of good takes in whole percent, halves away from zero; 0 for no takes.
     static int goodPercent(qsizetype good, qsizetype total);
 
@@ -45,6 +48,7 @@ private:
         size_t begin, end;
         qsizetype good;
     };
+    std::shared_ptr<const TaveroExport> m_owner;
     TakeList m_grouped;
     std::vector<Scene> m_scenes;
 };

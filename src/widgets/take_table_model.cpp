@@ -1,6 +1,9 @@
 #include "take_table_model.h"
 
+#include "display_text.h"
+
 #include <string>
+#include <utility>
 
 namespace moravel {
 namespace {
@@ -32,7 +35,7 @@ QVariant TakeTableModel::data(const QModelIndex &index, int role) const
     case IsGoodRole:
         return take->isGood;
     case NotesRole:
-        return QString::fromUtf8(take->notes.data(), static_cast<qsizetype>(take->notes.size()));
+        return displayText(take->notes, kCellTextLimit).text;
     case DateRole: {
         std::string text;
         take->createdAt.appendMinutes(text);
@@ -84,36 +87,33 @@ void TakeTableModel::sortBy(int column)
     emit sortChanged();
 }
 
-void TakeTableModel::setTakes(const TakeList &takes)
+void TakeTableModel::setTakes(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
 {
-    replaceRows(takes);
+    replaceRows(std::move(owner), takes);
 }
 
-void TakeTableModel::setTakesWithDefaultSort(const TakeList &takes)
+void TakeTableModel::setTakesWithDefaultSort(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
 {
     const bool sortMoves = m_column != SortColumn::Scene || !m_ascending;
     m_column = SortColumn::Scene;
     m_ascending = true;
-    replaceRows(takes);
+    replaceRows(std::move(owner), takes);
     if (sortMoves)
         emit sortChanged();
 }
 
 void TakeTableModel::resetSort()
 {
-    setTakesWithDefaultSort(TakeList(m_unsorted));
+    setTakesWithDefaultSort(m_export, TakeList(m_unsorted));
 }
 
-void TakeTableModel::setExport(std::shared_ptr<const TaveroExport> takeExport)
-{
-    m_export = std::move(takeExport);
-    m_exportOrder.clear();
-}
-
-void TakeTableModel::replaceRows(const TakeList &takes)
+void TakeTableModel::replaceRows(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
 {
     const int oldCount = rowCount();
     beginResetModel();
+    if (owner != m_export)
+        m_exportOrder.clear();
+    m_export = std::move(owner);
     m_unsorted = takes;
     sortFromFileOrder();
     endResetModel();

@@ -16,7 +16,8 @@ namespace moravel {
 
 // The rows of the take table: a sorted copy of the filtered list. Strings
 // stay UTF-8 in the export until a row is asked for, so a million takes cost
-// a vector of pointers, and only visible rows are ever converted.
+// a vector of pointers, and only visible rows are ever converted. The rows
+// point into m_export, which the model owns along with them.
 class TakeTableModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -47,15 +48,15 @@ public:
     bool sortAscending() const;
     // A header click: the same column flips the direction, another starts ascending.
     Q_INVOKABLE void sortBy(int column);
-    // A new list keeps the column and direction; resetSort() brings back scene ascending.
-    void setTakes(const TakeList &takes);
+    // The rows arrive with the export that holds their takes: the table
+    // keeps it alive for as long as it holds them, and knowing it lets a
+    // large list be ordered without a sort. A new list keeps the column and
+    // direction; resetSort() brings back scene ascending.
+    void setTakes(std::shared_ptr<const TaveroExport> owner, const TakeList &takes);
     void resetSort();
     // Both at once, for a table that comes back on screen with a new list:
     // one sort instead of two.
-    void setTakesWithDefaultSort(const TakeList &takes);
-    // The export the lists come from, kept alive while its takes are shown.
-    // Knowing it lets a large filtered list be ordered without a sort.
-    void setExport(std::shared_ptr<const TaveroExport> takeExport);
+    void setTakesWithDefaultSort(std::shared_ptr<const TaveroExport> owner, const TakeList &takes);
     void setSelectedId(std::optional<int64_t> id);
     const Take *takeAt(int row) const;
 
@@ -64,7 +65,7 @@ signals:
     void countChanged();
 
 private:
-    void replaceRows(const TakeList &takes);
+    void replaceRows(std::shared_ptr<const TaveroExport> owner, const TakeList &takes);
     void sortFromFileOrder();
     bool isFileOrderSubset(const TakeList &takes) const;
 

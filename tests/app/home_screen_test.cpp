@@ -1,4 +1,5 @@
 #include "app_root.h"
+#include "display_text.h"
 #include "fresh_settings.h"
 #include "home_screen.h"
 
@@ -297,12 +298,28 @@ TEST_F(Home, TheDetailsAreThoseOfTheSelectedTakeWithSecondsAsHeld)
         {QStringLiteral("isGood"), true},
         {QStringLiteral("title"), QStringLiteral("Film")},
         {QStringLiteral("date"), QStringLiteral("05/03/2025 12:07:09")}, // UTC, as held
-        {QStringLiteral("notes"), QStringLiteral(" ")}};
+        {QStringLiteral("notes"), QStringLiteral(" ")},
+        {QStringLiteral("notesCut"), false}};
     EXPECT_EQ(home.selectedDetails(), expected);
     EXPECT_EQ(changed.size(), 1);
     home.chooseTakeAt(0);
     EXPECT_EQ(home.selectedDetails().value(QStringLiteral("date")), QStringLiteral("05/03/2025 14:07:09"));
     EXPECT_EQ(home.selectedDetails().value(QStringLiteral("title")), QString());
+}
+
+// The panel wraps its whole text: megabytes of it froze the window.
+TEST_F(Home, TheDetailsHoldTheStartOfALongNoteAndSayItIsCut)
+{
+    const QByteArray note(4 << 20, 'n');
+    ASSERT_TRUE(
+        loadAndWait(home, write(QStringLiteral("long.json"),
+                                R"({"takes": [{"title": ")" + note + R"(", "notes": ")" + note + R"("}]})")));
+    home.chooseTakeAt(0);
+    const QVariantMap details = home.selectedDetails();
+    const QString start = QString(kPanelTextLimit, u'n') + QChar(0x2026);
+    EXPECT_EQ(details.value(QStringLiteral("notes")).toString(), start);
+    EXPECT_EQ(details.value(QStringLiteral("title")).toString(), start);
+    EXPECT_TRUE(details.value(QStringLiteral("notesCut")).toBool());
 }
 
 TEST_F(Home, TheSceneSummaryFollowsTheFiltersOnlyWhileItIsShown)
@@ -356,6 +373,60 @@ TEST_F(Home, TheUsersSortLastsWhileTheTableStaysOnScreen)
         EXPECT_TRUE(table.sortAscending());
         EXPECT_EQ(tableIds(table), (std::vector<int64_t>{3, 2, 1, 4}));
     }
+}
+
+// Whatever hides the table, a file loaded meanwhile must not leave the
+// table or the summary pointing into the export it replaced.
+TEST_F(Home, TheViewsHoldOnlyTakesOfTheLoadedExport)
+{
+    const QString empty = write(QStringLiteral("empty.json"), R"({"takes": []})");
+    const QString other = write(QStringLiteral("other.json"), R"({"takes": [{"id": 9, "scene": 4}]})");
+    const auto ownsEveryRow = [this] {
+        const std::vector<Take> &takes = home.takeExport()->takes();
+        const auto owned = [&takes](const Take *take) {
+            return take >= takes.data() && take < takes.data() + takes.size();
+        };
+        for (int row = 0; row < home.takeTable()->rowCount(); ++row) {
+            if (!owned(home.takeTable()->takeAt(row)))
+                return false;
+        }
+        return true;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> hideTheTable;
+    } hides[] = {
+        {"scene summary", [this] { home.toggleView(); }},
+        {"no take passes", [this] { home.setSearchText(QStringLiteral("nowhere")); }},
+    };
+    for (const auto &hide : hides) {
+        for (const QString &next : {empty, other}) {
+            SCOPED_TRACE(::testing::Message() << hide.name << ", then " << next.toStdString());
+            loadTwoProductions();
+            hide.hideTheTable();
+            ASSERT_TRUE(loadAndWait(home, next));
+            EXPECT_TRUE(ownsEveryRow());
+            EXPECT_EQ(home.view(), next == empty ? HomeScreen::NoTakesView : HomeScreen::TableView);
+            EXPECT_EQ(home.sceneSummary()->rowCount(), 0);
+        }
+    }
+}
+
+// The one rule of the view region, whatever led to the state.
+TEST_F(Home, TheViewRegionShowsTheFirstViewWhoseRuleHolds)
+{
+    QSignalSpy changed(&home, &HomeScreen::viewChanged);
+    EXPECT_EQ(home.view(), HomeScreen::NoTakesView); // nothing loaded
+    loadTwoProductions();
+    EXPECT_EQ(home.view(), HomeScreen::TableView);
+    home.toggleView();
+    EXPECT_EQ(home.view(), HomeScreen::SummaryView);
+    home.setSearchText(QStringLiteral("nowhere"));
+    EXPECT_EQ(home.view(), HomeScreen::NoTakesView); // an empty list wins over the summary
+    home.setSearchText(QStringLiteral("boom"));
+    EXPECT_EQ(home.view(), HomeScreen::SummaryView);
+    home.setSearchText(QStringLiteral("retake")); // another list, the same view
+    EXPECT_EQ(changed.size(), 4);
 }
 
 TEST_F(Home, LocaleOverrideIsStoredAndHandedToTheRoot)

@@ -1,3 +1,4 @@
+#include "display_text.h"
 #include "take_table_model.h"
 #include "tavero_export.h"
 
@@ -6,28 +7,32 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 using namespace moravel;
 
 namespace {
 
 // Ids 1..6; notes chosen for the code-unit order, dates out of file order.
-const TaveroExport &fixture()
+std::shared_ptr<const TaveroExport> fixture()
 {
-    static const TaveroExport loaded = TaveroExport::fromJson(R"({"takes": [
+    static const auto loaded = std::make_shared<const TaveroExport>(TaveroExport::fromJson(R"({"takes": [
         {"id": 1, "scene": 2, "take": 2, "is_good": true,  "notes": "alpha", "created_at": "2024-03-05T10:00:00Z"},
         {"id": 2, "scene": 10, "take": 1, "is_good": false, "notes": "Zeta", "created_at": "2024-03-01T10:00:00Z"},
         {"id": 3, "scene": 2, "take": 1, "is_good": false, "notes": "", "created_at": "2024-03-09T10:00:00Z"},
         {"id": 4, "scene": 1, "take": 3, "is_good": true,  "notes": "città è", "created_at": "2024-03-02T08:05:00Z"},
         {"id": 5, "scene": 10, "take": 2, "is_good": true, "notes": "alpha", "created_at": "2024-03-03T10:00:00Z"},
         {"id": 6, "scene": 3, "take": 1, "is_good": false, "notes": "b", "created_at": "2024-03-04T10:00:00Z"}
-    ]})");
+    ]})"));
     return loaded;
 }
 
 TakeList all()
 {
     TakeList list;
-    for (const Take &take : fixture().takes())
+    for (const Take &take : fixture()->takes())
         list.push_back(&take);
     return list;
 }
@@ -54,7 +59,7 @@ TEST_P(HeaderClicks, SortTheRows)
 {
     TakeTableModel table;
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    table.setTakes(all());
+    table.setTakes(fixture(), all());
     for (int column : GetParam().clicks)
         table.sortBy(column);
     EXPECT_EQ(table.sortColumn(), GetParam().column);
@@ -82,12 +87,12 @@ TEST(TakeTable, ANewListKeepsTheSortAndResetSortBringsBackTheDefault)
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy count(&table, &TakeTableModel::countChanged);
     QSignalSpy sort(&table, &TakeTableModel::sortChanged);
-    table.setTakes(all());
+    table.setTakes(fixture(), all());
     table.sortBy(4);
     table.sortBy(4);
     TakeList someTakes = all();
     someTakes.erase(someTakes.begin() + 3); // id 4
-    table.setTakes(someTakes);
+    table.setTakes(fixture(), someTakes);
     EXPECT_EQ(rows(table), (std::vector<int64_t>{3, 1, 6, 5, 2}));
     EXPECT_EQ(count.size(), 2);
 
@@ -97,7 +102,7 @@ TEST(TakeTable, ANewListKeepsTheSortAndResetSortBringsBackTheDefault)
     EXPECT_EQ(rows(table), (std::vector<int64_t>{3, 1, 6, 2, 5}));
     EXPECT_EQ(sort.size(), 3);
 
-    table.setTakes({});
+    table.setTakes(fixture(), {});
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(table.takeAt(0), nullptr);
 }
@@ -106,7 +111,7 @@ TEST(TakeTable, RowsShowTheirTakeAndSelectionFollowsTheId)
 {
     TakeTableModel table;
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    table.setTakes(all());
+    table.setTakes(fixture(), all());
     const QModelIndex first = table.index(0); // id 4
     EXPECT_EQ(table.data(first, TakeTableModel::TakeIdRole).toLongLong(), 4);
     EXPECT_EQ(table.data(first, TakeTableModel::SceneRole).toLongLong(), 1);
@@ -132,6 +137,37 @@ TEST(TakeTable, RowsShowTheirTakeAndSelectionFollowsTheId)
     EXPECT_TRUE(selected().empty());
     table.setSelectedId(std::nullopt);
     EXPECT_TRUE(selected().empty());
+}
+
+// The home screen may drop an export as soon as it has handed it over: the
+// rows stay readable until the table is given others.
+TEST(TakeTable, KeepsTheExportOfItsRowsAliveUntilItHasOthers)
+{
+    auto first = std::make_shared<const TaveroExport>(TaveroExport::fromJson(
+        R"({"takes": [{"id": 1, "notes": "kept", "created_at": "2024-03-05T10:00:00Z"}]})"));
+    TakeTableModel table;
+    table.setTakes(first, {&first->takes()[0]});
+    const std::weak_ptr<const TaveroExport> held = std::exchange(first, nullptr);
+    EXPECT_FALSE(held.expired());
+    EXPECT_EQ(table.data(table.index(0), TakeTableModel::NotesRole).toString(), QStringLiteral("kept"));
+    EXPECT_EQ(table.data(table.index(0), TakeTableModel::DateRole).toString(),
+              QStringLiteral("05/03/2024 10:00"));
+
+    table.setTakes(fixture(), all());
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(rows(table), (std::vector<int64_t>{4, 3, 1, 6, 2, 5}));
+}
+
+// A cell lays out one line: a note of megabytes must not reach it whole.
+TEST(TakeTable, ACellShowsTheStartOfALongNote)
+{
+    const std::string note(1 << 20, 'n');
+    const auto takeExport = std::make_shared<const TaveroExport>(
+        TaveroExport::fromJson(R"({"takes": [{"notes": ")" + note + R"("}]})"));
+    TakeTableModel table;
+    table.setTakes(takeExport, {&takeExport->takes()[0]});
+    const QString shown = table.data(table.index(0), TakeTableModel::NotesRole).toString();
+    EXPECT_EQ(shown, QString(kCellTextLimit, u'n') + QChar(0x2026));
 }
 
 // Enough takes with enough ties that the order of ties shows: the table
@@ -176,18 +212,17 @@ TEST(TakeTable, LargeListsComeOutAsIfSorted)
     };
 
     TakeTableModel table;
-    table.setExport(takeExport);
-    table.setTakes(everything);
+    table.setTakes(takeExport, everything);
     for (int column = 0; column < 5; ++column) {
         for (bool ascending : {true, false}) {
-            table.setTakes(everything);
+            table.setTakes(takeExport, everything);
             table.sortBy(column);
             if (table.sortAscending() != ascending)
                 table.sortBy(column);
             SCOPED_TRACE(testing::Message() << "column " << column << (ascending ? " up" : " down"));
             EXPECT_EQ(shown(table), sorted(everything, column, ascending));
             for (size_t step : {2, 5, 50}) {
-                table.setTakes(everyOther(step));
+                table.setTakes(takeExport, everyOther(step));
                 EXPECT_EQ(shown(table), sorted(everyOther(step), column, ascending)) << "every " << step;
             }
         }

@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+
+#ifdef MORAVEL_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace moravel;
 using namespace Qt::StringLiterals;
@@ -47,6 +52,22 @@ void loadSample(AppSession &app)
     QTest::qWait(kSettle);
 }
 
+// A take export of `count` generated takes, with a note long enough to make a file of some size.
+void writeTakes(const QString &path, int count)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [)");
+    for (int i = 0; i < count; ++i) {
+        file.write(QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                   R"(, "title": "Film", "scene": )" + QByteArray::number(i % 300) + R"(, "take": )" +
+                   QByteArray::number(i % 9) +
+                   R"(, "is_good": true, "notes": "a note long enough to make a file of some size",)"
+                   R"( "created_at": "2025-03-05T14:07:00Z"})");
+    }
+    file.write("]}");
+}
+
 void click(AppSession &app, const QString &objectName)
 {
     QQuickItem *target = app.item(objectName);
@@ -60,10 +81,12 @@ class GuiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A preference store of its own for every test (recent files, language,
+    // theme): QSettings reads XDG_CONFIG_HOME only once per process.
     void init()
     {
         m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
     }
     void cleanup() { m_config.reset(); }
 
@@ -72,6 +95,7 @@ private slots:
     void dragShowsTheOverlayAndADropLoadsTheTable();
     void dropWithoutJsonShowsAnErrorOnRed();
     void headerSortsAndRowsSelect();
+    void aLongNoteIsShortenedOnScreen();
     void rowHoverTintsAfterTheAnimation();
     void filterBarDrivesTheFiltersAndShortcutsReachIt();
     void viewToggleNamesTheOtherView_data();
@@ -81,6 +105,8 @@ private slots:
     void settingsReopenARecentFileOrAskForTheWizardAgain();
     void theWelcomeWizardOpensOnTheFirstStartOnly();
     void aLargeFileLoadsWhileTheWindowKeepsDrawing();
+    void anEmptyFileAfterALargeOneWhileTheTableIsHidden_data();
+    void anEmptyFileAfterALargeOneWhileTheTableIsHidden();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void exportMenuListsTheFiveFormsAndFollowsTheLanguage();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
@@ -206,6 +232,36 @@ void GuiTest::headerSortsAndRowsSelect()
     QTRY_COMPARE(detail->width(), 320.0);
     click(app, QStringLiteral("closeDetail"));
     QTRY_VERIFY(!app.home().hasSelection());
+}
+
+void GuiTest::aLongNoteIsShortenedOnScreen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [{"id": 1, "scene": 1, "notes": ")" + QByteArray(300000, 'n') +
+               R"("}, {"id": 2, "scene": 2, "notes": "short"}]})");
+    file.close();
+    AppSession app;
+    app.dropFiles({path});
+    QTRY_VERIFY(app.home().hasExport());
+    QTest::qWait(kSettle);
+
+    const QString cell = app.item(QStringLiteral("takeRow0"))->property("notes").toString();
+    QVERIFY2(cell.size() < 2000 && cell.endsWith(QChar(0x2026)), qPrintable(QString::number(cell.size())));
+    click(app, QStringLiteral("takeRow0"));
+    QTRY_VERIFY(app.item(QStringLiteral("detailPanel"))->isVisible());
+    const QString panel = app.item(QStringLiteral("detailNotes"))->property("text").toString();
+    QVERIFY2(panel.size() < 100000 && panel.endsWith(QChar(0x2026)),
+             qPrintable(QString::number(panel.size())));
+    QQuickItem *cut = app.item(QStringLiteral("detailNotesCut"));
+    QVERIFY(cut->isVisible());
+    QCOMPARE(cut->property("text").toString(), u"Shortened on screen; exports hold the whole note"_s);
+
+    click(app, QStringLiteral("takeRow1"));
+    QTRY_COMPARE(app.item(QStringLiteral("detailNotes"))->property("text").toString(), u"short"_s);
+    QVERIFY(!cut->isVisible());
 }
 
 void GuiTest::rowHoverTintsAfterTheAnimation()
@@ -430,18 +486,7 @@ void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
     constexpr int kTakes = 400000;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("season.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"takes": [)");
-    for (int i = 0; i < kTakes; ++i) {
-        file.write(QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
-                   R"(, "title": "Film", "scene": )" + QByteArray::number(i % 300) + R"(, "take": )" +
-                   QByteArray::number(i % 9) +
-                   R"(, "is_good": true, "notes": "a note long enough to make a file of some size",)"
-                   R"( "created_at": "2025-03-05T14:07:00Z"})");
-    }
-    file.write("]}");
-    file.close();
+    writeTakes(path, kTakes);
 
     AppSession app;
     std::atomic<int> frames = 0;
@@ -457,6 +502,46 @@ void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
     QVERIFY2(frames > before + 2, "the window kept drawing while the file loaded");
     QTRY_VERIFY(!app.item(QStringLiteral("loadingBar"))->isVisible());
     QCOMPARE(app.home().filteredCount(), kTakes);
+}
+
+void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden_data()
+{
+    QTest::addColumn<bool>("bySummary");
+    QTest::newRow("scene summary") << true;
+    QTest::newRow("no take passes") << false;
+}
+
+// The hidden table once kept the rows of the large export after the empty
+// one replaced it; the next layout of its rows read freed memory.
+void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden()
+{
+    QFETCH(bool, bySummary);
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large.json"));
+    const QString empty = dir.filePath(QStringLiteral("empty.json"));
+    writeTakes(large, 40000);
+    writeTakes(empty, 0);
+    AppSession app;
+    app.dropFiles({large});
+    QTRY_VERIFY_WITH_TIMEOUT(app.home().filteredCount() == 40000, 10000);
+    QTRY_VERIFY(app.item(QStringLiteral("takeRows"))->property("count").toInt() == 40000);
+    QTest::qWait(kSettle);
+    if (bySummary)
+        click(app, QStringLiteral("viewToggle"));
+    else
+        app.home().setSearchText(QStringLiteral("no note says this"));
+    QTRY_VERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
+
+    app.dropFiles({empty});
+    QTRY_VERIFY(!app.home().loading());
+    QCOMPARE(app.home().windowTitle(), u"Moravel — empty.json"_s);
+    const QSize size = app.window().size();
+    app.window().resize(size + QSize(120, 80));
+    QTest::qWait(kSettle);
+    app.window().resize(size);
+    QTest::qWait(kSettle);
+    QVERIFY(app.item(QStringLiteral("noTakesText"))->isVisible());
+    QCOMPARE(app.item(QStringLiteral("takeRows"))->property("count").toInt(), 0);
 }
 
 void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
@@ -617,6 +702,24 @@ void GuiTest::darkGlassBlursWhatIsBehindIt()
     QVERIFY(pixel(image, 101, 61).lightness() < 10);
 }
 
+#ifdef MORAVEL_SANITIZE
+// The leaks of the libraries beneath the window that the sanitizer build
+// finds; none of them is reachable from our code.
+extern "C" const char *__lsan_default_suppressions()
+{
+    // fontconfig reaches its caches through encoded offsets, which the leak
+    // check cannot follow; it frees them at exit.
+    return "leak:libfontconfig.so\n"
+           // libdbus keeps its bus connection for the life of the process.
+           "leak:libdbus-1.so\n"
+           // Qt 6.4 loses a font engine now and then while laying out text.
+           "leak:QFontconfigDatabase::fontEngine\n"
+           // Qt 6.4 loses the proxy that carries a signal from the render
+           // thread when its target is deleted before the proxy runs.
+           "leak:QQmlData::signalEmitted\n";
+}
+#endif
+
 int main(int argc, char *argv[])
 {
     // Before the application exists: the settings and the dialogs are read once.
@@ -628,7 +731,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
     QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
     GuiTest test;
-    return QTest::qExec(&test, argc, argv);
+    const int status = QTest::qExec(&test, argc, argv);
+#ifdef MORAVEL_SANITIZE
+    // Leaks are checked while the application still lives. At exit the
+    // check would also meet blocks that Mesa's llvmpipe driver leaves behind
+    // in a library it has already unloaded, which no suppression can name.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }
 
 #include "gui_test.moc"
