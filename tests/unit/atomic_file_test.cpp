@@ -1,4 +1,5 @@
 #include "atomic_file.h"
+#include "test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,22 +20,12 @@
 
 using namespace moravel;
 
+using moravel::testing::readAll;
+using moravel::testing::writeFile;
+
 namespace {
 
 const std::string kDocument = "# Moravel — Film\n\n| Take | Status |\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 mode_t typeAt(const QString &path)
 {

@@ -1,6 +1,7 @@
 #include "export_writers.h"
 #include "take_filter.h"
 #include "tavero_export.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #endif
 
 using namespace moravel;
+
+using moravel::testing::readAll;
 
 namespace {
 
@@ -56,13 +59,7 @@ CliRun cli(const QStringList &arguments, const QStringList &environment = {}, co
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-class Cli : public testing::Test {
+class Cli : public ::testing::Test {
 protected:
     Cli() : m_export(TaveroExport::fromFile(kSample)) {}
     std::string expected(const std::string &format, const TakeFilter &filter, std::string_view name,
@@ -257,7 +254,7 @@ struct Failure {
     const char *error; // standard error starts with this
 };
 
-class CliFailure : public testing::TestWithParam<Failure> {};
+class CliFailure : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(CliFailure, ExitsWithItsCodeAndWritesNothingToStandardOutput)
 {
@@ -276,7 +273,7 @@ const QString kMissing = QStringLiteral("/nonexistent/takes.json");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliFailure,
-    testing::Values(
+    ::testing::Values(
         Failure{"missingFile", {kMissing}, 1, "Error parsing file: FileSystemException: cannot read"},
         Failure{"missingFileItalian",
                 {QStringLiteral("--lang=it"), kMissing},

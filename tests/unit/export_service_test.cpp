@@ -7,6 +7,7 @@
 #include "system_launcher.h"
 #include "system_process_runner.h"
 #include "tavero_export.h"
+#include "test_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,20 +24,10 @@ using moravel::testing::FakeLauncher;
 using moravel::testing::FakeRunner;
 using moravel::testing::FakeSaveDialog;
 
+using moravel::testing::readAll;
+using moravel::testing::writeFile;
+
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 class ExportServiceTest : public ::testing::Test {
 protected:
