@@ -135,6 +135,14 @@ GlassContainer {
         Caption {
             text: qsTr("Notes")
         }
+        // Above the box, where it is seen before the end of a long note.
+        Caption {
+            objectName: "detailNotesCut"
+            Layout.fillWidth: true
+            visible: root.details.notesCut ?? false
+            text: qsTr("Shortened on screen; exports hold the whole note")
+            wrapMode: Text.Wrap
+        }
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -147,30 +155,19 @@ GlassContainer {
                 anchors.fill: parent
                 anchors.margins: 12
                 clip: true
-                contentHeight: notesColumn.height
+                contentHeight: notesText.height
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                Column {
-                    id: notesColumn
+                Text {
+                    id: notesText
+                    objectName: "detailNotes"
                     width: parent.width
-                    spacing: 8
-                    Text {
-                        objectName: "detailNotes"
-                        width: parent.width
-                        text: root.notes !== "" ? root.notes : qsTr("No notes")
-                        color: root.notes !== "" ? LiquidGlass.textPrimary : LiquidGlass.textTertiary
-                        font.pixelSize: 13
-                        lineHeight: 1.5
-                        wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
-                    }
-                    Caption {
-                        objectName: "detailNotesCut"
-                        width: parent.width
-                        visible: root.details.notesCut ?? false
-                        text: qsTr("Shortened on screen; exports hold the whole note")
-                        wrapMode: Text.Wrap
-                    }
+                    text: root.notes !== "" ? root.notes : qsTr("No notes")
+                    color: root.notes !== "" ? LiquidGlass.textPrimary : LiquidGlass.textTertiary
+                    font.pixelSize: 13
+                    lineHeight: 1.5
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                 }
             }
         }

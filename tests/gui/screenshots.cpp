@@ -8,6 +8,7 @@
 #include "ui_options.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -124,5 +125,20 @@ int main(int argc, char *argv[])
                     for (int page = 0; page < 3; ++page)
                         QMetaObject::invokeMethod(s.item(QStringLiteral("onboardingDialog")), "next");
                 });
+    ok &= shoot(folder, QStringLiteral("16_long_note_italian"), italian, [](AppSession &s) {
+        // A note far longer than the panel lays out: its start and the caption.
+        static QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.json"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(
+            R"({"takes": [{"id": 1, "title": "Film", "scene": 1, "take": 1, "is_good": true, "notes": ")" +
+            QByteArray("Lunga nota di scena. ").repeated(10000) +
+            R"(", "created_at": "2025-03-06T20:40:00"}]})");
+        file.close();
+        s.dropFiles({path});
+        QTRY_VERIFY_WITH_TIMEOUT(s.home().hasExport(), 10000);
+        s.home().chooseTakeAt(0);
+    });
     return ok ? 0 : 1;
 }
