@@ -44,10 +44,13 @@ Linux)
         as_root apt-get update -qq
         available=()
         for package in "${missing[@]}"; do
-            if [[ " ${debian_optional[*]} " == *" $package "* ]] &&
-                ! apt-cache policy "$package" 2>/dev/null | grep -q 'Candidate: [0-9]'; then
-                echo "install-deps: $package is not packaged for apt here; the tests that need it are skipped"
-                continue
+            if [[ " ${debian_optional[*]} " == *" $package "* ]]; then
+                # Read whole: `grep -q` leaving early would fail the pipe under pipefail.
+                policy=$(apt-cache policy "$package" 2>/dev/null)
+                if [[ "$policy" != *"Candidate: "[0-9]* ]]; then
+                    echo "install-deps: $package is not packaged for apt here; the tests that need it are skipped"
+                    continue
+                fi
             fi
             available+=("$package")
         done
