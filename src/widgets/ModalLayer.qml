@@ -52,8 +52,9 @@ FocusScope {
         gesturePolicy: TapHandler.WithinBounds
         acceptedButtons: Qt.AllButtons
         grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+        // Where the click began: a press in the dialog let go outside stays in it.
         onTapped: eventPoint => {
-            if (!root.panel || !root.panel.contains(root.mapToItem(root.panel, eventPoint.position)))
+            if (!root.panel || !root.panel.contains(root.mapToItem(root.panel, eventPoint.pressPosition)))
                 root.clickedOutside();
         }
     }

@@ -581,6 +581,12 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
         QVERIFY2(dialog->isVisible(), qPrintable(control));
     }
     const QPoint outside(app.window().width() - 60, app.window().height() - 60);
+    // A press in the dialog let go outside it is no click outside.
+    QTest::mousePress(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                      app.centreOf(app.item(controls.first())));
+    QTest::mouseRelease(&app.window(), Qt::LeftButton, Qt::NoModifier, outside);
+    QTest::qWait(100);
+    QVERIFY(dialog->isVisible());
     turnWheel(app, outside, 3);
     pointerStaysInTheDialog(u"outside"_s, outside);
     QCOMPARE(table->property("contentY").toReal(), 0.0);
