@@ -22,10 +22,13 @@ ApplicationWindow {
         value: App.isDarkMode
     }
 
+    // The screen's shortcuts act while the keyboard focus is in it: an open
+    // dialog holds the focus, so they rest until it closes.
     HomePage {
         id: page
         objectName: "homePage"
         anchors.fill: parent
+        focus: true
         home: App.home
     }
 
@@ -134,22 +137,22 @@ ApplicationWindow {
 
     Shortcut {
         sequences: [StandardKey.Open]
-        enabled: !settingsDialog.opened && !onboarding.opened
+        enabled: page.activeFocus
         onActivated: App.home.openFile()
     }
     Shortcut {
         sequences: [StandardKey.Find]
-        enabled: App.home.hasExport && !settingsDialog.opened && !onboarding.opened
+        enabled: App.home.hasExport && page.activeFocus
         onActivated: page.focusSearch()
     }
     Shortcut {
         sequence: "Ctrl+E" // Command-E on macOS
-        enabled: App.home.hasExport && !settingsDialog.opened && !onboarding.opened
+        enabled: App.home.hasExport && page.activeFocus
         onActivated: App.home.exportAs(1) // Markdown
     }
     Shortcut {
         sequence: "Escape"
-        enabled: !settingsDialog.opened && !onboarding.opened
+        enabled: page.activeFocus
         onActivated: App.home.resetFilters()
     }
 }

@@ -7,7 +7,7 @@ import Moravel
 
 // The one screen: gradient background, title bar, and below it the empty
 // state until a take export is loaded, then the content area.
-Item {
+FocusScope {
     id: root
 
     required property HomeScreen home

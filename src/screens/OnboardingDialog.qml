@@ -7,11 +7,10 @@ import Moravel
 // The welcome wizard: four pages, a page indicator, and buttons to move,
 // skip or finish. Modal; it closes only by "Skip" or "Get started", and then
 // says so through `finished`.
-FocusScope {
+ModalLayer {
     id: root
 
     property Item backdrop: null
-    readonly property bool opened: root.visible
     readonly property int currentPage: pager.currentIndex
 
     signal finished
@@ -19,12 +18,11 @@ FocusScope {
     function open() {
         pager.currentIndex = 0;
         pager.positionViewAtBeginning();
-        root.visible = true;
-        root.forceActiveFocus();
+        root.show();
     }
 
     function close() {
-        root.visible = false;
+        root.hide();
         root.finished();
     }
 
@@ -133,13 +131,8 @@ FocusScope {
     }
 
     objectName: "onboardingDialog"
-    visible: false
 
     // A click outside does nothing.
-    DialogScrim {
-        anchors.fill: parent
-    }
-
     GlassContainer {
         anchors.centerIn: parent
         width: 480

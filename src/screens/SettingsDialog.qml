@@ -6,9 +6,9 @@ import Moravel
 
 // The settings: theme, language, recent files, the shortcuts, the version
 // and the welcome wizard. Every change goes to the root or the home screen,
-// which store it; the dialog keeps only what it shows as chosen. Modal:
-// while it is open it holds the keyboard and a click outside closes it.
-FocusScope {
+// which store it; the dialog keeps only what it shows as chosen. Modal; a
+// click outside closes it.
+ModalLayer {
     id: root
 
     property Item backdrop: null
@@ -17,17 +17,15 @@ FocusScope {
     property var currentRecentFiles: []
     readonly property string modifier: Qt.platform.os === "osx" ? "⌘" : "Ctrl"
 
-    readonly property bool opened: root.visible
-
     function open() {
         root.currentLocale = App.home.localeOverride;
         root.currentRecentFiles = App.home.recentFiles;
-        root.visible = true;
-        root.forceActiveFocus();
+        sections.contentY = 0;
+        root.show();
     }
 
     function close() {
-        root.visible = false;
+        root.hide();
     }
 
     function setLocale(code) {
@@ -256,19 +254,9 @@ FocusScope {
     }
 
     objectName: "settingsDialog"
-    visible: false
+    panel: panel
+    onClickedOutside: root.close()
     Keys.onEscapePressed: root.close()
-
-    DialogScrim {
-        anchors.fill: parent
-        onPressedOutside: root.close()
-    }
-
-    // Clicks on the panel stay in the dialog.
-    MouseArea {
-        anchors.fill: panel
-        acceptedButtons: Qt.AllButtons
-    }
 
     GlassContainer {
         id: panel
@@ -317,6 +305,7 @@ FocusScope {
 
             Flickable {
                 id: sections
+                objectName: "settingsSections"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true

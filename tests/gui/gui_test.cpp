@@ -75,6 +75,38 @@ void click(AppSession &app, const QString &objectName)
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(target));
 }
 
+// The take row under a point of the window, if any.
+QQuickItem *rowAt(AppSession &app, QPoint at)
+{
+    const QQuickItem *rows =
+        app.item(QStringLiteral("takeRows"))->property("contentItem").value<QQuickItem *>();
+    for (QQuickItem *row : rows->childItems()) {
+        const QRectF area = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        if (row->isVisible() && area.contains(at))
+            return row;
+    }
+    return nullptr;
+}
+
+bool anyRowHovered(AppSession &app)
+{
+    const QQuickItem *rows =
+        app.item(QStringLiteral("takeRows"))->property("contentItem").value<QQuickItem *>();
+    const QList<QQuickItem *> children = rows->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QQuickItem *row) { return row->property("hovered").toBool(); });
+}
+
+void turnWheel(AppSession &app, QPoint at, int steps)
+{
+    QWheelEvent wheel(at, app.window().mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Flickable reads the speed from the time between turns: each turn a second later.
+    static ulong timestamp = 0;
+    wheel.setTimestamp(timestamp += 1000);
+    QCoreApplication::sendEvent(&app.window(), &wheel);
+}
+
 } // namespace
 
 class GuiTest : public QObject {
@@ -104,6 +136,9 @@ private slots:
     void settingsSwitchLanguageAndThemeAndForgetRecentFiles();
     void settingsReopenARecentFileOrAskForTheWizardAgain();
     void theWelcomeWizardOpensOnTheFirstStartOnly();
+    void nothingBehindADialogReactsToThePointer_data();
+    void nothingBehindADialogReactsToThePointer();
+    void theSettingsOpenAtTheTopEveryTime();
     void aLargeFileLoadsWhileTheWindowKeepsDrawing();
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden_data();
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden();
@@ -479,6 +514,119 @@ void GuiTest::theWelcomeWizardOpensOnTheFirstStartOnly()
     click(skipping, QStringLiteral("onboardingLeft"));
     QTRY_VERIFY(!skipping.item(QStringLiteral("onboardingDialog"))->isVisible());
     QVERIFY(Preferences().onboardingShown());
+}
+
+void GuiTest::nothingBehindADialogReactsToThePointer_data()
+{
+    QTest::addColumn<bool>("welcome");
+    QTest::addColumn<QStringList>("controls"); // clicked in this order, the dialog staying open
+    QTest::addColumn<bool>("outsideCloses");
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("settings") << false << QStringList{u"languageItalian"_s, u"languageEnglish"_s,
+                                                      u"languageSystem"_s,  u"themeSwitch"_s,
+                                                      u"themeSwitch"_s,     u"clearRecentFiles"_s}
+                              << true << u"closeSettings"_s;
+    QTest::newRow("welcome") << true
+                             << QStringList{u"onboardingRight"_s, u"onboardingPager"_s, u"onboardingLeft"_s}
+                             << false << u"onboardingLeft"_s;
+}
+
+// Every click, hover and wheel turn over a dialog, and every key while it is
+// open, stays in the dialog: no take is chosen, no row lights up, no tooltip
+// of the page shows, the table does not scroll and the filters stay.
+void GuiTest::nothingBehindADialogReactsToThePointer()
+{
+    QFETCH(bool, welcome);
+    QFETCH(QStringList, controls);
+    QFETCH(bool, outsideCloses);
+    QFETCH(QString, closer);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long_day.json"));
+    writeTakes(path, 80);
+    AppSession app({{u"en-US"_s}, true, welcome});
+    app.window().resize(1100, 1080); // tall enough for a row under every control
+    app.home().loadFile(path);
+    QTRY_VERIFY(app.home().hasExport());
+    app.home().setGoodOnly(true);
+    QTest::qWait(kSettle);
+    QQuickItem *dialog = app.item(welcome ? u"onboardingDialog"_s : u"settingsDialog"_s);
+    QQuickItem *table = app.item(QStringLiteral("takeRows"));
+    const auto open = [&] {
+        if (welcome) {
+            QTRY_VERIFY(dialog->isVisible());
+            return;
+        }
+        // The button's tooltip is up when the click opens the dialog over it.
+        const QPoint button = app.centreOf(app.item(QStringLiteral("settingsButton")));
+        QTest::mouseMove(&app.window(), button);
+        QTRY_VERIFY(app.showsItemOf("QQuickPopupItem"));
+        QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, button);
+        QTRY_VERIFY(dialog->isVisible());
+    };
+    const auto pointerStaysInTheDialog = [&](const QString &what, QPoint at) {
+        QVERIFY2(rowAt(app, at), qPrintable(what + u": no take row under it"_s));
+        QTest::mouseMove(&app.window(), at);
+        QTest::qWait(600); // longer than every tooltip's delay
+        QVERIFY2(!anyRowHovered(app), qPrintable(what));
+        QVERIFY2(!app.showsItemOf("QQuickPopupItem"), qPrintable(what));
+        QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(100);
+        QVERIFY2(!app.home().hasSelection(), qPrintable(what));
+    };
+
+    open();
+    QTRY_VERIFY(!app.showsItemOf("QQuickPopupItem"));
+    for (const QString &control : controls) {
+        pointerStaysInTheDialog(control, app.centreOf(app.item(control)));
+        QVERIFY2(dialog->isVisible(), qPrintable(control));
+    }
+    const QPoint outside(app.window().width() - 60, app.window().height() - 60);
+    // A press in the dialog let go outside it is no click outside.
+    QTest::mousePress(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                      app.centreOf(app.item(controls.first())));
+    QTest::mouseRelease(&app.window(), Qt::LeftButton, Qt::NoModifier, outside);
+    QTest::qWait(100);
+    QVERIFY(dialog->isVisible());
+    turnWheel(app, outside, 3);
+    pointerStaysInTheDialog(u"outside"_s, outside);
+    QCOMPARE(table->property("contentY").toReal(), 0.0);
+    QCOMPARE(dialog->isVisible(), !outsideCloses);
+    if (outsideCloses)
+        open();
+
+    for (const int key : {int(Qt::Key_O), int(Qt::Key_F), int(Qt::Key_E)})
+        QTest::keyClick(&app.window(), Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(dialog->hasActiveFocus());
+    QTest::keyClick(&app.window(), Qt::Key_Escape); // closes the settings, not the wizard
+    QTest::qWait(100);
+    QVERIFY(app.home().goodOnly());
+    QCOMPARE(app.home().searchText(), QString());
+    for (const char *fileDialog : {"openDialog", "saveDialog"})
+        QVERIFY(!app.window().findChild<QObject *>(QLatin1String(fileDialog))->property("visible").toBool());
+    QCOMPARE(dialog->isVisible(), welcome);
+    if (!welcome)
+        open();
+    pointerStaysInTheDialog(closer, app.centreOf(app.item(closer)));
+    QTRY_VERIFY(!dialog->isVisible());
+    // The focus is back in the screen, and with it the shortcuts.
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!app.home().goodOnly());
+}
+
+void GuiTest::theSettingsOpenAtTheTopEveryTime()
+{
+    AppSession app;
+    loadSample(app);
+    QQuickItem *sections = app.item(QStringLiteral("settingsSections"));
+    for (int opening = 0; opening < 2; ++opening) {
+        app.home().openSettings();
+        QTRY_VERIFY(app.item(QStringLiteral("settingsDialog"))->isVisible());
+        QCOMPARE(sections->property("contentY").toReal(), 0.0);
+        turnWheel(app, app.centreOf(sections), 5);
+        QTRY_VERIFY(sections->property("contentY").toReal() > 0);
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.item(QStringLiteral("settingsDialog"))->isVisible());
+    }
 }
 
 void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()

@@ -140,5 +140,20 @@ int main(int argc, char *argv[])
         QTRY_VERIFY_WITH_TIMEOUT(s.home().hasExport(), 10000);
         s.home().chooseTakeAt(0);
     });
+    // The pointer over a row's note behind each dialog: no row lights up, no tooltip shows.
+    ok &= shoot(folder, QStringLiteral("17_settings_over_a_row"), english, [](AppSession &s) {
+        loadSample(s);
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                          s.centreOf(s.item(QStringLiteral("settingsButton"))));
+        QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("languageEnglish"))));
+        QTest::qWait(300);
+        QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("takeRow3"))) + QPoint(-80, 0));
+    });
+    ok &= shoot(folder, QStringLiteral("18_welcome_over_a_row"), {{QStringLiteral("en-US")}, true, true},
+                [](AppSession &s) {
+                    QTRY_VERIFY(s.item(QStringLiteral("onboardingDialog"))->isVisible());
+                    loadSample(s);
+                    QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("takeRow3"))));
+                });
     return ok ? 0 : 1;
 }
