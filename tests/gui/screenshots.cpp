@@ -28,6 +28,13 @@ void loadSample(AppSession &app)
     QTest::qWait(600);
 }
 
+// The window takes its new size when the X server confirms it.
+void resize(AppSession &app, QSize size)
+{
+    app.window().resize(size);
+    QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);
+}
+
 bool shoot(const QString &folder, const QString &name, AppSession::Options options,
            const std::function<void(AppSession &)> &prepare)
 {
@@ -139,6 +146,25 @@ int main(int argc, char *argv[])
         s.dropFiles({path});
         QTRY_VERIFY_WITH_TIMEOUT(s.home().hasExport(), 10000);
         s.home().chooseTakeAt(0);
+    });
+    for (const QSize size : {QSize(800, 500), QSize(1584, 900), QSize(1920, 1080)}) {
+        ok &=
+            shoot(folder, QStringLiteral("17_summary_%1").arg(size.width()), english, [size](AppSession &s) {
+                loadSample(s);
+                s.home().toggleView();
+                resize(s, size);
+            });
+    }
+    ok &= shoot(folder, QStringLiteral("18_note_1280_after_800"), english, [](AppSession &s) {
+        loadSample(s);
+        resize(s, QSize(800, 500));
+        QTest::qWait(300);
+        resize(s, QSize(1280, 800));
+    });
+    ok &= shoot(folder, QStringLiteral("19_drop_over_message"), english, [](AppSession &s) {
+        s.dropFiles({QStringLiteral("clapper.png")});
+        QTest::qWait(300);
+        s.dragEnter({kSample});
     });
     return ok ? 0 : 1;
 }
