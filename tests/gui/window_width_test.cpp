@@ -72,9 +72,8 @@ void resize(AppSession &app, QSize size)
 // if it settles wrong.
 template <typename Fault> void expectNoFault(Fault fault)
 {
-    QTest::qWaitFor([&] { return fault().isEmpty(); }, 1000);
-    const QString found = fault();
-    QVERIFY2(found.isEmpty(), qPrintable(found));
+    if (!QTest::qWaitFor([&] { return fault().isEmpty(); }, 1000))
+        QFAIL(qPrintable(fault()));
 }
 
 // Where the grid of cards departs from its column rule: as many equal columns
@@ -196,6 +195,8 @@ void WindowWidthTest::sceneGridKeepsItsColumnRuleAtEveryWidth()
     for (const QSize size : sweep(7)) {
         resize(app, size);
         expectNoFault([&] { return summaryFault(app); });
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -214,6 +215,8 @@ void WindowWidthTest::aNoteOfTwoLinesIsElidedToItsPresentWidth()
         for (const QSize size : pass) {
             resize(app, size);
             expectNoFault([&] { return noteCellFault(app); });
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 }
