@@ -5,9 +5,11 @@
 
 #include "home_screen.h"
 #include "liquid_glass.h"
+#include "ui_options.h"
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -16,6 +18,10 @@
 
 #include <cmath>
 #include <memory>
+
+#ifdef MORAVEL_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace moravel;
 
@@ -241,5 +247,20 @@ void WindowWidthTest::theDropOverlayCoversTheMessageBar()
     QVERIFY2(distance > 60, qPrintable(seen.name()));
 }
 
-QTEST_MAIN(WindowWidthTest)
+int main(int argc, char *argv[])
+{
+    qputenv("MORAVEL_NON_NATIVE_DIALOGS", "1");
+    UiOptions::applyDialogChoice();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
+    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
+    WindowWidthTest test;
+    const int status = QTest::qExec(&test, argc, argv);
+#ifdef MORAVEL_SANITIZE
+    // Leaks are checked while the application still lives: at exit Mesa's
+    // llvmpipe driver leaves blocks in a library it has already unloaded.
+    __lsan_do_leak_check();
+#endif
+    return status;
+}
 #include "window_width_test.moc"
