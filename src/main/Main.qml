@@ -47,6 +47,7 @@ ApplicationWindow {
         anchors.fill: parent
         backdrop: page
         visible: App.home.isDragging
+        z: 1 // above everything else in the window, the message bar too
     }
 
     MessageBar {

@@ -158,8 +158,12 @@ Item {
     GridView {
         objectName: "sceneCards"
         anchors.fill: parent
-        // The last column's spacing falls outside, so the cards fill the width.
-        anchors.rightMargin: -10
+        // The last column's spacing falls outside, so the cards fill the
+        // width. GridView counts its columns as its width divided by the
+        // cell width, rounded down, and an inexact division (768 + 10 by a
+        // third of it) can fall a hair short of root.columns: half a pixel
+        // more keeps the count, and is far less than a cell.
+        anchors.rightMargin: -10.5
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.model

@@ -13,6 +13,7 @@ Rectangle {
     required property var takeNumber
     required property bool isGood
     required property string notes
+    required property string noteLine
     required property var date
     required property bool selected
     required property var flexes
@@ -80,15 +81,15 @@ Rectangle {
             height: cells.height
 
             Text {
+                objectName: "notesText"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.notes !== "" ? root.notes : "—"
+                text: root.notes !== "" ? root.noteLine : "—"
                 color: root.notes !== "" ? LiquidGlass.textSecondary : LiquidGlass.textTertiary
                 font.pixelSize: 13
                 elide: Text.ElideRight
-                maximumLineCount: 1
                 textFormat: Text.PlainText
             }
             HoverHandler {

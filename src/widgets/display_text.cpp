@@ -1,5 +1,6 @@
 #include "display_text.h"
 
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 namespace moravel {
@@ -39,6 +40,14 @@ DisplayText displayText(std::string_view utf8, qsizetype limit)
     clusters.setPosition(head.size());
     const qsizetype cut = clusters.isAtBoundary() ? head.size() : clusters.toPreviousBoundary();
     return {text.left(cut) + QChar(0x2026), true};
+}
+
+QString firstLine(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r\\x{2028}\\x{2029}]"));
+    const QString trimmed = text.trimmed();
+    const qsizetype end = trimmed.indexOf(lineBreak);
+    return end < 0 ? trimmed : trimmed.left(end).trimmed() + QChar(0x2026);
 }
 
 } // namespace moravel

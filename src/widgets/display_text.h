@@ -26,4 +26,10 @@ struct DisplayText {
 // A cut text ends in "…".
 DisplayText displayText(std::string_view utf8, qsizetype limit);
 
+// The first line of `text` without the blank space around it, ending in "…"
+// when more text follows on further lines. A table cell lays out this one
+// line: Qt's elision of a text of several lines keeps the ellipsis of the
+// narrowest width it was ever laid out at.
+QString firstLine(const QString &text);
+
 } // namespace moravel

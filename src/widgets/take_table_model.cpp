@@ -36,6 +36,8 @@ QVariant TakeTableModel::data(const QModelIndex &index, int role) const
         return take->isGood;
     case NotesRole:
         return displayText(take->notes, kCellTextLimit).text;
+    case NoteLineRole:
+        return firstLine(displayText(take->notes, kCellTextLimit).text);
     case DateRole: {
         std::string text;
         take->createdAt.appendMinutes(text);
@@ -50,9 +52,9 @@ QVariant TakeTableModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TakeTableModel::roleNames() const
 {
-    return {{TakeIdRole, "takeId"},    {SceneRole, "scene"}, {TakeNumberRole, "takeNumber"},
-            {IsGoodRole, "isGood"},    {NotesRole, "notes"}, {DateRole, "date"},
-            {SelectedRole, "selected"}};
+    return {{TakeIdRole, "takeId"}, {SceneRole, "scene"},      {TakeNumberRole, "takeNumber"},
+            {IsGoodRole, "isGood"}, {NotesRole, "notes"},      {NoteLineRole, "noteLine"},
+            {DateRole, "date"},     {SelectedRole, "selected"}};
 }
 
 int TakeTableModel::sortColumn() const

@@ -33,6 +33,7 @@ public:
         TakeNumberRole,
         IsGoodRole,
         NotesRole,
+        NoteLineRole, // the one line of the notes that the cell shows
         DateRole,
         SelectedRole
     };

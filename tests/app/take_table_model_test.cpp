@@ -170,6 +170,20 @@ TEST(TakeTable, ACellShowsTheStartOfALongNote)
     EXPECT_EQ(shown, QString(kCellTextLimit, u'n') + QChar(0x2026));
 }
 
+// The cell lays out one line; the tooltip shows every line of the note.
+TEST(TakeTable, ACellShowsTheFirstLineOfANoteAndTheTooltipAllOfIt)
+{
+    const auto takeExport = std::make_shared<const TaveroExport>(
+        TaveroExport::fromJson(R"({"takes": [{"notes": "Wide master\nUse for coverage"}]})"));
+    TakeTableModel table;
+    table.setTakes(takeExport, {&takeExport->takes()[0]});
+    EXPECT_EQ(table.data(table.index(0), TakeTableModel::NoteLineRole).toString(),
+              QStringLiteral("Wide master…"));
+    EXPECT_EQ(table.data(table.index(0), TakeTableModel::NotesRole).toString(),
+              QStringLiteral("Wide master\nUse for coverage"));
+    EXPECT_EQ(table.roleNames().value(TakeTableModel::NoteLineRole), QByteArray("noteLine"));
+}
+
 // Enough takes with enough ties that the order of ties shows: the table
 // takes large lists out of the export's own order instead of sorting them,
 // and must end with exactly the rows a sort of the list gives.

@@ -850,24 +850,6 @@ void GuiTest::darkGlassBlursWhatIsBehindIt()
     QVERIFY(pixel(image, 101, 61).lightness() < 10);
 }
 
-#ifdef MORAVEL_SANITIZE
-// The leaks of the libraries beneath the window that the sanitizer build
-// finds; none of them is reachable from our code.
-extern "C" const char *__lsan_default_suppressions()
-{
-    // fontconfig reaches its caches through encoded offsets, which the leak
-    // check cannot follow; it frees them at exit.
-    return "leak:libfontconfig.so\n"
-           // libdbus keeps its bus connection for the life of the process.
-           "leak:libdbus-1.so\n"
-           // Qt 6.4 loses a font engine now and then while laying out text.
-           "leak:QFontconfigDatabase::fontEngine\n"
-           // Qt 6.4 loses the proxy that carries a signal from the render
-           // thread when its target is deleted before the proxy runs.
-           "leak:QQmlData::signalEmitted\n";
-}
-#endif
-
 int main(int argc, char *argv[])
 {
     // Before the application exists: the settings and the dialogs are read once.

@@ -28,6 +28,13 @@ void loadSample(AppSession &app)
     QTest::qWait(600);
 }
 
+// The window takes its new size when the X server confirms it.
+void resize(AppSession &app, QSize size)
+{
+    app.window().resize(size);
+    QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);
+}
+
 bool shoot(const QString &folder, const QString &name, AppSession::Options options,
            const std::function<void(AppSession &)> &prepare)
 {
@@ -155,5 +162,24 @@ int main(int argc, char *argv[])
                     loadSample(s);
                     QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("takeRow3"))));
                 });
+    for (const QSize size : {QSize(800, 500), QSize(1584, 900), QSize(1920, 1080)}) {
+        ok &=
+            shoot(folder, QStringLiteral("19_summary_%1").arg(size.width()), english, [size](AppSession &s) {
+                loadSample(s);
+                s.home().toggleView();
+                resize(s, size);
+            });
+    }
+    ok &= shoot(folder, QStringLiteral("20_note_1280_after_800"), english, [](AppSession &s) {
+        loadSample(s);
+        resize(s, QSize(800, 500));
+        QTest::qWait(300);
+        resize(s, QSize(1280, 800));
+    });
+    ok &= shoot(folder, QStringLiteral("21_drop_over_message"), english, [](AppSession &s) {
+        s.dropFiles({QStringLiteral("clapper.png")});
+        QTest::qWait(300);
+        s.dragEnter({kSample});
+    });
     return ok ? 0 : 1;
 }

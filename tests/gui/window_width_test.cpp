@@ -1,0 +1,266 @@
+// The real window swept over every width and height from the minimum size
+// up, in both languages: the scene grid's columns, a one-line note's
+// ellipsis and what stays on top of the window.
+#include "app_session.h"
+
+#include "home_screen.h"
+#include "liquid_glass.h"
+#include "ui_options.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#ifdef MORAVEL_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
+using namespace moravel;
+
+namespace {
+
+constexpr int kSettle = 400; // longer than every 200/250 ms animation
+constexpr int kScenes = 14;  // more cards than the widest window has columns
+const QString kMultiLineNote = QStringLiteral("Wide master; 2nd camera on the rail\nUse for coverage");
+
+// One take per scene; the first scene's take has a note of two lines.
+void writeScenes(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [)");
+    for (int scene = 1; scene <= kScenes; ++scene) {
+        const QByteArray notes =
+            scene == 1 ? R"(Wide master; 2nd camera on the rail\nUse for coverage)" : "Clean";
+        file.write(QByteArray(scene > 1 ? "," : "") + R"({"id": )" + QByteArray::number(scene) +
+                   R"(, "title": "Film", "scene": )" + QByteArray::number(scene) +
+                   R"(, "take": 1, "is_good": true, "notes": ")" + notes +
+                   R"(", "created_at": "2025-03-05T14:07:00Z"})");
+    }
+    file.write("]}");
+}
+
+QQuickItem *findUnder(QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName && item->isVisible())
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findUnder(child, objectName))
+            return found;
+    return nullptr;
+}
+
+// The window sizes of a sweep from the minimum size to full HD.
+QList<QSize> sweep(int step)
+{
+    QList<QSize> sizes;
+    for (int width = 800; width <= 1920; width += step)
+        sizes << QSize(width, 500 + (width - 800) * (1080 - 500) / (1920 - 800));
+    return sizes;
+}
+
+void resize(AppSession &app, QSize size)
+{
+    app.window().resize(size);
+    // The window takes its new size when the X server confirms it.
+    QVERIFY(QTest::qWaitFor([&] { return app.window().contentItem()->size().toSize() == size; }));
+}
+
+// Waits for the layout at the new size to settle, and fails with what is wrong
+// if it settles wrong.
+template <typename Fault> void expectNoFault(Fault fault)
+{
+    if (!QTest::qWaitFor([&] { return fault().isEmpty(); }, 1000))
+        QFAIL(qPrintable(fault()));
+}
+
+// Where the grid of cards departs from its column rule: as many equal columns
+// as W / 310 rounded up, W the width of the summary, card i in column i mod
+// columns of row i / columns, each card inside the summary. Empty when none.
+QString summaryFault(AppSession &app)
+{
+    QQuickItem *summary = app.item(QStringLiteral("sceneSummary"));
+    const qreal available = summary->width();
+    const int columns = std::max(1, static_cast<int>(std::ceil(available / 310)));
+    const qreal cardWidth = (available - 10 * (columns - 1)) / columns;
+    const qreal cardHeight = cardWidth / 1.3;
+    int seen = 0;
+    for (int i = 0; i < kScenes; ++i) {
+        QQuickItem *card = findUnder(summary, QStringLiteral("sceneCard%1").arg(i));
+        if (!card)
+            continue; // not scrolled into view
+        ++seen;
+        const QRectF box = card->mapRectToItem(summary, QRectF(0, 0, card->width(), card->height()));
+        const QRectF expected((i % columns) * (cardWidth + 10), (i / columns) * (cardHeight + 10), cardWidth,
+                              cardHeight);
+        const auto off = [](qreal a, qreal b) { return std::abs(a - b) > 0.5; };
+        if (off(box.x(), expected.x()) || off(box.y(), expected.y()) || off(box.width(), expected.width()) ||
+            off(box.height(), expected.height()) || box.right() > available + 0.5)
+            return QStringLiteral("width %1: card %2 at %3,%4 %5x%6, expected at %7,%8 %9x%10 in %11 columns")
+                .arg(available)
+                .arg(i)
+                .arg(box.x())
+                .arg(box.y())
+                .arg(box.width())
+                .arg(box.height())
+                .arg(expected.x())
+                .arg(expected.y())
+                .arg(expected.width())
+                .arg(expected.height())
+                .arg(columns);
+    }
+    // Every card of the first row is built, and one of the next row.
+    return seen > columns ? QString()
+                          : QStringLiteral("width %1: only %2 cards built").arg(available).arg(seen);
+}
+
+// Where the note's cell departs from one line elided at its present width:
+// the whole line when it fits, else as much of it as fits. Empty when none.
+QString noteCellFault(AppSession &app)
+{
+    QQuickItem *cell = findUnder(app.item(QStringLiteral("takeRow0")), QStringLiteral("notesText"));
+    if (!cell)
+        return QStringLiteral("no notes cell");
+    const QString line = cell->property("text").toString();
+    if (line.contains(QLatin1Char('\n')))
+        return QStringLiteral("the cell holds more than one line: ") + line;
+    const QFontMetricsF metrics(cell->property("font").value<QFont>());
+    const qreal available = cell->width();
+    const qreal whole = metrics.horizontalAdvance(line);
+    const qreal shown = cell->property("contentWidth").toReal();
+    const bool truncated = cell->property("truncated").toBool();
+    const bool fits = whole <= available;
+    // An elided line ends within an ellipsis and a letter of the edge.
+    const qreal slack = metrics.horizontalAdvance(QStringLiteral("W…"));
+    if (truncated == fits || shown > available + 0.5 || shown < std::min(whole, available) - slack)
+        return QStringLiteral("cell %1 wide shows %2 of a line of %3 (truncated: %4)")
+            .arg(available)
+            .arg(shown)
+            .arg(whole)
+            .arg(truncated);
+    return {};
+}
+
+void languages()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << QStringLiteral("en-US");
+    QTest::newRow("Italian") << QStringLiteral("it-IT");
+}
+
+} // namespace
+
+class WindowWidthTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+        m_data = std::make_unique<QTemporaryDir>();
+        m_scenes = m_data->filePath(QStringLiteral("scenes.json"));
+        writeScenes(m_scenes);
+    }
+    void cleanup()
+    {
+        m_config.reset();
+        m_data.reset();
+    }
+
+    void sceneGridKeepsItsColumnRuleAtEveryWidth_data() { languages(); }
+    void sceneGridKeepsItsColumnRuleAtEveryWidth();
+    void aNoteOfTwoLinesIsElidedToItsPresentWidth_data() { languages(); }
+    void aNoteOfTwoLinesIsElidedToItsPresentWidth();
+    void theDropOverlayCoversTheMessageBar();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QTemporaryDir> m_data;
+    QString m_scenes;
+};
+
+void WindowWidthTest::sceneGridKeepsItsColumnRuleAtEveryWidth()
+{
+    QFETCH(QString, locale);
+    AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
+    app.dropFiles({m_scenes});
+    QTRY_VERIFY(app.home().hasExport());
+    app.home().toggleView();
+    QTRY_VERIFY(app.item(QStringLiteral("sceneSummary"))->isVisible());
+
+    // Steps of a few pixels cross every column boundary near its edge.
+    for (const QSize size : sweep(7)) {
+        resize(app, size);
+        expectNoFault([&] { return summaryFault(app); });
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void WindowWidthTest::aNoteOfTwoLinesIsElidedToItsPresentWidth()
+{
+    QFETCH(QString, locale);
+    AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
+    app.dropFiles({m_scenes});
+    QTRY_VERIFY(app.home().hasExport());
+    QTest::qWait(kSettle);
+
+    // Growing, shrinking and growing again: the ellipsis follows each width.
+    QList<QSize> sizes = sweep(40);
+    QList<QSize> shrinking(sizes.crbegin(), sizes.crend());
+    for (const QList<QSize> &pass : {sizes, shrinking, sizes}) {
+        for (const QSize size : pass) {
+            resize(app, size);
+            expectNoFault([&] { return noteCellFault(app); });
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+void WindowWidthTest::theDropOverlayCoversTheMessageBar()
+{
+    AppSession app;
+    app.dropFiles({m_data->filePath(QStringLiteral("clapper.png"))}); // refused: not a take export
+    QQuickItem *bar = app.item(QStringLiteral("messageBar"));
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_COMPARE(bar->opacity(), 1.0);
+
+    app.dragEnter({m_scenes});
+    QTRY_VERIFY(app.item(QStringLiteral("dropOverlay"))->isVisible());
+    QVERIFY(bar->isVisible());
+    // The bar's red shows only through the overlay's veil, never pure.
+    const QPointF corner = bar->mapToScene(QPointF(4, 4));
+    const QColor seen = pixel(app.grab(), qRound(corner.x()), qRound(corner.y()));
+    const QColor red = LiquidGlass::accentRed();
+    const int distance = std::abs(seen.red() - red.red()) + std::abs(seen.green() - red.green()) +
+                         std::abs(seen.blue() - red.blue());
+    QVERIFY2(distance > 60, qPrintable(seen.name()));
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("MORAVEL_NON_NATIVE_DIALOGS", "1");
+    UiOptions::applyDialogChoice();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
+    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
+    WindowWidthTest test;
+    const int status = QTest::qExec(&test, argc, argv);
+#ifdef MORAVEL_SANITIZE
+    // Leaks are checked while the application still lives: at exit Mesa's
+    // llvmpipe driver leaves blocks in a library it has already unloaded.
+    __lsan_do_leak_check();
+#endif
+    return status;
+}
+#include "window_width_test.moc"
