@@ -4,9 +4,11 @@
 #include "home_screen.h"
 #include "liquid_glass.h"
 #include "preferences.h"
+#include "ui_options.h"
 #include "window_placement.h"
 
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
@@ -15,6 +17,10 @@
 #include <QTest>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
+
+#ifdef MORAVEL_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
 
 Q_IMPORT_QML_PLUGIN(MoravelPlugin)
 
@@ -171,6 +177,24 @@ void AppSession::dropFiles(const QStringList &paths)
 QColor pixel(const QImage &image, int x, int y)
 {
     return QColor::fromRgb(image.pixel(x, y));
+}
+
+int runGuiTests(int argc, char *argv[], const std::function<std::unique_ptr<QObject>()> &makeTests)
+{
+    qputenv("MORAVEL_NON_NATIVE_DIALOGS", "1");
+    moravel::UiOptions::applyDialogChoice();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
+    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
+    const std::unique_ptr<QObject> tests = makeTests();
+    const int status = QTest::qExec(tests.get(), argc, argv);
+#ifdef MORAVEL_SANITIZE
+    // Leaks are checked while the application still lives. At exit the
+    // check would also meet blocks that Mesa's llvmpipe driver leaves behind
+    // in a library it has already unloaded, which no suppression can name.
+    __lsan_do_leak_check();
+#endif
+    return status;
 }
 
 #ifdef MORAVEL_SANITIZE

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -59,3 +61,8 @@ private:
 
 // The colour of an image pixel, as 0..255 channels.
 QColor pixel(const QImage &image, int x, int y);
+
+// Runs the test object's slots in an application set up as the host's, with
+// the non-native dialogs that tests can drive; the object is made once the
+// application exists.
+int runGuiTests(int argc, char *argv[], const std::function<std::unique_ptr<QObject>()> &makeTests);

@@ -7,7 +7,6 @@
 #include "liquid_glass.h"
 #include "preferences.h"
 #include "take_table_model.h"
-#include "ui_options.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,10 +24,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-
-#ifdef MORAVEL_SANITIZE
-#include <sanitizer/lsan_interface.h>
-#endif
 
 using namespace moravel;
 using namespace Qt::StringLiterals;
@@ -852,23 +847,10 @@ void GuiTest::darkGlassBlursWhatIsBehindIt()
 
 int main(int argc, char *argv[])
 {
-    // Before the application exists: the settings and the dialogs are read once.
+    // Before the application exists: the settings are read once.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    qputenv("MORAVEL_NON_NATIVE_DIALOGS", "1");
-    UiOptions::applyDialogChoice();
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
-    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
-    GuiTest test;
-    const int status = QTest::qExec(&test, argc, argv);
-#ifdef MORAVEL_SANITIZE
-    // Leaks are checked while the application still lives. At exit the
-    // check would also meet blocks that Mesa's llvmpipe driver leaves behind
-    // in a library it has already unloaded, which no suppression can name.
-    __lsan_do_leak_check();
-#endif
-    return status;
+    return runGuiTests(argc, argv, [] { return std::make_unique<GuiTest>(); });
 }
 
 #include "gui_test.moc"

@@ -5,7 +5,6 @@
 
 #include "home_screen.h"
 #include "liquid_glass.h"
-#include "ui_options.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -18,10 +17,6 @@
 
 #include <cmath>
 #include <memory>
-
-#ifdef MORAVEL_SANITIZE
-#include <sanitizer/lsan_interface.h>
-#endif
 
 using namespace moravel;
 
@@ -249,18 +244,6 @@ void WindowWidthTest::theDropOverlayCoversTheMessageBar()
 
 int main(int argc, char *argv[])
 {
-    qputenv("MORAVEL_NON_NATIVE_DIALOGS", "1");
-    UiOptions::applyDialogChoice();
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
-    QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Test"));
-    WindowWidthTest test;
-    const int status = QTest::qExec(&test, argc, argv);
-#ifdef MORAVEL_SANITIZE
-    // Leaks are checked while the application still lives: at exit Mesa's
-    // llvmpipe driver leaves blocks in a library it has already unloaded.
-    __lsan_do_leak_check();
-#endif
-    return status;
+    return runGuiTests(argc, argv, [] { return std::make_unique<WindowWidthTest>(); });
 }
 #include "window_width_test.moc"
