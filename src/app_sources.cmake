@@ -6,12 +6,18 @@ set(MORAVEL_APP_SOURCES
     main/preferences.h
     main/save_dialog_bridge.cpp
     main/save_dialog_bridge.h
+    main/settings_controller.cpp
+    main/settings_controller.h
     main/window_placement.cpp
     main/window_placement.h
+    screens/browse_controller.cpp
+    screens/browse_controller.h
+    screens/document_controller.cpp
+    screens/document_controller.h
+    screens/export_controller.cpp
+    screens/export_controller.h
     screens/export_menu_model.cpp
     screens/export_menu_model.h
-    screens/home_screen.cpp
-    screens/home_screen.h
     widgets/display_text.cpp
     widgets/display_text.h
     widgets/scene_summary_model.cpp

@@ -1,8 +1,9 @@
 // The host program: the application object, the root and the engine that
 // loads the `Moravel` QML module, and the main window's placement.
 #include "app_root.h"
-#include "home_screen.h"
+#include "document_controller.h"
 #include "preferences.h"
+#include "settings_controller.h"
 #include "ui_options.h"
 #include "window_placement.h"
 
@@ -23,7 +24,7 @@ namespace {
 // application as an event, not as an argument.
 class FileOpenForwarder : public QObject {
 public:
-    explicit FileOpenForwarder(moravel::HomeScreen &home) : m_home(home) {}
+    explicit FileOpenForwarder(moravel::DocumentController &document) : m_document(document) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -31,7 +32,7 @@ protected:
         if (event->type() == QEvent::FileOpen) {
             const QString path = static_cast<QFileOpenEvent *>(event)->file();
             if (!path.isEmpty()) {
-                m_home.loadFile(path);
+                m_document.loadFile(path);
                 return true;
             }
         }
@@ -39,7 +40,7 @@ protected:
     }
 
 private:
-    moravel::HomeScreen &m_home;
+    moravel::DocumentController &m_document;
 };
 
 } // namespace
@@ -61,12 +62,12 @@ int main(int argc, char *argv[])
     moravel::AppRoot root(preferences, QLocale::system().uiLanguages());
     moravel::AppRoot::setInstance(&root);
 
-    FileOpenForwarder fileOpen(*root.home());
+    FileOpenForwarder fileOpen(*root.document());
     app.installEventFilter(&fileOpen);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // where the static module's qmldir lives
-    root.setEngine(&engine);
+    root.settings()->setEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/Moravel/main/Main.qml")));
     auto *window = engine.rootObjects().isEmpty()
                        ? nullptr
@@ -79,7 +80,7 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() > 1)
-        root.home()->loadFile(arguments.at(1));
+        root.document()->loadFile(arguments.at(1));
 
     return QGuiApplication::exec();
 }

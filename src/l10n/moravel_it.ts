@@ -325,15 +325,21 @@
     </message>
 </context>
 <context>
-    <name>moravel::HomeScreen</name>
+    <name>moravel::BrowseController</name>
     <message>
         <source>%1/%2 good  |  %3 shown</source>
         <translation>%1/%2 buone  |  %3 visualizzate</translation>
     </message>
+</context>
+<context>
+    <name>moravel::DocumentController</name>
     <message>
         <source>Only .json files are supported</source>
         <translation>Sono supportati solo file .json</translation>
     </message>
+</context>
+<context>
+    <name>moravel::ExportController</name>
     <message>
         <source>Exported as text file (Apple Notes not available)</source>
         <translation>Esportato come file di testo (Apple Notes non disponibile)</translation>

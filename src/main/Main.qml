@@ -13,13 +13,13 @@ ApplicationWindow {
     height: 750
     minimumWidth: 800
     minimumHeight: 500
-    title: App.home.windowTitle
+    title: App.document.windowTitle
     color: LiquidGlass.background
 
     Binding {
         target: LiquidGlass
         property: "dark"
-        value: App.isDarkMode
+        value: App.settings.isDarkMode
     }
 
     // The screen's shortcuts act while the keyboard focus is in it: an open
@@ -29,7 +29,7 @@ ApplicationWindow {
         objectName: "homePage"
         anchors.fill: parent
         focus: true
-        home: App.home
+        browse: App.browse
     }
 
     ProgressBar {
@@ -39,14 +39,14 @@ ApplicationWindow {
         anchors.right: parent.right
         height: 3
         indeterminate: true
-        visible: App.home.loading
+        visible: App.document.loading
     }
 
     DropOverlay {
         objectName: "dropOverlay"
         anchors.fill: parent
         backdrop: page
-        visible: App.home.isDragging
+        visible: dropArea.containsDrag
         z: 1 // above everything else in the window, the message bar too
     }
 
@@ -59,13 +59,12 @@ ApplicationWindow {
     }
 
     DropArea {
+        id: dropArea
         anchors.fill: parent
         keys: ["text/uri-list"]
-        onEntered: App.home.isDragging = true
-        onExited: App.home.isDragging = false
         onDropped: drop => {
             drop.accept(Qt.CopyAction);
-            App.home.dropUrls(drop.urls);
+            App.document.dropUrls(drop.urls);
         }
     }
 
@@ -74,7 +73,7 @@ ApplicationWindow {
         objectName: "openDialog"
         fileMode: FileDialog.OpenFile
         nameFilters: ["JSON (*.json)"]
-        onAccepted: App.home.loadFile(UiOptions.localPath(openDialog.selectedFile))
+        onAccepted: App.document.loadFile(UiOptions.localPath(openDialog.selectedFile))
     }
 
     FileDialog {
@@ -107,20 +106,26 @@ ApplicationWindow {
         id: onboarding
         anchors.fill: parent
         backdrop: page
-        onFinished: App.home.finishOnboarding()
+        onFinished: App.settings.finishOnboarding()
     }
 
     Connections {
-        target: App.home
+        target: App.document
         function onOpenFileRequested() {
             openDialog.open();
         }
+    }
+    Connections {
+        target: App.settings
         function onSettingsRequested() {
             settingsDialog.open();
         }
         function onOnboardingRequested() {
             onboarding.open();
         }
+    }
+    Connections {
+        target: App
         function onMessage(text: string, isError: bool) {
             messageBar.show(text, isError);
         }
@@ -132,28 +137,28 @@ ApplicationWindow {
         target: window
         function onFrameSwapped() {
             firstFrame.enabled = false;
-            App.home.checkOnboarding();
+            App.settings.checkOnboarding();
         }
     }
 
     Shortcut {
         sequences: [StandardKey.Open]
         enabled: page.activeFocus
-        onActivated: App.home.openFile()
+        onActivated: App.document.openFile()
     }
     Shortcut {
         sequences: [StandardKey.Find]
-        enabled: App.home.hasExport && page.activeFocus
+        enabled: App.browse.hasExport && page.activeFocus
         onActivated: page.focusSearch()
     }
     Shortcut {
         sequence: "Ctrl+E" // Command-E on macOS
-        enabled: App.home.hasExport && page.activeFocus
-        onActivated: App.home.exportAs(1) // Markdown
+        enabled: App.browse.hasExport && page.activeFocus
+        onActivated: App.exporter.exportAs(ExportFormat.Markdown)
     }
     Shortcut {
         sequence: "Escape"
         enabled: page.activeFocus
-        onActivated: App.home.resetFilters()
+        onActivated: App.browse.resetFilters()
     }
 }

@@ -1,17 +1,17 @@
 #include "app_root.h"
 
+#include "browse_controller.h"
+#include "document_controller.h"
+#include "export_controller.h"
 #include "export_menu_model.h"
 #include "export_service.h"
-#include "home_screen.h"
-#include "preferences.h"
 #include "save_dialog_bridge.h"
+#include "settings_controller.h"
 #include "system_launcher.h"
 #include "system_process_runner.h"
-#include "translation.h"
 
 #include <QDir>
 #include <QJSEngine>
-#include <QQmlEngine>
 
 namespace moravel {
 namespace {
@@ -21,40 +21,33 @@ AppRoot *g_instance = nullptr;
 } // namespace
 
 struct AppRoot::Private {
-    Private(Preferences &prefs, QStringList system) : preferences(prefs), systemLocales(std::move(system)) {}
-
-    Language resolve() const
+    Private(Preferences &preferences, QStringList systemLocales, AppRoot *root)
+        : settings(preferences, std::move(systemLocales), root), document(preferences, root), browse(root),
+          exporter(browse, settings, &exportPlatform, root)
     {
-        return resolveLanguage(localeOverride ? QStringList{*localeOverride} : systemLocales);
     }
 
-    Preferences &preferences;
-    QStringList systemLocales;
-    std::optional<QString> localeOverride;
-    bool darkMode = true;
-    Language language = Language::English;
-    HomeScreen *home = nullptr;
-    // What exports need of the system; tests give the home screen their own.
+    // What exports need of the system; tests give the export controller their own.
     SaveDialogBridge saveDialog;
     SystemProcessRunner processRunner;
     SystemLauncher launcher{processRunner};
     ExportPlatform exportPlatform{saveDialog, processRunner, launcher, QDir::tempPath()};
     ExportMenuModel exportMenu;
-    QQmlEngine *engine = nullptr;
-    Translation translation;
+    SettingsController settings;
+    DocumentController document;
+    BrowseController browse;
+    ExportController exporter;
 };
 
 AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(preferences, std::move(systemLocales)))
+    : QObject(parent), d(std::make_unique<Private>(preferences, std::move(systemLocales), this))
 {
-    d->darkMode = preferences.isDarkMode();
-    d->localeOverride = preferences.localeOverride();
-    d->language = d->resolve();
-    d->translation.follow(d->language);
-    d->home = new HomeScreen(preferences, this);
-    d->home->setLanguage(d->language);
-    d->home->setExportPlatform(&d->exportPlatform);
-    connect(d->home, &HomeScreen::localeRequested, this, &AppRoot::setLocale);
+    connect(&d->document, &DocumentController::loaded, &d->browse, &BrowseController::setExport);
+    connect(&d->settings, &SettingsController::languageChanged, &d->exportMenu,
+            &ExportMenuModel::retranslate);
+    connect(&d->settings, &SettingsController::languageChanged, &d->browse, &BrowseController::retranslate);
+    connect(&d->document, &DocumentController::message, this, &AppRoot::message);
+    connect(&d->exporter, &ExportController::message, this, &AppRoot::message);
 }
 
 AppRoot::~AppRoot()
@@ -76,34 +69,24 @@ void AppRoot::setInstance(AppRoot *root)
     g_instance = root;
 }
 
-void AppRoot::setEngine(QQmlEngine *engine)
+SettingsController *AppRoot::settings() const
 {
-    d->engine = engine;
+    return &d->settings;
 }
 
-bool AppRoot::isDarkMode() const
+DocumentController *AppRoot::document() const
 {
-    return d->darkMode;
+    return &d->document;
 }
 
-Language AppRoot::language() const
+BrowseController *AppRoot::browse() const
 {
-    return d->language;
+    return &d->browse;
 }
 
-QString AppRoot::languageCode() const
+ExportController *AppRoot::exporter() const
 {
-    return d->language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en");
-}
-
-HomeScreen *AppRoot::home() const
-{
-    return d->home;
-}
-
-QString AppRoot::version()
-{
-    return QStringLiteral(MORAVEL_VERSION);
+    return &d->exporter;
 }
 
 ExportMenuModel *AppRoot::exportMenu() const
@@ -116,30 +99,9 @@ SaveDialogBridge *AppRoot::saveDialog() const
     return &d->saveDialog;
 }
 
-void AppRoot::toggleTheme()
+QString AppRoot::version()
 {
-    // The screen switches before the store is written, so quick repeated
-    // toggles always show the latest choice.
-    d->darkMode = !d->darkMode;
-    emit isDarkModeChanged();
-    d->preferences.setDarkMode(d->darkMode);
-}
-
-void AppRoot::setLocale(const QVariant &code)
-{
-    d->localeOverride =
-        code.isValid() && !code.isNull() ? std::optional<QString>(code.toString()) : std::nullopt;
-    const Language resolved = d->resolve();
-    if (resolved == d->language)
-        return;
-    d->language = resolved;
-    d->translation.follow(resolved);
-    if (d->engine)
-        d->engine->retranslate();
-    d->exportMenu.retranslate();
-    d->home->setLanguage(resolved);
-    d->home->retranslate();
-    emit languageChanged();
+    return QStringLiteral(MORAVEL_VERSION);
 }
 
 } // namespace moravel

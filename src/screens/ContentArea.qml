@@ -9,7 +9,7 @@ import Moravel
 RowLayout {
     id: root
 
-    required property HomeScreen home
+    required property BrowseController browse
     property Item backdrop: null
 
     function focusSearch() {
@@ -25,13 +25,13 @@ RowLayout {
 
         Toolbar {
             Layout.fillWidth: true
-            home: root.home
+            browse: root.browse
             backdrop: root.backdrop
         }
         FilterBar {
             id: filterBar
             Layout.fillWidth: true
-            home: root.home
+            browse: root.browse
             backdrop: root.backdrop
         }
         Item {
@@ -42,7 +42,7 @@ RowLayout {
             Text {
                 objectName: "noTakesText"
                 anchors.centerIn: parent
-                visible: root.home.view === HomeScreen.NoTakesView
+                visible: root.browse.view === BrowseController.NoTakesView
                 text: qsTranslate("SharedMessages", "No takes found with selected filters")
                 color: LiquidGlass.textTertiary
                 font.pixelSize: 14
@@ -50,16 +50,16 @@ RowLayout {
             SceneSummary {
                 objectName: "sceneSummary"
                 anchors.fill: parent
-                visible: root.home.view === HomeScreen.SummaryView
-                model: root.home.sceneSummary
+                visible: root.browse.view === BrowseController.SummaryView
+                model: root.browse.sceneSummary
                 backdrop: root.backdrop
             }
             TakeTable {
                 objectName: "takeTable"
                 anchors.fill: parent
-                visible: root.home.view === HomeScreen.TableView
-                model: root.home.takeTable
-                onTakeChosen: row => root.home.chooseTakeAt(row)
+                visible: root.browse.view === BrowseController.TableView
+                model: root.browse.takeTable
+                onTakeChosen: row => root.browse.chooseTakeAt(row)
             }
         }
     }
@@ -67,7 +67,7 @@ RowLayout {
     Item {
         objectName: "detailRegion"
         Layout.fillHeight: true
-        Layout.preferredWidth: root.home.hasSelection ? 320 : 0
+        Layout.preferredWidth: root.browse.hasSelection ? 320 : 0
         clip: true
         Behavior on Layout.preferredWidth { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
 
@@ -76,10 +76,10 @@ RowLayout {
             objectName: "detailPanel"
             anchors.fill: parent
             anchors.leftMargin: 12
-            visible: root.home.hasSelection
+            visible: root.browse.hasSelection
             backdrop: root.backdrop
-            details: root.home.selectedDetails
-            onCloseRequested: root.home.closeDetail()
+            details: root.browse.selectedDetails
+            onCloseRequested: root.browse.closeDetail()
         }
     }
 }

@@ -10,7 +10,7 @@ import Moravel
 FocusScope {
     id: root
 
-    required property HomeScreen home
+    required property BrowseController browse
 
     function focusSearch() {
         content.focusSearch();
@@ -37,7 +37,7 @@ FocusScope {
         TitleBar {
             Layout.fillWidth: true
             backdrop: background
-            onSettingsRequested: root.home.openSettings()
+            onSettingsRequested: App.settings.openSettings()
         }
 
         Item {
@@ -48,18 +48,18 @@ FocusScope {
                 objectName: "emptyState"
                 anchors.centerIn: parent
                 backdrop: background
-                opacity: root.home.hasExport ? 0 : 1
+                opacity: root.browse.hasExport ? 0 : 1
                 visible: opacity > 0
-                onOpenRequested: root.home.openFile()
+                onOpenRequested: App.document.openFile()
                 Behavior on opacity { NumberAnimation { duration: 250 } }
             }
             ContentArea {
                 id: content
                 objectName: "contentArea"
                 anchors.fill: parent
-                home: root.home
+                browse: root.browse
                 backdrop: background
-                opacity: root.home.hasExport ? 1 : 0
+                opacity: root.browse.hasExport ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity { NumberAnimation { duration: 250 } }
             }

@@ -5,21 +5,21 @@ import QtQuick.Layouts
 import Moravel
 
 // The settings: theme, language, recent files, the shortcuts, the version
-// and the welcome wizard. Every change goes to the root or the home screen,
-// which store it; the dialog keeps only what it shows as chosen. Modal; a
-// click outside closes it.
+// and the welcome wizard. Every change goes to the settings or the document
+// controller, which store it; the dialog keeps only what it shows as chosen.
+// Modal; a click outside closes it.
 ModalLayer {
     id: root
 
     property Item backdrop: null
-    // Set from the home screen each time the dialog opens.
+    // Set from the controllers each time the dialog opens.
     property var currentLocale: null
     property var currentRecentFiles: []
     readonly property string modifier: Qt.platform.os === "osx" ? "⌘" : "Ctrl"
 
     function open() {
-        root.currentLocale = App.home.localeOverride;
-        root.currentRecentFiles = App.home.recentFiles;
+        root.currentLocale = App.settings.localeOverride;
+        root.currentRecentFiles = App.document.recentFiles;
         sections.contentY = 0;
         root.show();
     }
@@ -29,7 +29,7 @@ ModalLayer {
     }
 
     function setLocale(code) {
-        App.home.setLocaleOverride(code);
+        App.settings.setLocaleOverride(code);
         root.currentLocale = code;
     }
 
@@ -356,7 +356,7 @@ ModalLayer {
                                 cursorShape: Qt.PointingHandCursor
                             }
                             TapHandler {
-                                onTapped: App.toggleTheme()
+                                onTapped: App.settings.toggleTheme()
                             }
                         }
                     }
@@ -405,7 +405,7 @@ ModalLayer {
                             path: modelData
                             onTapped: {
                                 root.close();
-                                App.home.loadFile(path);
+                                App.document.loadFile(path);
                             }
                         }
                     }
@@ -416,7 +416,7 @@ ModalLayer {
                         label: qsTr("Clear recent files")
                         tint: LiquidGlass.accentRed
                         onTapped: {
-                            App.home.clearRecentFiles();
+                            App.document.clearRecentFiles();
                             root.currentRecentFiles = [];
                         }
                     }
@@ -455,7 +455,7 @@ ModalLayer {
                         label: qsTr("Show welcome wizard")
                         tint: LiquidGlass.accent
                         onTapped: {
-                            App.home.showOnboardingAgain();
+                            App.settings.showOnboardingAgain();
                             root.close();
                         }
                     }

@@ -8,7 +8,7 @@ import Moravel
 GlassContainer {
     id: root
 
-    required property HomeScreen home
+    required property BrowseController browse
 
     blur: 24
     radius: 14
@@ -22,26 +22,26 @@ GlassContainer {
             objectName: "openFileButton"
             iconName: "folder_open"
             text: qsTr("Open file")
-            onClicked: root.home.openFile()
+            onClicked: App.document.openFile()
         }
         ExportDropdown {
             objectName: "exportButton"
-            enabled: root.home.filteredCount > 0
-            onFormatChosen: format => root.home.exportAs(format)
+            enabled: root.browse.filteredCount > 0
+            onFormatChosen: format => App.exporter.exportAs(format)
         }
         ViewToggleButton {
             objectName: "viewToggle"
-            showSummary: root.home.showSummary
-            onClicked: root.home.toggleView()
+            showSummary: root.browse.showSummary
+            onClicked: root.browse.toggleView()
         }
         ProductionPill {
             objectName: "productionPill"
             Layout.fillWidth: true
-            name: root.home.productionName
+            name: root.browse.productionName
         }
         StatusPill {
             objectName: "statusPill"
-            text: root.home.statusText
+            text: root.browse.statusText
         }
     }
 }

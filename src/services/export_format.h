@@ -1,13 +1,21 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
 namespace moravel {
 
+// The forms sit in a namespace with a meta-object of its own, so that the
+// desktop app's QML names them (ExportFormat.Markdown) instead of counting.
+namespace exports {
+Q_NAMESPACE
 // Declaration order is part of the contract: the index of each value.
 enum class ExportFormat { AppleNotes, Markdown, Text, Csv, Html };
+Q_ENUM_NS(ExportFormat)
+} // namespace exports
+using exports::ExportFormat;
 
 // The outcome of one export.
 struct ExportResult {

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Moravel
 
 // Every field of the selected take. Stateless: it shows `details` and asks
-// to be closed; the home screen clears the selection.
+// to be closed; the browse controller clears the selection.
 GlassContainer {
     id: root
 

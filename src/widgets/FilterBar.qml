@@ -5,11 +5,11 @@ import QtQuick.Layouts
 import Moravel
 
 // The filter row under the toolbar: production, notes search, good only.
-// It shows the home screen's filter values and hands every change back.
+// It shows the browse controller's filter values and hands every change back.
 GlassContainer {
     id: root
 
-    required property HomeScreen home
+    required property BrowseController browse
 
     function focusSearch() {
         search.focusField();
@@ -25,20 +25,20 @@ GlassContainer {
 
         ProductionComboBox {
             objectName: "productionCombo"
-            visible: root.home.titles.length >= 2
-            titles: root.home.titles
-            selectedTitle: root.home.selectedTitle
-            onTitleChosen: title => root.home.selectedTitle = title
+            visible: root.browse.titles.length >= 2
+            titles: root.browse.titles
+            selectedTitle: root.browse.selectedTitle
+            onTitleChosen: title => root.browse.selectedTitle = title
         }
         SearchField {
             id: search
-            text: root.home.searchText
-            onEdited: text => root.home.searchText = text
+            text: root.browse.searchText
+            onEdited: text => root.browse.searchText = text
         }
         GoodOnlyChip {
             objectName: "goodOnlyChip"
-            active: root.home.goodOnly
-            onClicked: root.home.goodOnly = !root.home.goodOnly
+            active: root.browse.goodOnly
+            onClicked: root.browse.goodOnly = !root.browse.goodOnly
         }
         Item {
             Layout.fillWidth: true

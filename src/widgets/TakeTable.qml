@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Moravel
 
 // The sortable take table: a fixed header over a lazily built list of rows.
-// Sorting and selection live in the model and the home screen.
+// Sorting and selection live in the model and the browse controller.
 ColumnLayout {
     id: root
 

@@ -1,4 +1,5 @@
 #include "app_root.h"
+#include "export_menu_model.h"
 #include "fresh_settings.h"
 #include "preferences.h"
 
@@ -45,91 +46,28 @@ TEST_F(PreferencesStore, ValuesSurviveANewInstanceAndRemovalsDropTheKeys)
     EXPECT_EQ(store.allKeys().size(), 2); // "is_dark_mode" and "onboarding_shown", nothing else
 }
 
-struct LanguageCase {
-    const char *name;
-    QStringList system;
-    std::optional<QString> storedOverride;
-    const char *expected;
-};
-
-class LanguageResolution : public FreshSettings, public ::testing::WithParamInterface<LanguageCase> {};
-
-TEST_P(LanguageResolution, OverrideAloneElseTheSystemList)
-{
-    Preferences preferences;
-    preferences.setLocaleOverride(GetParam().storedOverride);
-    const AppRoot root(preferences, GetParam().system);
-    EXPECT_EQ(root.languageCode(), QLatin1String(GetParam().expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanguageResolution,
-    ::testing::Values(LanguageCase{"germanThenItalian", {u"de"_s, u"it"_s}, std::nullopt, "it"},
-                      LanguageCase{"germanOnly", {u"de"_s}, std::nullopt, "en"},
-                      LanguageCase{"swissItalian", {u"it-CH"_s}, std::nullopt, "it"},
-                      LanguageCase{"overrideOnEnglishSystem", {u"en-US"_s}, u"it"_s, "it"},
-                      // The override is the whole request: the system's Italian plays no part.
-                      LanguageCase{"unsupportedOverride", {u"it"_s}, u"fr"_s, "en"}),
-    [](const auto &test) { return test.param.name; });
-
 using Root = FreshSettings;
+using Wiring = moravel::testing::Controllers;
 
-TEST_F(Root, AnnouncesOnlyRealLanguageChangesAndFollowsTheSystemAgain)
+TEST_F(Wiring, ALanguageChosenInTheSettingsRetranslatesTheTextsMadeInCpp)
 {
-    Preferences preferences;
-    AppRoot root(preferences, {QStringLiteral("de"), QStringLiteral("it")});
-    QSignalSpy changed(&root, &AppRoot::languageChanged);
+    ASSERT_TRUE(load(write(QStringLiteral("a.json"), moravel::testing::twoProductions())));
+    browse->setGoodOnly(true);
+    EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  2 shown"));
+    QSignalSpy announced(browse, &BrowseController::filteredChanged);
+    QSignalSpy menu(root->exportMenu(), &QAbstractItemModel::dataChanged);
 
-    root.setLocale(QStringLiteral("it")); // already Italian through the system
-    EXPECT_EQ(changed.size(), 0);
-    root.setLocale(QStringLiteral("en"));
-    EXPECT_EQ(root.language(), Language::English);
-    EXPECT_EQ(changed.size(), 1);
-    root.setLocale(QVariant::fromValue(nullptr));
-    EXPECT_EQ(root.language(), Language::Italian);
-    EXPECT_EQ(changed.size(), 2);
-}
-
-TEST_F(Root, LanguageChosenOnTheHomeScreenIsStoredAndRetranslatesItsTexts)
-{
-    Preferences preferences;
-    AppRoot root(preferences, {QStringLiteral("en")});
-    HomeScreen &home = *root.home();
-    ASSERT_TRUE(moravel::testing::loadAndWait(
-        home, write(QStringLiteral("a.json"), moravel::testing::twoProductions())));
-    home.setGoodOnly(true);
-    EXPECT_EQ(home.statusText(), QStringLiteral("2/4 good  |  2 shown"));
-    QSignalSpy announced(&home, &HomeScreen::filteredChanged);
-
-    home.setLocaleOverride(QStringLiteral("it"));
-    EXPECT_EQ(root.languageCode(), QStringLiteral("it"));
-    EXPECT_EQ(Preferences().localeOverride(), QStringLiteral("it"));
-    EXPECT_EQ(home.localeOverride(), QVariant(QStringLiteral("it")));
+    settings->setLocaleOverride(QStringLiteral("it"));
+    EXPECT_EQ(settings->languageCode(), QStringLiteral("it"));
     EXPECT_EQ(announced.size(), 1);
-    EXPECT_EQ(home.statusText(), QStringLiteral("2/4 buone  |  2 visualizzate"));
+    EXPECT_EQ(menu.size(), 1);
+    EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 buone  |  2 visualizzate"));
 
-    home.setLocaleOverride(QVariant::fromValue(nullptr));
-    EXPECT_EQ(root.languageCode(), QStringLiteral("en"));
-    EXPECT_EQ(Preferences().localeOverride(), std::nullopt);
-    EXPECT_TRUE(home.localeOverride().isNull());
+    settings->setLocaleOverride(QVariant::fromValue(nullptr));
+    EXPECT_EQ(settings->languageCode(), QStringLiteral("en"));
     EXPECT_EQ(announced.size(), 2);
-    EXPECT_EQ(home.statusText(), QStringLiteral("2/4 good  |  2 shown"));
-}
-
-TEST_F(Root, ThemeSwitchesAtOnceAndIsRestoredOnTheNextStart)
-{
-    Preferences preferences;
-    {
-        AppRoot root(preferences, {});
-        EXPECT_TRUE(root.isDarkMode());
-        QSignalSpy changed(&root, &AppRoot::isDarkModeChanged);
-        root.toggleTheme();
-        EXPECT_FALSE(root.isDarkMode());
-        EXPECT_EQ(changed.size(), 1);
-        EXPECT_FALSE(Preferences().isDarkMode());
-    }
-    AppRoot restarted(preferences, {});
-    EXPECT_FALSE(restarted.isDarkMode());
+    EXPECT_EQ(menu.size(), 2);
+    EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  2 shown"));
 }
 
 TEST_F(Root, TheQmlSingletonIsTheHostsInstanceAndStaysTheHosts)

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "home_screen.h"
+#include "app_root.h"
+#include "browse_controller.h"
+#include "document_controller.h"
+#include "preferences.h"
+#include "settings_controller.h"
 
 #include <QFile>
 #include <QSettings>
@@ -8,6 +12,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 #include <ostream>
 #include <vector>
@@ -54,11 +61,42 @@ inline QByteArray twoProductions()
          "created_at": "2024-03-01T08:30:00Z"}]})";
 }
 
-inline bool loadAndWait(HomeScreen &home, const QString &path)
+inline bool loadAndWait(DocumentController &document, const QString &path)
 {
-    home.loadFile(path);
-    return QTest::qWaitFor([&home] { return !home.loading(); }, 10000);
+    document.loadFile(path);
+    return QTest::qWaitFor([&document] { return !document.loading(); }, 10000);
 }
+
+// The controllers wired by the application root, made once the store is
+// empty; the system speaks English.
+class Controllers : public FreshSettings {
+protected:
+    void SetUp() override
+    {
+        FreshSettings::SetUp();
+        preferences.emplace();
+        root = std::make_unique<AppRoot>(*preferences, QStringList{QStringLiteral("en")});
+        settings = root->settings();
+        document = root->document();
+        browse = root->browse();
+    }
+
+    bool load(const QString &path) { return loadAndWait(*document, path); }
+
+    // The first file loaded; tests that need other files write their own.
+    QString loadTwoProductions()
+    {
+        const QString path = write(QStringLiteral("day1.json"), twoProductions());
+        EXPECT_TRUE(load(path));
+        return path;
+    }
+
+    std::optional<Preferences> preferences;
+    std::unique_ptr<AppRoot> root;
+    SettingsController *settings = nullptr;
+    DocumentController *document = nullptr;
+    BrowseController *browse = nullptr;
+};
 
 inline std::vector<int64_t> ids(const TakeList &takes)
 {

@@ -1,9 +1,11 @@
 #include "app_session.h"
 
 #include "app_root.h"
-#include "home_screen.h"
+#include "browse_controller.h"
+#include "document_controller.h"
 #include "liquid_glass.h"
 #include "preferences.h"
+#include "settings_controller.h"
 #include "ui_options.h"
 #include "window_placement.h"
 
@@ -83,7 +85,7 @@ AppSession::AppSession(const Options &options)
     AppRoot::setInstance(m_root.get());
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
-    m_root->setEngine(m_engine.get());
+    m_root->settings()->setEngine(m_engine.get());
     m_engine->load(QUrl(QStringLiteral("qrc:/Moravel/main/Main.qml")));
     if (m_engine->rootObjects().isEmpty())
         qFatal("Main.qml did not load");
@@ -104,9 +106,19 @@ AppSession::~AppSession()
     m_root.reset();
 }
 
-HomeScreen &AppSession::home() const
+SettingsController &AppSession::settings() const
 {
-    return *m_root->home();
+    return *m_root->settings();
+}
+
+DocumentController &AppSession::document() const
+{
+    return *m_root->document();
+}
+
+BrowseController &AppSession::browse() const
+{
+    return *m_root->browse();
 }
 
 LiquidGlass &AppSession::palette() const

@@ -14,9 +14,11 @@ class QQuickWindow;
 
 namespace moravel {
 class AppRoot;
-class HomeScreen;
+class BrowseController;
+class DocumentController;
 class LiquidGlass;
 class Preferences;
+class SettingsController;
 } // namespace moravel
 
 // The real application, as the host program builds it: preferences, root,
@@ -34,8 +36,9 @@ public:
     ~AppSession();
 
     QQuickWindow &window() const { return *m_window; }
-    moravel::AppRoot &root() const { return *m_root; }
-    moravel::HomeScreen &home() const;
+    moravel::SettingsController &settings() const;
+    moravel::DocumentController &document() const;
+    moravel::BrowseController &browse() const;
     moravel::LiquidGlass &palette() const;
 
     // The item with this objectName; fails the test when there is none.

@@ -3,9 +3,11 @@
 #include "app_session.h"
 
 #include "app_root.h"
-#include "home_screen.h"
+#include "browse_controller.h"
+#include "document_controller.h"
 #include "liquid_glass.h"
 #include "preferences.h"
+#include "settings_controller.h"
 #include "take_table_model.h"
 
 #include <QElapsedTimer>
@@ -43,7 +45,7 @@ bool near(const QColor &actual, const QColor &expected, int tolerance = 3)
 void loadSample(AppSession &app)
 {
     app.dropFiles({kSample});
-    QTRY_VERIFY(app.home().hasExport());
+    QTRY_VERIFY(app.browse().hasExport());
     QTest::qWait(kSettle);
 }
 
@@ -218,14 +220,14 @@ void GuiTest::dropWithoutJsonShowsAnErrorOnRed()
              QStringLiteral("Sono supportati solo file .json"));
     QCOMPARE(bar->property("color").value<QColor>(), LiquidGlass::accentRed());
     QVERIFY(!app.item(QStringLiteral("dropOverlay"))->isVisible());
-    QVERIFY(!app.home().hasExport());
+    QVERIFY(!app.browse().hasExport());
 }
 
 void GuiTest::headerSortsAndRowsSelect()
 {
     AppSession app;
     loadSample(app);
-    TakeTableModel *model = app.home().takeTable();
+    TakeTableModel *model = app.browse().takeTable();
 
     click(app, QStringLiteral("header3"));
     QTRY_COMPARE(model->sortColumn(), 3);
@@ -247,21 +249,21 @@ void GuiTest::headerSortsAndRowsSelect()
     QQuickItem *detail = app.item(QStringLiteral("detailRegion"));
     QCOMPARE(detail->width(), 0.0);
     click(app, QStringLiteral("takeRow0"));
-    QTRY_VERIFY(app.home().hasSelection());
+    QTRY_VERIFY(app.browse().hasSelection());
     QTRY_COMPARE(detail->width(), 320.0);
     QCOMPARE(app.item(QStringLiteral("takeRow0"))->property("color").value<QColor>(),
              LiquidGlass::alpha(LiquidGlass::accent(), 0.15));
     QVERIFY(app.item(QStringLiteral("detailPanel"))->isVisible());
     QVERIFY(app.visibleTexts().contains(u"Take details"_s));
     click(app, QStringLiteral("takeRow0"));
-    QTRY_VERIFY(!app.home().hasSelection());
+    QTRY_VERIFY(!app.browse().hasSelection());
     QVERIFY(!app.item(QStringLiteral("detailPanel"))->isVisible()); // at once, while the region narrows
     QTRY_COMPARE(detail->width(), 0.0);
 
     click(app, QStringLiteral("takeRow1"));
     QTRY_COMPARE(detail->width(), 320.0);
     click(app, QStringLiteral("closeDetail"));
-    QTRY_VERIFY(!app.home().hasSelection());
+    QTRY_VERIFY(!app.browse().hasSelection());
 }
 
 void GuiTest::aLongNoteIsShortenedOnScreen()
@@ -275,7 +277,7 @@ void GuiTest::aLongNoteIsShortenedOnScreen()
     file.close();
     AppSession app;
     app.dropFiles({path});
-    QTRY_VERIFY(app.home().hasExport());
+    QTRY_VERIFY(app.browse().hasExport());
     QTest::qWait(kSettle);
 
     const QString cell = app.item(QStringLiteral("takeRow0"))->property("notes").toString();
@@ -328,30 +330,30 @@ void GuiTest::filterBarDrivesTheFiltersAndShortcutsReachIt()
     QTRY_VERIFY(field->hasActiveFocus());
     for (const char key : {'B', 'O', 'O', 'M'})
         QTest::keyClick(&app.window(), key, Qt::ShiftModifier);
-    QTRY_COMPARE(app.home().searchText(), QStringLiteral("BOOM"));
+    QTRY_COMPARE(app.browse().searchText(), QStringLiteral("BOOM"));
     QTRY_VERIFY(clear->isVisible());
     QCOMPARE(app.item(QStringLiteral("statusText"))->property("text").toString(),
              QStringLiteral("5/9 good  |  1 shown"));
 
     click(app, QStringLiteral("clearSearch"));
-    QTRY_COMPARE(app.home().searchText(), QString());
+    QTRY_COMPARE(app.browse().searchText(), QString());
     QCOMPARE(field->property("text").toString(), QString());
     QTRY_VERIFY(!clear->isVisible());
 
     QQuickItem *chip = app.item(QStringLiteral("goodOnlyChip"));
     click(app, QStringLiteral("goodOnlyChip"));
-    QTRY_VERIFY(app.home().goodOnly());
+    QTRY_VERIFY(app.browse().goodOnly());
     QTRY_VERIFY(chip->property("active").toBool());
     QVERIFY(app.visibleTexts().contains(QStringLiteral("check")));
 
     // A search with no match leaves the no-takes text in place of the table.
-    app.home().setSearchText(QStringLiteral("no note says this"));
+    app.browse().setSearchText(QStringLiteral("no note says this"));
     QTRY_VERIFY(app.item(QStringLiteral("noTakesText"))->isVisible());
     QVERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
 
     QTest::keyClick(&app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!app.home().goodOnly());
-    QCOMPARE(app.home().searchText(), QString());
+    QTRY_VERIFY(!app.browse().goodOnly());
+    QCOMPARE(app.browse().searchText(), QString());
     QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
     QTRY_VERIFY(!chip->property("active").toBool());
 }
@@ -378,7 +380,7 @@ void GuiTest::viewToggleNamesTheOtherView()
     QCOMPARE(toggle->property("text").toString(), toSummary);
 
     click(app, QStringLiteral("viewToggle"));
-    QTRY_VERIFY(app.home().showSummary());
+    QTRY_VERIFY(app.browse().showSummary());
     QCOMPARE(toggle->property("text").toString(), toTable);
     QTRY_VERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
     // One card per scene, lowest scene first; the sample's scene 12 has 2 of 3 takes good.
@@ -387,7 +389,7 @@ void GuiTest::viewToggleNamesTheOtherView()
     QVERIFY(app.visibleTexts().contains(u"2 (67%)"_s));
 
     click(app, QStringLiteral("viewToggle"));
-    QTRY_VERIFY(!app.home().showSummary());
+    QTRY_VERIFY(!app.browse().showSummary());
     QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
 }
 
@@ -433,13 +435,13 @@ void GuiTest::settingsSwitchLanguageAndThemeAndForgetRecentFiles()
 
     QVERIFY(app.visibleTexts().contains(u"Dark theme"_s));
     click(app, QStringLiteral("themeSwitch"));
-    QTRY_VERIFY(!app.root().isDarkMode());
+    QTRY_VERIFY(!app.settings().isDarkMode());
     QTRY_VERIFY(app.visibleTexts().contains(u"Light theme"_s));
     QVERIFY(dialog->property("opened").toBool());
 
     click(app, QStringLiteral("clearRecentFiles"));
     QTRY_VERIFY(app.visibleTexts().contains(u"No recent files"_s));
-    QVERIFY(app.home().recentFiles().isEmpty());
+    QVERIFY(app.document().recentFiles().isEmpty());
 
     QTest::keyClick(&app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -449,17 +451,17 @@ void GuiTest::settingsReopenARecentFileOrAskForTheWizardAgain()
 {
     AppSession app;
     loadSample(app);
-    app.home().finishOnboarding();
+    app.settings().finishOnboarding();
     QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("settingsDialog"));
-    app.home().openSettings();
+    app.settings().openSettings();
     QTRY_VERIFY(dialog->property("opened").toBool());
     QTRY_VERIFY(app.item(QStringLiteral("recentFile0"))->width() > 0); // laid out
     click(app, QStringLiteral("recentFile0"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
-    QTRY_VERIFY(!app.home().loading());
-    QCOMPARE(app.home().windowTitle(), u"Moravel — sample_takes.json"_s);
+    QTRY_VERIFY(!app.document().loading());
+    QCOMPARE(app.document().windowTitle(), u"Moravel — sample_takes.json"_s);
 
-    app.home().openSettings();
+    app.settings().openSettings();
     QTRY_VERIFY(dialog->property("opened").toBool());
     QMetaObject::invokeMethod(app.item(QStringLiteral("showWelcomeWizard")), "tapped"); // below the fold
     QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -540,9 +542,9 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     writeTakes(path, 80);
     AppSession app({{u"en-US"_s}, true, welcome});
     app.window().resize(1100, 1080); // tall enough for a row under every control
-    app.home().loadFile(path);
-    QTRY_VERIFY(app.home().hasExport());
-    app.home().setGoodOnly(true);
+    app.document().loadFile(path);
+    QTRY_VERIFY(app.browse().hasExport());
+    app.browse().setGoodOnly(true);
     QTest::qWait(kSettle);
     QQuickItem *dialog = app.item(welcome ? u"onboardingDialog"_s : u"settingsDialog"_s);
     QQuickItem *table = app.item(QStringLiteral("takeRows"));
@@ -566,7 +568,7 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
         QVERIFY2(!app.showsItemOf("QQuickPopupItem"), qPrintable(what));
         QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(100);
-        QVERIFY2(!app.home().hasSelection(), qPrintable(what));
+        QVERIFY2(!app.browse().hasSelection(), qPrintable(what));
     };
 
     open();
@@ -594,8 +596,8 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     QVERIFY(dialog->hasActiveFocus());
     QTest::keyClick(&app.window(), Qt::Key_Escape); // closes the settings, not the wizard
     QTest::qWait(100);
-    QVERIFY(app.home().goodOnly());
-    QCOMPARE(app.home().searchText(), QString());
+    QVERIFY(app.browse().goodOnly());
+    QCOMPARE(app.browse().searchText(), QString());
     for (const char *fileDialog : {"openDialog", "saveDialog"})
         QVERIFY(!app.window().findChild<QObject *>(QLatin1String(fileDialog))->property("visible").toBool());
     QCOMPARE(dialog->isVisible(), welcome);
@@ -605,7 +607,7 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     QTRY_VERIFY(!dialog->isVisible());
     // The focus is back in the screen, and with it the shortcuts.
     QTest::keyClick(&app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!app.home().goodOnly());
+    QTRY_VERIFY(!app.browse().goodOnly());
 }
 
 void GuiTest::theSettingsOpenAtTheTopEveryTime()
@@ -614,7 +616,7 @@ void GuiTest::theSettingsOpenAtTheTopEveryTime()
     loadSample(app);
     QQuickItem *sections = app.item(QStringLiteral("settingsSections"));
     for (int opening = 0; opening < 2; ++opening) {
-        app.home().openSettings();
+        app.settings().openSettings();
         QTRY_VERIFY(app.item(QStringLiteral("settingsDialog"))->isVisible());
         QCOMPARE(sections->property("contentY").toReal(), 0.0);
         turnWheel(app, app.centreOf(sections), 5);
@@ -638,13 +640,13 @@ void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
         Qt::DirectConnection);
     app.dropFiles({path});
     // Reading and parsing run elsewhere: the drop returns at once and the bar shows.
-    QVERIFY(!app.home().hasExport());
+    QVERIFY(!app.browse().hasExport());
     QVERIFY(app.item(QStringLiteral("loadingBar"))->isVisible());
     const int before = frames;
-    QTRY_VERIFY_WITH_TIMEOUT(app.home().hasExport(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.browse().hasExport(), 30000);
     QVERIFY2(frames > before + 2, "the window kept drawing while the file loaded");
     QTRY_VERIFY(!app.item(QStringLiteral("loadingBar"))->isVisible());
-    QCOMPARE(app.home().filteredCount(), kTakes);
+    QCOMPARE(app.browse().filteredCount(), kTakes);
 }
 
 void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden_data()
@@ -666,18 +668,18 @@ void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden()
     writeTakes(empty, 0);
     AppSession app;
     app.dropFiles({large});
-    QTRY_VERIFY_WITH_TIMEOUT(app.home().filteredCount() == 40000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.browse().filteredCount() == 40000, 10000);
     QTRY_VERIFY(app.item(QStringLiteral("takeRows"))->property("count").toInt() == 40000);
     QTest::qWait(kSettle);
     if (bySummary)
         click(app, QStringLiteral("viewToggle"));
     else
-        app.home().setSearchText(QStringLiteral("no note says this"));
+        app.browse().setSearchText(QStringLiteral("no note says this"));
     QTRY_VERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
 
     app.dropFiles({empty});
-    QTRY_VERIFY(!app.home().loading());
-    QCOMPARE(app.home().windowTitle(), u"Moravel — empty.json"_s);
+    QTRY_VERIFY(!app.document().loading());
+    QCOMPARE(app.document().windowTitle(), u"Moravel — empty.json"_s);
     const QSize size = app.window().size();
     app.window().resize(size + QSize(120, 80));
     QTest::qWait(kSettle);
@@ -712,13 +714,14 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
     QTest::qWait(50);
     QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
 
-    QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier); // Markdown too
     QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("MD (*.md)")});
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     // Nothing to export: the button fades and opens nothing, Ctrl+E does nothing.
-    app.home().setSearchText(QStringLiteral("no note says this"));
+    app.browse().setSearchText(QStringLiteral("no note says this"));
     QQuickItem *button = app.item(QStringLiteral("exportButton"));
     QTRY_COMPARE(button->opacity(), 0.4);
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(button));
@@ -755,7 +758,7 @@ void GuiTest::exportMenuListsTheFiveFormsAndFollowsTheLanguage()
                                      u"exportText Plain text (.txt)"_s}));
     QVERIFY(app.visibleTexts().contains(u"Spreadsheet (.csv)"_s));
 
-    app.root().setLocale(u"it"_s);
+    app.settings().setLocaleOverride(u"it"_s);
     QTRY_COMPARE(entries(),
                  (QStringList{u"exportAppleNotes Apple Note"_s, u"exportHtml Report HTML"_s,
                               u"exportMarkdown Markdown (.md)"_s, u"exportCsv Foglio di calcolo (.csv)"_s,
@@ -772,7 +775,7 @@ void GuiTest::exportMenuListsTheFiveFormsAndFollowsTheLanguage()
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     // The screen takes the message it shares with the command line from the same catalogue.
-    app.home().setSearchText(u"no note says this"_s);
+    app.browse().setSearchText(u"no note says this"_s);
     QTRY_VERIFY(app.visibleTexts().contains(u"Nessuna take trovata con i filtri selezionati"_s));
 }
 
@@ -789,7 +792,7 @@ void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()
     // reached sooner (a busy machine may only make it later).
     QElapsedTimer fade;
     fade.start();
-    app.root().toggleTheme();
+    app.settings().toggleTheme();
     QCOMPARE(app.palette().darkness(), 1.0);
     QTRY_COMPARE(app.palette().darkness(), 0.0);
     QVERIFY2(fade.elapsed() >= 190, "a theme change fades over 200 ms");

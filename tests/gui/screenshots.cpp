@@ -3,7 +3,9 @@
 #include "app_session.h"
 
 #include "app_root.h"
-#include "home_screen.h"
+#include "browse_controller.h"
+#include "document_controller.h"
+#include "settings_controller.h"
 #include "take_table_model.h"
 #include "ui_options.h"
 
@@ -24,7 +26,7 @@ const QString kSample = QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json"
 void loadSample(AppSession &app)
 {
     app.dropFiles({kSample});
-    QTRY_VERIFY_WITH_TIMEOUT(app.home().hasExport(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.browse().hasExport(), 10000);
     QTest::qWait(600);
 }
 
@@ -78,15 +80,15 @@ int main(int argc, char *argv[])
     });
     ok &= shoot(folder, QStringLiteral("03_filtered"), english, [](AppSession &s) {
         loadSample(s);
-        s.home().setSelectedTitle(QStringLiteral("La Città Sommersa"));
-        s.home().setGoodOnly(true);
-        s.home().setSearchText(QStringLiteral("e"));
-        s.home().chooseTakeAt(0);
+        s.browse().setSelectedTitle(QStringLiteral("La Città Sommersa"));
+        s.browse().setGoodOnly(true);
+        s.browse().setSearchText(QStringLiteral("e"));
+        s.browse().chooseTakeAt(0);
     });
     ok &= shoot(folder, QStringLiteral("04_light"), light, [](AppSession &s) {
         loadSample(s);
-        s.home().takeTable()->sortBy(3);
-        s.home().takeTable()->sortBy(3);
+        s.browse().takeTable()->sortBy(3);
+        s.browse().takeTable()->sortBy(3);
     });
     ok &= shoot(folder, QStringLiteral("05_italian"), italian, [](AppSession &s) {
         loadSample(s);
@@ -105,25 +107,25 @@ int main(int argc, char *argv[])
     });
     ok &= shoot(folder, QStringLiteral("09_summary"), english, [](AppSession &s) {
         loadSample(s);
-        s.home().toggleView();
+        s.browse().toggleView();
         QTest::qWait(300);
         QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("sceneCard1"))));
     });
     ok &= shoot(folder, QStringLiteral("10_detail_italian_light"), {{QStringLiteral("it")}, false},
                 [](AppSession &s) {
                     loadSample(s);
-                    s.home().chooseTakeAt(0);
+                    s.browse().chooseTakeAt(0);
                 });
     ok &= shoot(folder, QStringLiteral("11_detail_dark"), english, [](AppSession &s) {
         loadSample(s);
-        s.home().chooseTakeAt(4);
+        s.browse().chooseTakeAt(4);
     });
     ok &= shoot(folder, QStringLiteral("12_settings"), english, [](AppSession &s) {
         loadSample(s);
-        s.home().openSettings();
+        s.settings().openSettings();
     });
     ok &= shoot(folder, QStringLiteral("13_settings_light_italian"), {{QStringLiteral("it")}, false},
-                [](AppSession &s) { s.home().openSettings(); });
+                [](AppSession &s) { s.settings().openSettings(); });
     ok &= shoot(folder, QStringLiteral("14_welcome"), {{QStringLiteral("en-US")}, true, true},
                 [](AppSession &s) { QTRY_VERIFY(s.item(QStringLiteral("onboardingDialog"))->isVisible()); });
     ok &= shoot(folder, QStringLiteral("15_welcome_last_page_italian_light"),
@@ -144,8 +146,8 @@ int main(int argc, char *argv[])
             R"(", "created_at": "2025-03-06T20:40:00"}]})");
         file.close();
         s.dropFiles({path});
-        QTRY_VERIFY_WITH_TIMEOUT(s.home().hasExport(), 10000);
-        s.home().chooseTakeAt(0);
+        QTRY_VERIFY_WITH_TIMEOUT(s.browse().hasExport(), 10000);
+        s.browse().chooseTakeAt(0);
     });
     // The pointer over a row's note behind each dialog: no row lights up, no tooltip shows.
     ok &= shoot(folder, QStringLiteral("17_settings_over_a_row"), english, [](AppSession &s) {
@@ -166,7 +168,7 @@ int main(int argc, char *argv[])
         ok &=
             shoot(folder, QStringLiteral("19_summary_%1").arg(size.width()), english, [size](AppSession &s) {
                 loadSample(s);
-                s.home().toggleView();
+                s.browse().toggleView();
                 resize(s, size);
             });
     }

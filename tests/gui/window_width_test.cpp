@@ -3,8 +3,10 @@
 // ellipsis and what stays on top of the window.
 #include "app_session.h"
 
-#include "home_screen.h"
+#include "browse_controller.h"
+#include "document_controller.h"
 #include "liquid_glass.h"
+#include "settings_controller.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -188,8 +190,8 @@ void WindowWidthTest::sceneGridKeepsItsColumnRuleAtEveryWidth()
     QFETCH(QString, locale);
     AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
     app.dropFiles({m_scenes});
-    QTRY_VERIFY(app.home().hasExport());
-    app.home().toggleView();
+    QTRY_VERIFY(app.browse().hasExport());
+    app.browse().toggleView();
     QTRY_VERIFY(app.item(QStringLiteral("sceneSummary"))->isVisible());
 
     // Steps of a few pixels cross every column boundary near its edge.
@@ -206,7 +208,7 @@ void WindowWidthTest::aNoteOfTwoLinesIsElidedToItsPresentWidth()
     QFETCH(QString, locale);
     AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
     app.dropFiles({m_scenes});
-    QTRY_VERIFY(app.home().hasExport());
+    QTRY_VERIFY(app.browse().hasExport());
     QTest::qWait(kSettle);
 
     // Growing, shrinking and growing again: the ellipsis follows each width.

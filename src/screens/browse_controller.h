@@ -1,14 +1,12 @@
 #pragma once
 
-#include "language.h"
-#include "preferences.h"
 #include "scene_summary_model.h"
+#include "take_filter.h"
 #include "take_table_model.h"
 #include "tavero_export.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,41 +15,33 @@
 
 namespace moravel {
 
-struct ExportPlatform;
-
-// The state of the one screen: the loaded export, the three filters, the
-// selected take, the view mode, the recent files, the language override and
-// the drag state. QML binds to it and forwards user actions; every decision
-// is taken here, so the screen's behaviour is testable without a window.
-class HomeScreen : public QObject {
+// What the user works on in the loaded export: the three filters, the list
+// they let through, the selected take, the view mode, and the two models that
+// show the list. QML binds to it and forwards user actions; every decision is
+// taken here, so the screen's behaviour is testable without a window.
+class BrowseController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the application root")
 
     Q_PROPERTY(bool hasExport READ hasExport NOTIFY exportChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
     // Sorted distinct production titles of the loaded export.
     Q_PROPERTY(QStringList titles READ titles NOTIFY exportChanged)
     // The production filter: null for all productions, else a title (possibly "").
     Q_PROPERTY(QVariant selectedTitle READ selectedTitle WRITE setSelectedTitle NOTIFY filtersChanged)
     Q_PROPERTY(bool goodOnly READ goodOnly WRITE setGoodOnly NOTIFY filtersChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
-    Q_PROPERTY(bool isDragging READ isDragging WRITE setDragging NOTIFY isDraggingChanged)
     // The view the user chose with the toggle; `view` is what is on screen.
     Q_PROPERTY(bool showSummary READ showSummary NOTIFY showSummaryChanged)
-    Q_PROPERTY(View view READ view NOTIFY viewChanged)
+    Q_PROPERTY(moravel::BrowseController::View view READ view NOTIFY viewChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
-    Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
-    // The stored language override ("en", "it", ...) or null.
-    Q_PROPERTY(QVariant localeOverride READ localeOverride NOTIFY localeOverrideChanged)
     // Texts computed here follow the language: they change with it.
     Q_PROPERTY(QString productionName READ productionName NOTIFY filteredChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY filteredChanged)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
-    Q_PROPERTY(TakeTableModel *takeTable READ takeTable CONSTANT)
+    Q_PROPERTY(moravel::TakeTableModel *takeTable READ takeTable CONSTANT)
     // Filled only while it is on screen.
-    Q_PROPERTY(SceneSummaryModel *sceneSummary READ sceneSummary CONSTANT)
+    Q_PROPERTY(moravel::SceneSummaryModel *sceneSummary READ sceneSummary CONSTANT)
     // The selected take for the detail panel (empty without a selection):
     // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes
     // and notesCut (the notes go on beyond what the panel lays out).
@@ -63,12 +53,9 @@ public:
     enum View { NoTakesView, SummaryView, TableView };
     Q_ENUM(View)
 
-    explicit HomeScreen(Preferences &preferences, QObject *parent = nullptr);
-    ~HomeScreen() override;
+    explicit BrowseController(QObject *parent = nullptr);
 
     bool hasExport() const;
-    bool loading() const;
-    QString windowTitle() const;
     QStringList titles() const;
     QVariant selectedTitle() const;
     void setSelectedTitle(const QVariant &title);
@@ -76,13 +63,9 @@ public:
     void setGoodOnly(bool goodOnly);
     QString searchText() const;
     void setSearchText(const QString &text);
-    bool isDragging() const;
-    void setDragging(bool dragging);
     bool showSummary() const;
     View view() const;
     bool hasSelection() const;
-    QStringList recentFiles() const;
-    QVariant localeOverride() const;
     QString productionName() const;
     QString statusText() const;
     int filteredCount() const;
@@ -92,66 +75,46 @@ public:
 
     // The filtered takes, in file order.
     const TakeList &filteredTakes() const;
+    const TakeFilter &filter() const;
     const Take *selectedTake() const;
     std::shared_ptr<const TaveroExport> takeExport() const;
-    // The state change of a successful load, without the file: the export
-    // replaced, filters and selection cleared, the take table shown.
+    // A new export replaces the old: filters and selection cleared, the
+    // take table shown.
     void setExport(std::shared_ptr<const TaveroExport> takeExport);
 
-    // Reads and parses off the UI thread; the state changes on the UI thread
-    // when it is done. Errors are reported through message().
-    Q_INVOKABLE void loadFile(const QString &path);
-    Q_INVOKABLE void openFile();     // asks the QML side for its open dialog
-    Q_INVOKABLE void openSettings(); // asks the QML side for the settings dialog
-    // Exports the filtered takes in the form of that ExportFormat index and
-    // reports the outcome through message(); nothing when no take passes.
-    Q_INVOKABLE void exportAs(int format);
-    void setExportPlatform(ExportPlatform *platform);
-    // The language of exports; the root sets it with every language change.
-    void setLanguage(Language language);
-    Q_INVOKABLE void dropUrls(const QList<QUrl> &urls);
     Q_INVOKABLE void resetFilters();
     Q_INVOKABLE void toggleView();
     Q_INVOKABLE void chooseTakeAt(int tableRow); // a click on a table row
     Q_INVOKABLE void closeDetail();
-    Q_INVOKABLE void clearRecentFiles();
-    Q_INVOKABLE void setLocaleOverride(const QVariant &code);
-    // Asks for the welcome wizard on the first start; it counts as shown
-    // only once it has been closed, so a start cut short asks again.
-    Q_INVOKABLE void checkOnboarding();
-    Q_INVOKABLE void finishOnboarding();
-    // From the settings: the wizard shows again at the next start.
-    Q_INVOKABLE void showOnboardingAgain();
     // Texts computed in C++ are recomputed for the new language.
     void retranslate();
 
 signals:
     void exportChanged();
-    void loadingChanged();
-    void windowTitleChanged();
     void filtersChanged();
     void filteredChanged();
-    void isDraggingChanged();
     void showSummaryChanged();
     void viewChanged();
     void selectionChanged();
-    void recentFilesChanged();
-    void localeOverrideChanged();
-    void openFileRequested();
-    void settingsRequested();
-    void onboardingRequested();
-    void localeRequested(const QVariant &code);
-    // A transient message at the bottom of the window.
-    void message(const QString &text, bool isError);
 
 private:
-    void addRecentFile(const QString &path);
+    bool anyFilter() const;
     void selectTake(const Take *take);
     void refilter();
     void updateViews(bool listChanged);
 
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::shared_ptr<const TaveroExport> m_export;
+    QStringList m_titles;
+    qsizetype m_goodCount = 0;
+    std::optional<QString> m_selectedTitle;
+    TakeFilter m_filter;
+    TakeList m_filtered;
+    const Take *m_selectedTake = nullptr;
+    bool m_showSummary = false;
+    View m_view = NoTakesView;
+    bool m_tableStale = false; // the list changed while the table was off screen
+    TakeTableModel *m_table = nullptr;
+    SceneSummaryModel *m_summary = nullptr;
 };
 
 } // namespace moravel

@@ -1,8 +1,8 @@
 #include "app_root.h"
+#include "export_controller.h"
 #include "export_service.h"
 #include "fake_platform.h"
 #include "fresh_settings.h"
-#include "home_screen.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,31 +21,28 @@ using moravel::testing::twoProductions;
 
 namespace {
 
-constexpr int kNotes = static_cast<int>(ExportFormat::AppleNotes);
-constexpr int kMarkdown = static_cast<int>(ExportFormat::Markdown);
-constexpr int kCsv = static_cast<int>(ExportFormat::Csv);
+constexpr ExportFormat kNotes = ExportFormat::AppleNotes;
+constexpr ExportFormat kMarkdown = ExportFormat::Markdown;
+constexpr ExportFormat kCsv = ExportFormat::Csv;
 
-class HomeExport : public moravel::testing::FreshSettings {
+class Export : public moravel::testing::Controllers {
 protected:
     void SetUp() override
     {
-        FreshSettings::SetUp();
-        home.setExportPlatform(&platform);
-        ASSERT_TRUE(loadAndWait(home, write(QStringLiteral("day1.json"), twoProductions())));
+        Controllers::SetUp();
+        root->exporter()->setPlatform(&platform);
+        loadTwoProductions();
     }
 
     // Runs one export to its end; the messages it showed.
-    QList<QList<QVariant>> exportAs(int format)
+    QList<QList<QVariant>> exportAs(ExportFormat format)
     {
-        QSignalSpy messages(&home, &HomeScreen::message);
-        home.exportAs(format);
+        QSignalSpy messages(root->exporter(), &ExportController::message);
+        root->exporter()->exportAs(format);
         QTest::qWait(50); // every step of a fake platform ends on the next turn of the loop
         return messages;
     }
 
-    Preferences preferences;
-    AppRoot root{preferences, {QStringLiteral("en")}};
-    HomeScreen &home = *root.home();
     FakeSaveDialog dialog;
     FakeRunner runner;
     FakeLauncher launcher;
@@ -56,11 +53,11 @@ protected:
         }};
 };
 
-TEST_F(HomeExport, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
+TEST_F(Export, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
 {
     struct Case {
         const char *production; // nullptr: every production
-        int format;
+        ExportFormat format;
         const char *suggestedName;
         const char *firstLine;
     };
@@ -69,7 +66,7 @@ TEST_F(HomeExport, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
         {"beta", kCsv, "moravel_beta.csv", "Project,Scene,Take,Status,Notes,Date"},
     };
     for (const Case &c : cases) {
-        home.setSelectedTitle(c.production ? QVariant(QString::fromUtf8(c.production)) : QVariant());
+        browse->setSelectedTitle(c.production ? QVariant(QString::fromUtf8(c.production)) : QVariant());
         dialog.answer =
             folder() + QStringLiteral("/out.") + QString::fromUtf8(c.suggestedName).section(u'.', -1);
         const auto messages = exportAs(c.format);
@@ -85,19 +82,19 @@ TEST_F(HomeExport, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
     }
 }
 
-TEST_F(HomeExport, CancelSaysNothingAndAnEmptyListAsksNothing)
+TEST_F(Export, CancelSaysNothingAndAnEmptyListAsksNothing)
 {
     dialog.answer.reset();
     EXPECT_TRUE(exportAs(kMarkdown).isEmpty());
     EXPECT_TRUE(launcher.opened.isEmpty());
 
     dialog.asked.clear();
-    home.setSearchText(QStringLiteral("no take says this"));
+    browse->setSearchText(QStringLiteral("no take says this"));
     EXPECT_TRUE(exportAs(kMarkdown).isEmpty());
     EXPECT_TRUE(dialog.asked.isEmpty());
 }
 
-TEST_F(HomeExport, NotesSayDoneOrThatTheFallbackRanInTheActiveLanguage)
+TEST_F(Export, NotesSayDoneOrThatTheFallbackRanInTheActiveLanguage)
 {
     const auto expectMessage = [this](const QString &text) {
         const auto messages = exportAs(kNotes);
@@ -106,20 +103,20 @@ TEST_F(HomeExport, NotesSayDoneOrThatTheFallbackRanInTheActiveLanguage)
         EXPECT_FALSE(messages[0][1].toBool());
     };
     expectMessage(QStringLiteral("Exported successfully"));
-    root.setLocale(QStringLiteral("it"));
+    settings->setLocaleOverride(QStringLiteral("it"));
     expectMessage(QStringLiteral("Esportato con successo"));
     runner.osascriptPath.clear();
     expectMessage(QStringLiteral("Esportato come file di testo (Apple Notes non disponibile)"));
-    root.setLocale(QStringLiteral("en"));
+    settings->setLocaleOverride(QStringLiteral("en"));
     expectMessage(QStringLiteral("Exported as text file (Apple Notes not available)"));
 }
 
-TEST_F(HomeExport, AFailedWriteIsReportedOnRedWithItsOwnText)
+TEST_F(Export, AFailedWriteIsReportedOnRedWithItsOwnText)
 {
     dialog.answer = folder() + QStringLiteral("/no such folder/out.md");
     for (const auto &[language, prefix] :
          {std::pair{"en", "Error during export: "}, std::pair{"it", "Errore durante l'export: "}}) {
-        root.setLocale(QString::fromLatin1(language));
+        settings->setLocaleOverride(QString::fromLatin1(language));
         const auto messages = exportAs(kMarkdown);
         ASSERT_EQ(messages.size(), 1);
         const QString text = messages[0][0].toString();
@@ -141,8 +138,8 @@ TEST_F(AppDiagnostics, TheAppleScriptErrorLineIsOnStandardOutputAtOnce)
     if (qEnvironmentVariableIsSet("MORAVEL_DIAGNOSTIC_CHILD")) {
         Preferences preferences;
         AppRoot root{preferences, {QStringLiteral("en")}};
-        ASSERT_TRUE(loadAndWait(*root.home(), write(QStringLiteral("day1.json"), twoProductions())));
-        root.home()->exportAs(kNotes);
+        ASSERT_TRUE(loadAndWait(*root.document(), write(QStringLiteral("day1.json"), twoProductions())));
+        root.exporter()->exportAs(kNotes);
         QTest::qWait(100);
         QThread::sleep(60); // the parent ends this run
         return;

@@ -1,0 +1,95 @@
+#include "settings_controller.h"
+
+#include <QQmlEngine>
+
+namespace moravel {
+
+SettingsController::SettingsController(Preferences &preferences, QStringList systemLocales, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_systemLocales(std::move(systemLocales)),
+      m_localeOverride(preferences.localeOverride()), m_darkMode(preferences.isDarkMode())
+{
+    m_language = resolve();
+    m_translation.follow(m_language);
+}
+
+bool SettingsController::isDarkMode() const
+{
+    return m_darkMode;
+}
+
+QVariant SettingsController::localeOverride() const
+{
+    return m_localeOverride ? QVariant(*m_localeOverride) : QVariant::fromValue(nullptr);
+}
+
+Language SettingsController::language() const
+{
+    return m_language;
+}
+
+QString SettingsController::languageCode() const
+{
+    return m_language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en");
+}
+
+void SettingsController::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+}
+
+void SettingsController::toggleTheme()
+{
+    // The screen switches before the store is written, so quick repeated
+    // toggles always show the latest choice.
+    m_darkMode = !m_darkMode;
+    emit isDarkModeChanged();
+    m_preferences.setDarkMode(m_darkMode);
+}
+
+void SettingsController::setLocaleOverride(const QVariant &code)
+{
+    const std::optional<QString> chosen =
+        code.isValid() && !code.isNull() ? std::optional<QString>(code.toString()) : std::nullopt;
+    m_preferences.setLocaleOverride(chosen);
+    if (chosen != m_localeOverride) {
+        m_localeOverride = chosen;
+        emit localeOverrideChanged();
+    }
+    const Language resolved = resolve();
+    if (resolved == m_language)
+        return;
+    m_language = resolved;
+    m_translation.follow(resolved);
+    if (m_engine)
+        m_engine->retranslate();
+    emit languageChanged();
+}
+
+void SettingsController::openSettings()
+{
+    emit settingsRequested();
+}
+
+void SettingsController::checkOnboarding()
+{
+    if (m_preferences.onboardingShown())
+        return;
+    emit onboardingRequested();
+}
+
+void SettingsController::finishOnboarding()
+{
+    m_preferences.setOnboardingShown(true);
+}
+
+void SettingsController::showOnboardingAgain()
+{
+    m_preferences.setOnboardingShown(false);
+}
+
+Language SettingsController::resolve() const
+{
+    return resolveLanguage(m_localeOverride ? QStringList{*m_localeOverride} : m_systemLocales);
+}
+
+} // namespace moravel

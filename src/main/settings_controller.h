@@ -1,0 +1,73 @@
+#pragma once
+
+#include "language.h"
+#include "preferences.h"
+#include "translation.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class QQmlEngine;
+
+namespace moravel {
+
+// The user's settings and what follows them: the theme, the forced language
+// and the language in effect (with the translator and the QML engine it
+// drives), and whether the welcome wizard has been shown. Each is stored the
+// moment it changes.
+class SettingsController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Given by the application root")
+    Q_PROPERTY(bool isDarkMode READ isDarkMode NOTIFY isDarkModeChanged)
+    // The stored language override ("en", "it", ...) or null.
+    Q_PROPERTY(QVariant localeOverride READ localeOverride NOTIFY localeOverrideChanged)
+    Q_PROPERTY(QString language READ languageCode NOTIFY languageChanged) // "en" or "it", resolved
+
+public:
+    // `systemLocales` are the system's preferred languages in order.
+    SettingsController(Preferences &preferences, QStringList systemLocales, QObject *parent = nullptr);
+
+    bool isDarkMode() const;
+    QVariant localeOverride() const;
+    Language language() const;
+    QString languageCode() const;
+    // A language change retranslates this engine's bindings too.
+    void setEngine(QQmlEngine *engine);
+
+    Q_INVOKABLE void toggleTheme(); // switches at once, then stores
+    // Stores the choice (null: follow the system) and switches to the
+    // language it resolves to.
+    Q_INVOKABLE void setLocaleOverride(const QVariant &code);
+    Q_INVOKABLE void openSettings(); // asks the QML side for the settings dialog
+    // Asks for the welcome wizard on the first start; it counts as shown
+    // only once it has been closed, so a start cut short asks again.
+    Q_INVOKABLE void checkOnboarding();
+    Q_INVOKABLE void finishOnboarding();
+    // From the settings: the wizard shows again at the next start.
+    Q_INVOKABLE void showOnboardingAgain();
+
+signals:
+    void isDarkModeChanged();
+    void localeOverrideChanged();
+    void languageChanged(); // emitted once the translator and the engine have followed
+    void settingsRequested();
+    void onboardingRequested();
+
+private:
+    Language resolve() const;
+
+    Preferences &m_preferences;
+    QStringList m_systemLocales;
+    std::optional<QString> m_localeOverride;
+    bool m_darkMode = true;
+    Language m_language = Language::English;
+    Translation m_translation;
+    QQmlEngine *m_engine = nullptr;
+};
+
+} // namespace moravel

@@ -1,0 +1,289 @@
+#include "browse_controller.h"
+
+#include "display_text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace moravel {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+BrowseController::BrowseController(QObject *parent)
+    : QObject(parent), m_table(new TakeTableModel(this)), m_summary(new SceneSummaryModel(this))
+{
+}
+
+bool BrowseController::hasExport() const
+{
+    return m_export != nullptr;
+}
+
+QStringList BrowseController::titles() const
+{
+    return m_titles;
+}
+
+QVariant BrowseController::selectedTitle() const
+{
+    return m_selectedTitle ? QVariant(*m_selectedTitle) : QVariant::fromValue(nullptr);
+}
+
+void BrowseController::setSelectedTitle(const QVariant &title)
+{
+    const std::optional<QString> chosen =
+        title.isValid() && !title.isNull() ? std::optional<QString>(title.toString()) : std::nullopt;
+    if (chosen == m_selectedTitle)
+        return;
+    m_selectedTitle = chosen;
+    m_filter.title = chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
+    emit filtersChanged();
+    refilter();
+}
+
+bool BrowseController::goodOnly() const
+{
+    return m_filter.goodOnly;
+}
+
+void BrowseController::setGoodOnly(bool goodOnly)
+{
+    if (goodOnly == m_filter.goodOnly)
+        return;
+    m_filter.goodOnly = goodOnly;
+    emit filtersChanged();
+    refilter();
+}
+
+QString BrowseController::searchText() const
+{
+    return m_filter.search;
+}
+
+void BrowseController::setSearchText(const QString &text)
+{
+    if (text == m_filter.search)
+        return;
+    m_filter.search = text;
+    emit filtersChanged();
+    refilter();
+}
+
+bool BrowseController::showSummary() const
+{
+    return m_showSummary;
+}
+
+BrowseController::View BrowseController::view() const
+{
+    return m_view;
+}
+
+bool BrowseController::hasSelection() const
+{
+    return m_selectedTake != nullptr;
+}
+
+QString BrowseController::productionName() const
+{
+    if (m_selectedTitle)
+        return *m_selectedTitle;
+    return m_titles.join(QStringLiteral(" / "));
+}
+
+QString BrowseController::statusText() const
+{
+    if (!m_export)
+        return {};
+    return tr("%1/%2 good  |  %3 shown")
+        .arg(QString::number(m_goodCount), QString::number(m_export->takes().size()),
+             QString::number(m_filtered.size()));
+}
+
+int BrowseController::filteredCount() const
+{
+    return static_cast<int>(m_filtered.size());
+}
+
+TakeTableModel *BrowseController::takeTable()
+{
+    return m_table;
+}
+
+SceneSummaryModel *BrowseController::sceneSummary()
+{
+    return m_summary;
+}
+
+QVariantMap BrowseController::selectedDetails() const
+{
+    const Take *take = m_selectedTake;
+    if (!take)
+        return {};
+    std::string date;
+    take->createdAt.appendSeconds(date);
+    const DisplayText notes = displayText(take->notes, kPanelTextLimit);
+    return {{QStringLiteral("scene"), QString::number(take->scene)},
+            {QStringLiteral("take"), QString::number(take->takeNumber)},
+            {QStringLiteral("isGood"), take->isGood},
+            {QStringLiteral("title"), displayText(take->title, kPanelTextLimit).text},
+            {QStringLiteral("date"), QString::fromStdString(date)},
+            {QStringLiteral("notes"), notes.text},
+            {QStringLiteral("notesCut"), notes.cut}};
+}
+
+const TakeList &BrowseController::filteredTakes() const
+{
+    return m_filtered;
+}
+
+const TakeFilter &BrowseController::filter() const
+{
+    return m_filter;
+}
+
+const Take *BrowseController::selectedTake() const
+{
+    return m_selectedTake;
+}
+
+std::shared_ptr<const TaveroExport> BrowseController::takeExport() const
+{
+    return m_export;
+}
+
+void BrowseController::setExport(std::shared_ptr<const TaveroExport> takeExport)
+{
+    // The filtered list and the selection point into the export: they are
+    // replaced with it, before anyone is told. The views own what they show.
+    const bool filtersWereSet = anyFilter();
+    m_selectedTitle.reset();
+    m_filter = {};
+    m_export = std::move(takeExport);
+    m_filtered = m_filter.apply(m_export.get());
+    selectTake(nullptr);
+    m_titles.clear();
+    m_goodCount = 0;
+    if (m_export) {
+        for (std::string_view title : m_export->titles())
+            m_titles.append(fromUtf8(title));
+        const auto &takes = m_export->takes();
+        m_goodCount = std::count_if(takes.begin(), takes.end(), [](const Take &take) { return take.isGood; });
+    }
+    const bool summaryWasShown = std::exchange(m_showSummary, false);
+    emit exportChanged();
+    if (filtersWereSet)
+        emit filtersChanged();
+    if (summaryWasShown)
+        emit showSummaryChanged();
+    updateViews(true);
+    emit filteredChanged();
+}
+
+void BrowseController::resetFilters()
+{
+    const bool filtersWereSet = anyFilter();
+    selectTake(nullptr);
+    if (!filtersWereSet)
+        return;
+    m_selectedTitle.reset();
+    m_filter = {};
+    emit filtersChanged();
+    refilter();
+}
+
+void BrowseController::toggleView()
+{
+    m_showSummary = !m_showSummary;
+    if (m_showSummary)
+        selectTake(nullptr);
+    emit showSummaryChanged();
+    updateViews(false);
+}
+
+void BrowseController::chooseTakeAt(int tableRow)
+{
+    const Take *chosen = m_table->takeAt(tableRow);
+    if (!chosen)
+        return;
+    // Takes are told apart by id alone: a second click on the selected take
+    // (or on another take with its id) closes the detail panel.
+    const bool same = m_selectedTake && m_selectedTake->id == chosen->id;
+    selectTake(same ? nullptr : chosen);
+}
+
+void BrowseController::closeDetail()
+{
+    selectTake(nullptr);
+}
+
+void BrowseController::retranslate()
+{
+    // The status text is the one text made here; its readers listen to this.
+    emit filteredChanged();
+}
+
+bool BrowseController::anyFilter() const
+{
+    return m_selectedTitle || m_filter.goodOnly || !m_filter.search.isEmpty();
+}
+
+void BrowseController::selectTake(const Take *take)
+{
+    if (take == m_selectedTake)
+        return;
+    m_selectedTake = take;
+    m_table->setSelectedId(take ? std::optional<int64_t>(take->id) : std::nullopt);
+    emit selectionChanged();
+}
+
+void BrowseController::refilter()
+{
+    m_filtered = m_filter.apply(m_export.get());
+    updateViews(true);
+    emit filteredChanged();
+}
+
+// The table takes the place of the scene summary or of the no-takes text
+// as a new table: it starts again with the default sort. While it stays on
+// screen a new list keeps the user's sort.
+void BrowseController::updateViews(bool listChanged)
+{
+    const View shown = m_filtered.empty() ? NoTakesView : m_showSummary ? SummaryView : TableView;
+    const bool comesBack = shown == TableView && m_view != TableView;
+    const bool viewMoves = shown != m_view;
+    m_view = shown;
+
+    // Off screen the table is not sorted on every change, only once it
+    // comes back, when it starts again from the default order anyway. Until
+    // then it holds no rows: its list may be of an export that has gone.
+    if (shown != TableView && listChanged) {
+        m_tableStale = true;
+        m_table->setTakes(m_export, {});
+    } else if (comesBack && (m_tableStale || listChanged)) {
+        m_table->setTakesWithDefaultSort(m_export, m_filtered);
+    } else if (comesBack) {
+        m_table->resetSort();
+    } else if (shown == TableView && listChanged) {
+        m_table->setTakes(m_export, m_filtered);
+    }
+    if (shown == TableView)
+        m_tableStale = false;
+
+    // The summary is made only while it is on screen.
+    if (shown == SummaryView)
+        m_summary->setTakes(m_export, m_filtered);
+    else if (m_summary->rowCount() > 0)
+        m_summary->setTakes(nullptr, {});
+
+    if (viewMoves)
+        emit viewChanged();
+}
+
+} // namespace moravel

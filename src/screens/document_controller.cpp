@@ -1,0 +1,113 @@
+#include "document_controller.h"
+
+#include "shared_messages.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace moravel {
+namespace {
+
+constexpr qsizetype kMaxRecentFiles = 5;
+
+// What a load brings back to the UI thread: an export or the error's text.
+struct LoadOutcome {
+    std::shared_ptr<const TaveroExport> takeExport;
+    QString error;
+};
+
+LoadOutcome readAndParse(const QString &path)
+{
+    try {
+        return {std::make_shared<const TaveroExport>(TaveroExport::fromFile(path)), {}};
+    } catch (const std::exception &error) {
+        return {nullptr, QString::fromUtf8(error.what())};
+    }
+}
+
+} // namespace
+
+DocumentController::DocumentController(Preferences &preferences, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_windowTitle(QStringLiteral("Moravel — Desktop")),
+      m_recentFiles(preferences.recentFiles())
+{
+}
+
+bool DocumentController::loading() const
+{
+    return m_loadsRunning > 0;
+}
+
+QString DocumentController::windowTitle() const
+{
+    return m_windowTitle;
+}
+
+QStringList DocumentController::recentFiles() const
+{
+    return m_recentFiles;
+}
+
+void DocumentController::loadFile(const QString &path)
+{
+    // Overlapping loads are not serialised: each one that succeeds replaces
+    // the export when it finishes, so the last to finish wins.
+    auto *watcher = new QFutureWatcher<LoadOutcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        const LoadOutcome outcome = watcher->result();
+        if (--m_loadsRunning == 0)
+            emit loadingChanged();
+        if (!outcome.takeExport) {
+            emit message(SharedMessages::loadFailed() + outcome.error, true);
+            return;
+        }
+        emit loaded(outcome.takeExport);
+        addRecentFile(path);
+        m_windowTitle = QStringLiteral("Moravel — ") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        emit windowTitleChanged();
+    });
+    if (m_loadsRunning++ == 0)
+        emit loadingChanged();
+    watcher->setFuture(QtConcurrent::run(readAndParse, path));
+}
+
+void DocumentController::openFile()
+{
+    emit openFileRequested();
+}
+
+void DocumentController::dropUrls(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (path.toLower().endsWith(QLatin1String(".json"))) {
+            loadFile(path);
+            return;
+        }
+    }
+    emit message(tr("Only .json files are supported"), true);
+}
+
+void DocumentController::clearRecentFiles()
+{
+    m_preferences.clearRecentFiles();
+    m_recentFiles.clear();
+    emit recentFilesChanged();
+}
+
+void DocumentController::addRecentFile(const QString &path)
+{
+    const qsizetype at = m_recentFiles.indexOf(path);
+    if (at >= 0)
+        m_recentFiles.removeAt(at);
+    m_recentFiles.prepend(path);
+    if (m_recentFiles.size() > kMaxRecentFiles)
+        m_recentFiles.resize(kMaxRecentFiles);
+    m_preferences.setRecentFiles(m_recentFiles);
+    emit recentFilesChanged();
+}
+
+} // namespace moravel

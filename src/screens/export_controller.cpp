@@ -1,0 +1,51 @@
+#include "export_controller.h"
+
+#include "browse_controller.h"
+#include "export_service.h"
+#include "file_names.h"
+#include "settings_controller.h"
+#include "shared_messages.h"
+
+#include <QPointer>
+
+namespace moravel {
+
+ExportController::ExportController(const BrowseController &browse, const SettingsController &settings,
+                                   ExportPlatform *platform, QObject *parent)
+    : QObject(parent), m_browse(browse), m_settings(settings), m_platform(platform)
+{
+}
+
+void ExportController::setPlatform(ExportPlatform *platform)
+{
+    m_platform = platform;
+}
+
+void ExportController::exportAs(ExportFormat format)
+{
+    if (m_browse.filteredTakes().empty())
+        return;
+    ExportRequest request;
+    request.takes = m_browse.filteredTakes();
+    request.productionName = exportProductionName(*m_browse.takeExport(), m_browse.filter().title);
+    request.format = format;
+    request.language = m_settings.language();
+    request.owner = m_browse.takeExport();
+    const QPointer<ExportController> self(this);
+    ExportService::exportTakes(
+        std::move(request), *m_platform,
+        [self](const ExportResult &result) {
+            if (!self || !result.success)
+                return;
+            emit self->message(result.usedFallback ? tr("Exported as text file (Apple Notes not available)")
+                               : result.path       ? tr("Exported to: ") + *result.path
+                                                   : tr("Exported successfully"),
+                               false);
+        },
+        [self](const QString &error) {
+            if (self)
+                emit self->message(SharedMessages::exportFailed() + error, true);
+        });
+}
+
+} // namespace moravel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "export_format.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace moravel {
+
+class BrowseController;
+class SettingsController;
+struct ExportPlatform;
+
+// QML names the export forms: ExportFormat.Markdown, ExportFormat.Csv, ...
+namespace ExportFormatForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(moravel::exports)
+QML_NAMED_ELEMENT(ExportFormat)
+} // namespace ExportFormatForeign
+
+// The export action: the takes that pass the filters, in the language in
+// effect, through the platform's dialogs and programs.
+class ExportController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Given by the application root")
+
+public:
+    ExportController(const BrowseController &browse, const SettingsController &settings,
+                     ExportPlatform *platform, QObject *parent = nullptr);
+
+    // Tests hand in their own dialogs and programs.
+    void setPlatform(ExportPlatform *platform);
+
+    // Exports the filtered takes in that form and reports the outcome
+    // through message(); nothing when no take passes.
+    Q_INVOKABLE void exportAs(moravel::exports::ExportFormat format);
+
+signals:
+    // A transient message at the bottom of the window.
+    void message(const QString &text, bool isError);
+
+private:
+    const BrowseController &m_browse;
+    const SettingsController &m_settings;
+    ExportPlatform *m_platform;
+};
+
+} // namespace moravel

@@ -1,0 +1,283 @@
+#include "display_text.h"
+#include "fresh_settings.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+using namespace moravel;
+using moravel::testing::ids;
+using moravel::testing::tableIds;
+
+namespace {
+
+class Browse : public moravel::testing::Controllers {
+protected:
+    void setAllFilters()
+    {
+        browse->setSelectedTitle(QStringLiteral("beta"));
+        browse->setGoodOnly(true);
+        browse->setSearchText(QStringLiteral("retake"));
+    }
+
+    void expectNeutralFilters()
+    {
+        EXPECT_TRUE(browse->selectedTitle().isNull());
+        EXPECT_FALSE(browse->goodOnly());
+        EXPECT_EQ(browse->searchText(), QString());
+    }
+};
+
+TEST_F(Browse, FiltersNarrowTheListWhileTheStatusCountsTheWholeExport)
+{
+    EXPECT_TRUE(browse->statusText().isEmpty());
+    loadTwoProductions();
+    EXPECT_EQ(browse->titles(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
+    EXPECT_EQ(browse->productionName(), QStringLiteral("Alpha / beta"));
+    EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  4 shown"));
+    QSignalSpy filtered(browse, &BrowseController::filteredChanged);
+
+    browse->setSearchText(QStringLiteral("ReTaKe")); // any case, notes only
+    EXPECT_EQ(ids(browse->filteredTakes()), (std::vector<int64_t>{1, 4}));
+    browse->setSelectedTitle(QStringLiteral("beta"));
+    EXPECT_EQ(browse->productionName(), QStringLiteral("beta"));
+    browse->setGoodOnly(true);
+    EXPECT_EQ(ids(browse->filteredTakes()), std::vector<int64_t>{1});
+    EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  1 shown"));
+    EXPECT_EQ(filtered.size(), 3);
+    EXPECT_EQ(browse->takeTable()->rowCount(), 1);
+
+    browse->setSearchText(QStringLiteral("nowhere"));
+    EXPECT_EQ(browse->filteredCount(), 0);
+    EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  0 shown"));
+}
+
+TEST_F(Browse, ProductionNameJoinsEveryTitleEvenAnEmptyOne)
+{
+    const struct {
+        QByteArray takes;
+        QString expected;
+    } cases[] = {
+        {R"({"title": "X"}, {"notes": "no title"})", QStringLiteral(" / X")},
+        {R"({"notes": "a"}, {"notes": "b"})", QString()},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(load(write(QStringLiteral("t.json"), R"({"takes": [)" + c.takes + "]}")));
+        EXPECT_EQ(browse->productionName(), c.expected);
+    }
+    browse->setSelectedTitle(QString()); // the empty title is a production of its own
+    EXPECT_FALSE(browse->selectedTitle().isNull());
+    EXPECT_EQ(browse->filteredCount(), 2);
+}
+
+TEST_F(Browse, EscapeClearsFiltersAndSelectionButKeepsTheView)
+{
+    loadTwoProductions();
+    setAllFilters();
+    browse->chooseTakeAt(0);
+    ASSERT_TRUE(browse->hasSelection());
+    browse->resetFilters();
+    expectNeutralFilters();
+    EXPECT_FALSE(browse->hasSelection());
+    EXPECT_EQ(browse->filteredCount(), 4);
+
+    browse->toggleView();
+    browse->setGoodOnly(true);
+    browse->resetFilters();
+    EXPECT_FALSE(browse->goodOnly());
+    EXPECT_TRUE(browse->showSummary());
+}
+
+TEST_F(Browse, ATakeThatNoLongerPassesStaysSelected)
+{
+    loadTwoProductions();
+    browse->chooseTakeAt(0);
+    browse->setSearchText(QStringLiteral("nowhere"));
+    EXPECT_TRUE(browse->hasSelection());
+}
+
+TEST_F(Browse, ARowClickTogglesTheSelectionByIdAndTheSummaryClosesIt)
+{
+    const QString path = write(QStringLiteral("dup.json"), R"({"takes": [
+        {"id": 7, "scene": 1, "take": 1}, {"id": 7, "scene": 1, "take": 2}, {"id": 8, "scene": 2}]})");
+    ASSERT_TRUE(load(path));
+    TakeTableModel &table = *browse->takeTable();
+    const auto selectedRows = [&table] {
+        std::vector<int> rows;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.data(table.index(row), TakeTableModel::SelectedRole).toBool())
+                rows.push_back(row);
+        }
+        return rows;
+    };
+
+    browse->chooseTakeAt(0);
+    ASSERT_NE(browse->selectedTake(), nullptr);
+    EXPECT_EQ(browse->selectedTake()->takeNumber, 1);
+    EXPECT_EQ(selectedRows(), (std::vector<int>{0, 1})); // both takes with id 7
+    browse->chooseTakeAt(2);
+    EXPECT_EQ(browse->selectedTake()->id, 8);
+    browse->chooseTakeAt(1);
+    browse->chooseTakeAt(0); // another take with the selected id closes the panel
+    EXPECT_FALSE(browse->hasSelection());
+    EXPECT_TRUE(selectedRows().empty());
+
+    browse->chooseTakeAt(2);
+    browse->closeDetail();
+    EXPECT_FALSE(browse->hasSelection());
+
+    browse->chooseTakeAt(2);
+    browse->toggleView();
+    EXPECT_TRUE(browse->showSummary());
+    EXPECT_FALSE(browse->hasSelection());
+    browse->toggleView();
+    EXPECT_FALSE(browse->showSummary());
+}
+
+TEST_F(Browse, TheDetailsAreThoseOfTheSelectedTakeWithSecondsAsHeld)
+{
+    const QString path = write(QStringLiteral("one.json"), R"({"takes": [
+        {"id": 4, "title": "Film", "scene": 12, "take": 3, "is_good": true, "notes": " ",
+         "created_at": "2025-03-05T14:07:09+02:00"}, {"id": 5, "created_at": "2025-03-05T14:07:09"}]})");
+    ASSERT_TRUE(load(path));
+    EXPECT_TRUE(browse->selectedDetails().isEmpty());
+    QSignalSpy changed(browse, &BrowseController::selectionChanged);
+    browse->chooseTakeAt(1); // rows by scene: id 5 (scene 0), then id 4
+    const QVariantMap expected = {
+        {QStringLiteral("scene"), QStringLiteral("12")},
+        {QStringLiteral("take"), QStringLiteral("3")},
+        {QStringLiteral("isGood"), true},
+        {QStringLiteral("title"), QStringLiteral("Film")},
+        {QStringLiteral("date"), QStringLiteral("05/03/2025 12:07:09")}, // UTC, as held
+        {QStringLiteral("notes"), QStringLiteral(" ")},
+        {QStringLiteral("notesCut"), false}};
+    EXPECT_EQ(browse->selectedDetails(), expected);
+    EXPECT_EQ(changed.size(), 1);
+    browse->chooseTakeAt(0);
+    EXPECT_EQ(browse->selectedDetails().value(QStringLiteral("date")), QStringLiteral("05/03/2025 14:07:09"));
+    EXPECT_EQ(browse->selectedDetails().value(QStringLiteral("title")), QString());
+}
+
+// The panel wraps its whole text: megabytes of it froze the window.
+TEST_F(Browse, TheDetailsHoldTheStartOfALongNoteAndSayItIsCut)
+{
+    const QByteArray note(4 << 20, 'n');
+    ASSERT_TRUE(load(write(QStringLiteral("long.json"),
+                           R"({"takes": [{"title": ")" + note + R"(", "notes": ")" + note + R"("}]})")));
+    browse->chooseTakeAt(0);
+    const QVariantMap details = browse->selectedDetails();
+    const QString start = QString(kPanelTextLimit, u'n') + QChar(0x2026);
+    EXPECT_EQ(details.value(QStringLiteral("notes")).toString(), start);
+    EXPECT_EQ(details.value(QStringLiteral("title")).toString(), start);
+    EXPECT_TRUE(details.value(QStringLiteral("notesCut")).toBool());
+}
+
+TEST_F(Browse, TheSceneSummaryFollowsTheFiltersOnlyWhileItIsShown)
+{
+    loadTwoProductions();
+    SceneSummaryModel &summary = *browse->sceneSummary();
+    EXPECT_EQ(summary.rowCount(), 0); // the table is on screen
+    browse->toggleView();
+    EXPECT_EQ(summary.rowCount(), 3); // scenes 1, 2, 3
+    browse->setGoodOnly(true);
+    ASSERT_EQ(summary.rowCount(), 2);
+    EXPECT_EQ(summary.index(0).data(SceneSummaryModel::GoodPercentRole), QVariant(100));
+    browse->toggleView();
+    EXPECT_EQ(summary.rowCount(), 0);
+}
+
+TEST_F(Browse, TheUsersSortLastsWhileTheTableStaysOnScreen)
+{
+    const QString path = loadTwoProductions();
+    TakeTableModel &table = *browse->takeTable();
+    EXPECT_EQ(tableIds(table), (std::vector<int64_t>{3, 2, 1, 4}));
+    table.sortBy(4);
+    table.sortBy(4); // newest first
+
+    browse->setSearchText(QStringLiteral(" "));
+    EXPECT_EQ(table.sortColumn(), 4);
+    EXPECT_FALSE(table.sortAscending());
+    EXPECT_EQ(tableIds(table), (std::vector<int64_t>{1, 2, 4}));
+    ASSERT_TRUE(load(path)); // another file while the table is shown
+    EXPECT_EQ(tableIds(table), (std::vector<int64_t>{3, 1, 2, 4}));
+
+    // Whatever took the table's place, it comes back in the default order.
+    const std::function<void()> hideAndShow[] = {
+        [this] {
+            browse->toggleView();
+            browse->toggleView();
+        },
+        [this] {
+            browse->setSearchText(QStringLiteral("nowhere"));
+            browse->setSearchText(QString());
+        },
+        [this, &path] {
+            browse->toggleView();
+            EXPECT_TRUE(load(path));
+        },
+    };
+    for (const auto &step : hideAndShow) {
+        table.sortBy(3);
+        step();
+        EXPECT_EQ(table.sortColumn(), 0);
+        EXPECT_TRUE(table.sortAscending());
+        EXPECT_EQ(tableIds(table), (std::vector<int64_t>{3, 2, 1, 4}));
+    }
+}
+
+// Whatever hides the table, a file loaded meanwhile must not leave the
+// table or the summary pointing into the export it replaced.
+TEST_F(Browse, TheViewsHoldOnlyTakesOfTheLoadedExport)
+{
+    const QString empty = write(QStringLiteral("empty.json"), R"({"takes": []})");
+    const QString other = write(QStringLiteral("other.json"), R"({"takes": [{"id": 9, "scene": 4}]})");
+    const auto ownsEveryRow = [this] {
+        const std::vector<Take> &takes = browse->takeExport()->takes();
+        const auto owned = [&takes](const Take *take) {
+            return take >= takes.data() && take < takes.data() + takes.size();
+        };
+        for (int row = 0; row < browse->takeTable()->rowCount(); ++row) {
+            if (!owned(browse->takeTable()->takeAt(row)))
+                return false;
+        }
+        return true;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> hideTheTable;
+    } hides[] = {
+        {"scene summary", [this] { browse->toggleView(); }},
+        {"no take passes", [this] { browse->setSearchText(QStringLiteral("nowhere")); }},
+    };
+    for (const auto &hide : hides) {
+        for (const QString &next : {empty, other}) {
+            SCOPED_TRACE(::testing::Message() << hide.name << ", then " << next.toStdString());
+            loadTwoProductions();
+            hide.hideTheTable();
+            ASSERT_TRUE(load(next));
+            EXPECT_TRUE(ownsEveryRow());
+            EXPECT_EQ(browse->view(),
+                      next == empty ? BrowseController::NoTakesView : BrowseController::TableView);
+            EXPECT_EQ(browse->sceneSummary()->rowCount(), 0);
+        }
+    }
+}
+
+// The one rule of the view region, whatever led to the state.
+TEST_F(Browse, TheViewRegionShowsTheFirstViewWhoseRuleHolds)
+{
+    QSignalSpy changed(browse, &BrowseController::viewChanged);
+    EXPECT_EQ(browse->view(), BrowseController::NoTakesView); // nothing loaded
+    loadTwoProductions();
+    EXPECT_EQ(browse->view(), BrowseController::TableView);
+    browse->toggleView();
+    EXPECT_EQ(browse->view(), BrowseController::SummaryView);
+    browse->setSearchText(QStringLiteral("nowhere"));
+    EXPECT_EQ(browse->view(), BrowseController::NoTakesView); // an empty list wins over the summary
+    browse->setSearchText(QStringLiteral("boom"));
+    EXPECT_EQ(browse->view(), BrowseController::SummaryView);
+    browse->setSearchText(QStringLiteral("retake")); // another list, the same view
+    EXPECT_EQ(changed.size(), 4);
+}
+
+} // namespace

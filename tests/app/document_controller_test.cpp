@@ -1,0 +1,158 @@
+#include "fresh_settings.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+using namespace moravel;
+using moravel::testing::ids;
+using moravel::testing::twoProductions;
+
+namespace {
+
+class Document : public moravel::testing::Controllers {
+protected:
+    void setAllFilters()
+    {
+        browse->setSelectedTitle(QStringLiteral("beta"));
+        browse->setGoodOnly(true);
+        browse->setSearchText(QStringLiteral("retake"));
+    }
+};
+
+TEST_F(Document, StartsEmptyWithTheApplicationTitle)
+{
+    EXPECT_FALSE(browse->hasExport());
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — Desktop"));
+    EXPECT_EQ(browse->filteredCount(), 0);
+    EXPECT_EQ(browse->takeTable()->rowCount(), 0);
+}
+
+TEST_F(Document, ALoadRunsOffTheUiThreadThenResetsFiltersSelectionAndView)
+{
+    loadTwoProductions();
+    setAllFilters();
+    browse->chooseTakeAt(0);
+    browse->toggleView();
+    browse->chooseTakeAt(0);
+
+    QDir(folder()).mkdir(QStringLiteral("shoot"));
+    const QString second = write(QStringLiteral("shoot/day2.json"), twoProductions());
+    QSignalSpy loading(document, &DocumentController::loadingChanged);
+    document->loadFile(second);
+    EXPECT_TRUE(document->loading()); // the state changes only when the worker is done
+    EXPECT_EQ(browse->searchText(), QStringLiteral("retake"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    EXPECT_EQ(loading.size(), 2);
+
+    EXPECT_TRUE(browse->selectedTitle().isNull());
+    EXPECT_FALSE(browse->goodOnly());
+    EXPECT_EQ(browse->searchText(), QString());
+    EXPECT_FALSE(browse->hasSelection());
+    EXPECT_FALSE(browse->showSummary());
+    EXPECT_EQ(browse->filteredCount(), 4);
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — day2.json"));
+}
+
+TEST_F(Document, RecentFilesAreDeduplicatedCappedAtFiveAndStored)
+{
+    QStringList paths;
+    for (int i = 0; i < 6; ++i)
+        paths << write(QStringLiteral("f%1.json").arg(i), twoProductions());
+    for (const QString &path : paths)
+        ASSERT_TRUE(load(path));
+    ASSERT_TRUE(load(paths[3]));
+
+    const QStringList expected{paths[3], paths[5], paths[4], paths[2], paths[1]};
+    EXPECT_EQ(document->recentFiles(), expected);
+    EXPECT_EQ(Preferences().recentFiles(), expected);
+    EXPECT_EQ(DocumentController(*preferences).recentFiles(), expected); // read back at start
+
+    document->clearRecentFiles();
+    EXPECT_TRUE(document->recentFiles().isEmpty());
+    EXPECT_TRUE(Preferences().recentFiles().isEmpty());
+}
+
+struct BadFile {
+    const char *name;
+    const char *content; // nullptr: the file does not exist
+    const char *exactError;
+};
+
+class FailedLoad : public Document, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(FailedLoad, KeepsEverythingAndReportsThePrefixedErrorInBothLanguages)
+{
+    ASSERT_TRUE(load(write(QStringLiteral("good.json"), twoProductions())));
+    browse->setSelectedTitle(QStringLiteral("Alpha"));
+    browse->setSearchText(QStringLiteral("boom"));
+    const QString bad = GetParam().content ? write(QStringLiteral("bad.json"), GetParam().content)
+                                           : folder() + QStringLiteral("/missing.json");
+    QSignalSpy messages(root.get(), &AppRoot::message);
+
+    for (const QString &prefix :
+         {QStringLiteral("Error parsing file: "), QStringLiteral("Errore nel parsing del file: ")}) {
+        messages.clear();
+        ASSERT_TRUE(load(bad));
+        ASSERT_EQ(messages.size(), 1);
+        const QString text = messages[0][0].toString();
+        EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
+        EXPECT_GT(text.size(), prefix.size()); // the error's own text follows
+        if (GetParam().exactError) {
+            EXPECT_EQ(text, prefix + QString::fromUtf8(GetParam().exactError));
+        }
+        EXPECT_TRUE(messages[0][1].toBool());
+
+        EXPECT_EQ(browse->titles(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
+        EXPECT_EQ(browse->selectedTitle(), QVariant(QStringLiteral("Alpha")));
+        EXPECT_EQ(ids(browse->filteredTakes()), std::vector<int64_t>{2});
+        EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — good.json"));
+        EXPECT_EQ(document->recentFiles().size(), 1);
+        settings->setLocaleOverride(QStringLiteral("it"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedLoad,
+    ::testing::Values(BadFile{"missing", nullptr, nullptr}, BadFile{"notJson", "takes: none", nullptr},
+                      BadFile{"topLevelArray", "[1, 2]", nullptr},
+                      BadFile{"noTakesList", R"({"takes": 3})",
+                              R"(FormatException: Il file JSON non contiene una lista "takes" valida.)"}),
+    [](const auto &test) { return test.param.name; });
+
+TEST_F(Document, DropLoadsTheFirstJsonFileWhateverTheCaseOfItsExtension)
+{
+    const QString image = write(QStringLiteral("still.png"), "png");
+    const QString upper = write(QStringLiteral("take.JSON"), twoProductions());
+    const QString lower = write(QStringLiteral("b.json"), twoProductions());
+    QSignalSpy messages(root.get(), &AppRoot::message);
+
+    const auto drop = [this](const QList<QUrl> &urls) {
+        document->dropUrls(urls);
+        return QTest::qWaitFor([this] { return !document->loading(); }, 10000);
+    };
+    ASSERT_TRUE(drop({QUrl::fromLocalFile(upper)}));
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — take.JSON"));
+    ASSERT_TRUE(drop({QUrl::fromLocalFile(image), QUrl::fromLocalFile(lower), QUrl::fromLocalFile(upper)}));
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — b.json"));
+    EXPECT_TRUE(messages.isEmpty());
+
+    for (const QList<QUrl> &unsupported :
+         {QList<QUrl>{QUrl::fromLocalFile(image)}, QList<QUrl>{QUrl::fromLocalFile(folder())},
+          QList<QUrl>{QUrl(QStringLiteral("https://example.com/takes.json"))}}) {
+        messages.clear();
+        ASSERT_TRUE(drop(unsupported));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Only .json files are supported"));
+        EXPECT_TRUE(messages[0][1].toBool());
+    }
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — b.json"));
+}
+
+TEST_F(Document, TheOpenActionAsksForTheDialog)
+{
+    QSignalSpy asked(document, &DocumentController::openFileRequested);
+    document->openFile();
+    EXPECT_EQ(asked.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "fresh_settings.h"
+#include "settings_controller.h"
+
+#include <QSignalSpy>
+
+using namespace moravel;
+using namespace Qt::StringLiterals;
+using moravel::testing::FreshSettings;
+
+namespace {
+
+const QVariant kNone = QVariant::fromValue(nullptr);
+
+struct LanguageCase {
+    const char *name;
+    QStringList system;
+    std::optional<QString> storedOverride;
+    const char *expected;
+};
+
+class LanguageResolution : public FreshSettings, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageResolution, OverrideAloneElseTheSystemList)
+{
+    Preferences preferences;
+    preferences.setLocaleOverride(GetParam().storedOverride);
+    const SettingsController settings(preferences, GetParam().system);
+    EXPECT_EQ(settings.languageCode(), QLatin1String(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageResolution,
+    ::testing::Values(LanguageCase{"germanThenItalian", {u"de"_s, u"it"_s}, std::nullopt, "it"},
+                      LanguageCase{"germanOnly", {u"de"_s}, std::nullopt, "en"},
+                      LanguageCase{"swissItalian", {u"it-CH"_s}, std::nullopt, "it"},
+                      LanguageCase{"overrideOnEnglishSystem", {u"en-US"_s}, u"it"_s, "it"},
+                      // The override is the whole request: the system's Italian plays no part.
+                      LanguageCase{"unsupportedOverride", {u"it"_s}, u"fr"_s, "en"}),
+    [](const auto &test) { return test.param.name; });
+
+class Settings : public FreshSettings {
+protected:
+    void SetUp() override
+    {
+        FreshSettings::SetUp();
+        preferences.emplace();
+    }
+
+    std::optional<Preferences> preferences;
+};
+
+TEST_F(Settings, AnnouncesOnlyRealLanguageChangesAndFollowsTheSystemAgain)
+{
+    SettingsController settings(*preferences, {QStringLiteral("de"), QStringLiteral("it")});
+    QSignalSpy changed(&settings, &SettingsController::languageChanged);
+
+    settings.setLocaleOverride(QStringLiteral("it")); // already Italian through the system
+    EXPECT_EQ(changed.size(), 0);
+    settings.setLocaleOverride(QStringLiteral("en"));
+    EXPECT_EQ(settings.language(), Language::English);
+    EXPECT_EQ(changed.size(), 1);
+    settings.setLocaleOverride(kNone);
+    EXPECT_EQ(settings.language(), Language::Italian);
+    EXPECT_EQ(changed.size(), 2);
+}
+
+TEST_F(Settings, TheLocaleOverrideIsStoredAndReadBackAtStart)
+{
+    SettingsController settings(*preferences, {QStringLiteral("en")});
+    QSignalSpy changed(&settings, &SettingsController::localeOverrideChanged);
+    settings.setLocaleOverride(QStringLiteral("it"));
+    EXPECT_EQ(settings.localeOverride(), QVariant(QStringLiteral("it")));
+    EXPECT_EQ(Preferences().localeOverride(), QStringLiteral("it"));
+    EXPECT_EQ(SettingsController(*preferences, {}).localeOverride(), QVariant(QStringLiteral("it")));
+    settings.setLocaleOverride(kNone);
+    EXPECT_TRUE(settings.localeOverride().isNull());
+    EXPECT_EQ(Preferences().localeOverride(), std::nullopt);
+    EXPECT_EQ(changed.size(), 2);
+}
+
+TEST_F(Settings, ThemeSwitchesAtOnceAndIsRestoredOnTheNextStart)
+{
+    {
+        SettingsController settings(*preferences, {});
+        EXPECT_TRUE(settings.isDarkMode());
+        QSignalSpy changed(&settings, &SettingsController::isDarkModeChanged);
+        settings.toggleTheme();
+        EXPECT_FALSE(settings.isDarkMode());
+        EXPECT_EQ(changed.size(), 1);
+        EXPECT_FALSE(Preferences().isDarkMode());
+    }
+    EXPECT_FALSE(SettingsController(*preferences, {}).isDarkMode());
+}
+
+TEST_F(Settings, TheWelcomeWizardIsAskedForOnlyOnce)
+{
+    SettingsController settings(*preferences, {});
+    QSignalSpy requested(&settings, &SettingsController::onboardingRequested);
+    settings.checkOnboarding();
+    EXPECT_EQ(requested.size(), 1);
+    EXPECT_FALSE(Preferences().onboardingShown()); // not until the wizard is closed
+    settings.finishOnboarding();
+    EXPECT_TRUE(Preferences().onboardingShown());
+    const auto requestsAtNextStart = [this] {
+        SettingsController restarted(*preferences, {});
+        QSignalSpy asked(&restarted, &SettingsController::onboardingRequested);
+        restarted.checkOnboarding();
+        return asked.size();
+    };
+    EXPECT_EQ(requestsAtNextStart(), 0);
+
+    settings.showOnboardingAgain(); // from the settings dialog
+    EXPECT_EQ(requestsAtNextStart(), 1);
+}
+
+} // namespace
