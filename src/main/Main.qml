@@ -142,12 +142,12 @@ ApplicationWindow {
     }
 
     Shortcut {
-        sequences: [StandardKey.Open]
+        sequence: "Ctrl+O" // Command-O on macOS
         enabled: page.activeFocus
         onActivated: App.document.openFile()
     }
     Shortcut {
-        sequences: [StandardKey.Find]
+        sequence: "Ctrl+F" // Command-F on macOS
         enabled: App.browse.hasExport && page.activeFocus
         onActivated: page.focusSearch()
     }

@@ -16,7 +16,7 @@ ComboBox {
     implicitWidth: 200
     implicitHeight: 40
     leftPadding: 12
-    model: [qsTr("All")].concat(root.titles)
+    model: [qsTr("All"), ...root.titles]
     currentIndex: root.selectedTitle === null || root.selectedTitle === undefined
                   ? 0 : root.titles.indexOf(root.selectedTitle) + 1
     onActivated: index => root.titleChosen(index === 0 ? null : root.titles[index - 1])

@@ -321,7 +321,10 @@ void GuiTest::filterBarDrivesTheFiltersAndShortcutsReachIt()
 {
     AppSession app;
     loadSample(app);
-    QVERIFY2(app.item(QStringLiteral("productionCombo"))->isVisible(), "two titles show the selector");
+    QQuickItem *combo = app.item(QStringLiteral("productionCombo"));
+    QVERIFY2(combo->isVisible(), "two titles show the selector");
+    QCOMPARE(combo->property("count").toInt(), 3); // "All", then each title
+    QCOMPARE(combo->property("displayText").toString(), QStringLiteral("All"));
     QQuickItem *field = app.item(QStringLiteral("searchField"));
     QQuickItem *clear = app.item(QStringLiteral("clearSearch"));
     QVERIFY(!clear->isVisible());
