@@ -1,14 +1,11 @@
 // One keystroke in the search field, as the screen handles it: the filter
 // over the whole export, then the take table's sorted copy of the result.
 // A frame is 16 ms; at a million takes the budget is 50 ms.
-#include "home_screen.h"
-#include "preferences.h"
+#include "browse_controller.h"
 #include "take_generator.h"
 #include "tavero_export.h"
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -45,19 +42,18 @@ void keystroke(benchmark::State &state)
 {
     const auto takeExport = generated(static_cast<size_t>(state.range(0)));
     const Typing &typing = kTyping[state.range(1)];
-    Preferences preferences;
-    HomeScreen home(preferences);
-    home.setExport(takeExport);
+    BrowseController browse;
+    browse.setExport(takeExport);
     if (state.range(2) == 1)
-        home.toggleView();
+        browse.toggleView();
     const QString texts[] = {QString::fromUtf8(typing.first), QString::fromUtf8(typing.second)};
     size_t turn = 0;
     for (auto _ : state) {
-        home.setSearchText(texts[turn++ % 2]);
-        benchmark::DoNotOptimize(home.takeTable()->rowCount() + home.sceneSummary()->rowCount());
+        browse.setSearchText(texts[turn++ % 2]);
+        benchmark::DoNotOptimize(browse.takeTable()->rowCount() + browse.sceneSummary()->rowCount());
     }
     state.SetLabel(typing.second);
-    state.counters["shown"] = home.filteredCount();
+    state.counters["shown"] = browse.filteredCount();
 }
 
 BENCHMARK(keystroke)
@@ -70,10 +66,6 @@ BENCHMARK(keystroke)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The screen reads its recent files at creation: never the user's own.
-    QTemporaryDir settingsDir;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

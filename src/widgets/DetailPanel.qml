@@ -9,7 +9,7 @@ import Moravel
 GlassContainer {
     id: root
 
-    // scene, take, isGood, title, date, notes (HomeScreen.selectedDetails)
+    // scene, take, isGood, title, date, notes (BrowseController.selectedDetails)
     required property var details
     readonly property string notes: root.details.notes ?? ""
 

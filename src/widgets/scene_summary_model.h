@@ -17,7 +17,7 @@ namespace moravel {
 class SceneSummaryModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by the home screen")
+    QML_UNCREATABLE("Owned by the browse controller")
 
 public:
     enum Role {

@@ -21,7 +21,7 @@ namespace moravel {
 class TakeTableModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by the home screen")
+    QML_UNCREATABLE("Owned by the browse controller")
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged) // 0 scene .. 4 date
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)

@@ -139,7 +139,7 @@ TEST(TakeTable, RowsShowTheirTakeAndSelectionFollowsTheId)
     EXPECT_TRUE(selected().empty());
 }
 
-// The home screen may drop an export as soon as it has handed it over: the
+// The browse controller may drop an export as soon as it has handed it over: the
 // rows stay readable until the table is given others.
 TEST(TakeTable, KeepsTheExportOfItsRowsAliveUntilItHasOthers)
 {
