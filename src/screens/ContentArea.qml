@@ -24,12 +24,14 @@ RowLayout {
         spacing: 12
 
         Toolbar {
+            objectName: "toolbar"
             Layout.fillWidth: true
             home: root.home
             backdrop: root.backdrop
         }
         FilterBar {
             id: filterBar
+            objectName: "filterBar"
             Layout.fillWidth: true
             home: root.home
             backdrop: root.backdrop

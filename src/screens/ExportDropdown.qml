@@ -12,6 +12,12 @@ AbstractButton {
     signal formatChosen(int format)
 
     readonly property bool lit: root.hovered && root.enabled
+    // The icon and the chevron only, the label moved into a tooltip: for a
+    // bar too narrow for every label.
+    property bool compact: false
+    // The width with the label, whether or not it shows.
+    readonly property real fullWidth: root.leftPadding + root.rightPadding + icon.width + chevron.width
+                                      + 2 * content.spacing + label.implicitWidth
 
     // One entry of the menu: an icon and a label on a 48 px row.
     component ExportItem: MenuItem {
@@ -66,6 +72,11 @@ AbstractButton {
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }
+    GlassToolTip {
+        visible: root.compact && root.hovered && !menu.visible
+        text: root.text
+        delay: 500
+    }
 
     background: GlowBox {
         lit: root.lit
@@ -73,8 +84,10 @@ AbstractButton {
         outline: LiquidGlass.border
     }
     contentItem: Row {
+        id: content
         spacing: 6
         Icon {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             name: "file_upload"
             iconStyle: "outlined"
@@ -82,13 +95,16 @@ AbstractButton {
             color: LiquidGlass.textSecondary
         }
         Text {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
+            visible: !root.compact
             text: root.text
             color: LiquidGlass.textPrimary
             font.pixelSize: 13
             font.weight: Font.Medium
         }
         Icon {
+            id: chevron
             anchors.verticalCenter: parent.verticalCenter
             name: "expand_more"
             size: 18

@@ -35,6 +35,7 @@ FocusScope {
         spacing: 12
 
         TitleBar {
+            objectName: "titleBar"
             Layout.fillWidth: true
             backdrop: background
             onSettingsRequested: root.home.openSettings()

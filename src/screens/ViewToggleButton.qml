@@ -9,6 +9,11 @@ AbstractButton {
     id: root
 
     property bool showSummary: false
+    // Only the icon; the label is the tooltip anyway.
+    property bool compact: false
+    // The width with the label, whether or not it shows.
+    readonly property real fullWidth: root.leftPadding + root.rightPadding + icon.width + content.spacing
+                                      + label.implicitWidth
 
     text: root.showSummary ? qsTr("Table view") : qsTr("Summary view")
     focusPolicy: Qt.NoFocus
@@ -36,15 +41,19 @@ AbstractButton {
         Behavior on color { ColorAnimation { duration: 250 } }
     }
     contentItem: Row {
+        id: content
         spacing: 6
         Icon {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             name: root.showSummary ? "table_rows" : "grid_view"
             size: 16
             color: LiquidGlass.textSecondary
         }
         Text {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
+            visible: !root.compact
             text: root.text
             color: LiquidGlass.textSecondary
             font.pixelSize: 12

@@ -23,8 +23,14 @@ GlassContainer {
         anchors.fill: parent
         spacing: 12
 
+        // Selector and search shrink together, down to what still reads,
+        // so that the chip keeps its place in a narrow window.
         ProductionComboBox {
+            id: combo
             objectName: "productionCombo"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 120
+            Layout.maximumWidth: combo.implicitWidth
             visible: root.home.titles.length >= 2
             titles: root.home.titles
             selectedTitle: root.home.selectedTitle
@@ -32,6 +38,9 @@ GlassContainer {
         }
         SearchField {
             id: search
+            Layout.fillWidth: true
+            Layout.minimumWidth: 140
+            Layout.maximumWidth: search.implicitWidth
             text: root.home.searchText
             onEdited: text => root.home.searchText = text
         }

@@ -10,6 +10,12 @@ AbstractButton {
 
     property string iconName
     property bool isPrimary: false
+    // Only the icon, the label moved into a tooltip: for a bar too narrow
+    // for every label.
+    property bool compact: false
+    // The width with the label, whether or not it shows.
+    readonly property real fullWidth: root.leftPadding + root.rightPadding + icon.width + content.spacing
+                                      + label.implicitWidth
 
     readonly property real tintOpacity: root.hovered ? 0.18 + 0.07 * LiquidGlass.darkness
                                                      : 0.10 + 0.05 * LiquidGlass.darkness
@@ -27,6 +33,11 @@ AbstractButton {
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }
+    GlassToolTip {
+        visible: root.compact && root.hovered
+        text: root.text
+        delay: 500
+    }
 
     background: GlowBox {
         lit: root.hovered
@@ -35,15 +46,19 @@ AbstractButton {
     }
 
     contentItem: Row {
+        id: content
         spacing: 8
         Icon {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             name: root.iconName
             size: 18
             color: LiquidGlass.textSecondary
         }
         Text {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
+            visible: !root.compact
             text: root.text
             color: LiquidGlass.textPrimary
             font.pixelSize: 13
