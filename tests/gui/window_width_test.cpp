@@ -262,6 +262,16 @@ QString barsFault(AppSession &app)
            faults.join(QLatin1Char('\n'));
 }
 
+// Opens the detail panel on the first row, by a click once the table has
+// faded in.
+void selectFirstTake(AppSession &app)
+{
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                      app.centreOf(app.item(QStringLiteral("takeRow0"))));
+    QTRY_VERIFY(app.item(QStringLiteral("detailPanel"))->isVisible());
+}
+
 void languages()
 {
     QTest::addColumn<QString>("locale");
@@ -381,16 +391,21 @@ void WindowWidthTest::noTextOfABarOrRowOverlapsOrLeavesIt()
     AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
     app.dropFiles({path});
     QTRY_VERIFY(app.home().hasExport());
-    QTest::qWait(kSettle);
-    if (detailOpen) {
-        QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
-                          app.centreOf(app.item(QStringLiteral("takeRow0"))));
-        QTRY_VERIFY_WITH_TIMEOUT(app.item(QStringLiteral("detailPanel"))->isVisible(), 10000);
-    }
+    if (detailOpen)
+        selectFirstTake(app);
 
+    // The detail region keeps its width however little the bars have left.
+    const QQuickItem *detail = app.item(QStringLiteral("detailRegion"));
+    const qreal detailWidth = detailOpen ? 320 : 0;
     for (const QSize size : sweep(32)) {
         resize(app, size);
-        expectNoFault([&] { return barsFault(app); });
+        expectNoFault([&] {
+            if (detail->width() != detailWidth)
+                return QStringLiteral("%1 wide: detail region %2 wide")
+                    .arg(size.width())
+                    .arg(detail->width());
+            return barsFault(app);
+        });
         if (QTest::currentTestFailed())
             return;
     }
