@@ -16,8 +16,9 @@ AbstractButton {
     // bar too narrow for every label.
     property bool compact: false
     // The width with the label, whether or not it shows.
-    readonly property real fullWidth: root.leftPadding + root.rightPadding + icon.width + chevron.width
-                                      + 2 * content.spacing + label.implicitWidth
+    readonly property real fullWidth: root.leftPadding + root.rightPadding + 2 * root.iconSize + 2 * root.spacing
+                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
+    readonly property real iconSize: 18
 
     // One entry of the menu: an icon and a label on a 48 px row.
     component ExportItem: MenuItem {
@@ -62,12 +63,19 @@ AbstractButton {
     text: qsTr("Export")
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    spacing: 6
     opacity: root.enabled ? 1 : 0.4
     leftPadding: 14
     rightPadding: 10
     topPadding: 8
     bottomPadding: 8
     onClicked: menu.open()
+
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 13
+        font.weight: Font.Medium
+    }
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -84,30 +92,25 @@ AbstractButton {
         outline: LiquidGlass.border
     }
     contentItem: Row {
-        id: content
-        spacing: 6
+        spacing: root.spacing
         Icon {
-            id: icon
             anchors.verticalCenter: parent.verticalCenter
             name: "file_upload"
             iconStyle: "outlined"
-            size: 18
+            size: root.iconSize
             color: LiquidGlass.textSecondary
         }
         Text {
-            id: label
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.compact
             text: root.text
             color: LiquidGlass.textPrimary
-            font.pixelSize: 13
-            font.weight: Font.Medium
+            font: labelMetrics.font
         }
         Icon {
-            id: chevron
             anchors.verticalCenter: parent.verticalCenter
             name: "expand_more"
-            size: 18
+            size: root.iconSize
             color: LiquidGlass.textTertiary
         }
     }

@@ -205,6 +205,7 @@ int main(int argc, char *argv[])
                     if (detail)
                         s.home().chooseTakeAt(0);
                     resize(s, size);
+                    QTest::mouseMove(&s.window(), QPoint(5, size.height() - 5)); // off every row
                 });
             }
         }
