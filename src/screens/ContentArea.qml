@@ -23,12 +23,14 @@ RowLayout {
         spacing: 12
 
         Toolbar {
+            objectName: "toolbar"
             Layout.fillWidth: true
             browse: root.browse
             backdrop: root.backdrop
         }
         FilterBar {
             id: filterBar
+            objectName: "filterBar"
             Layout.fillWidth: true
             browse: root.browse
             backdrop: root.backdrop

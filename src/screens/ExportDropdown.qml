@@ -12,6 +12,13 @@ AbstractButton {
     signal formatChosen(int format)
 
     readonly property bool lit: root.hovered && root.enabled
+    // The icon and the chevron only, the label moved into a tooltip: for a
+    // bar too narrow for every label.
+    property bool compact: false
+    // The width with the label, whether or not it shows.
+    readonly property real fullWidth: root.leftPadding + root.rightPadding + 2 * root.iconSize + 2 * root.spacing
+                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
+    readonly property real iconSize: 18
 
     // One entry of the menu: an icon and a label on a 48 px row.
     component ExportItem: MenuItem {
@@ -56,6 +63,7 @@ AbstractButton {
     text: qsTr("Export")
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    spacing: 6
     opacity: root.enabled ? 1 : 0.4
     leftPadding: 14
     rightPadding: 10
@@ -63,8 +71,19 @@ AbstractButton {
     bottomPadding: 8
     onClicked: menu.open()
 
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 13
+        font.weight: Font.Medium
+    }
+
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
+    }
+    GlassToolTip {
+        visible: root.compact && root.hovered && !menu.visible
+        text: root.text
+        delay: 500
     }
 
     background: GlowBox {
@@ -73,25 +92,25 @@ AbstractButton {
         outline: LiquidGlass.border
     }
     contentItem: Row {
-        spacing: 6
+        spacing: root.spacing
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: "file_upload"
             iconStyle: "outlined"
-            size: 18
+            size: root.iconSize
             color: LiquidGlass.textSecondary
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            visible: !root.compact
             text: root.text
             color: LiquidGlass.textPrimary
-            font.pixelSize: 13
-            font.weight: Font.Medium
+            font: labelMetrics.font
         }
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: "expand_more"
-            size: 18
+            size: root.iconSize
             color: LiquidGlass.textTertiary
         }
     }

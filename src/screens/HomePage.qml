@@ -34,6 +34,7 @@ FocusScope {
         spacing: 12
 
         TitleBar {
+            objectName: "titleBar"
             Layout.fillWidth: true
             backdrop: background
             onSettingsRequested: App.settings.openSettings()

@@ -3,7 +3,8 @@ import QtQuick
 import Moravel
 
 // The production name, centred in the width it is given and shrinking to
-// fit it; nothing when the name is empty.
+// fit it; nothing when the name is empty or the width too small to read a
+// few letters of it.
 Item {
     id: root
 
@@ -11,14 +12,17 @@ Item {
 
     readonly property real sidePadding: 14
     readonly property real iconSpace: movieIcon.width + 6
+    readonly property real naturalWidth: nameText.implicitWidth + root.iconSpace + 2 * root.sidePadding
+    // Room for the whole name or its first letters and the ellipsis.
+    readonly property real minimumWidth: root.name === "" ? 0 : Math.min(root.naturalWidth, 2 * root.sidePadding + root.iconSpace + 48)
 
     implicitHeight: pill.height
 
     Rectangle {
         id: pill
         anchors.centerIn: parent
-        visible: root.name !== ""
-        width: Math.min(nameText.implicitWidth + root.iconSpace + 2 * root.sidePadding, root.width)
+        visible: root.name !== "" && root.width >= root.minimumWidth
+        width: Math.min(root.naturalWidth, root.width)
         height: 32
         radius: height / 2
         color: LiquidGlass.alpha(LiquidGlass.accent, 0.08)

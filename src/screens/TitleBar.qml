@@ -30,6 +30,7 @@ GlassContainer {
             color: LiquidGlass.textPrimary
             font.pixelSize: 18
             font.weight: Font.DemiBold
+            elide: Text.ElideRight
         }
         AppBarIconButton {
             objectName: "settingsButton"

@@ -14,32 +14,51 @@ GlassContainer {
     padding: 10
 
     RowLayout {
+        id: row
         anchors.fill: parent
         spacing: 12
 
+        // The buttons give up their labels before the counts are cut or the
+        // production name shrinks to its first letters.
+        readonly property bool compact: row.width < openButton.fullWidth + exportButton.fullWidth
+                                                    + viewToggle.fullWidth + productionPill.minimumWidth
+                                                    + statusPill.implicitWidth + 4 * row.spacing
+
         GlassButton {
+            id: openButton
             objectName: "openFileButton"
+            compact: row.compact
             iconName: "folder_open"
             text: qsTr("Open file")
             onClicked: App.document.openFile()
         }
         ExportDropdown {
+            id: exportButton
             objectName: "exportButton"
+            compact: row.compact
             enabled: root.browse.filteredCount > 0
             onFormatChosen: format => App.exporter.exportAs(format)
         }
         ViewToggleButton {
+            id: viewToggle
             objectName: "viewToggle"
+            compact: row.compact
             showSummary: root.browse.showSummary
             onClicked: root.browse.toggleView()
         }
         ProductionPill {
+            id: productionPill
             objectName: "productionPill"
             Layout.fillWidth: true
             name: root.browse.productionName
         }
         StatusPill {
+            id: statusPill
             objectName: "statusPill"
+            // What the buttons leave, when that is less than the whole text.
+            Layout.preferredWidth: Math.min(statusPill.implicitWidth,
+                                            row.width - openButton.implicitWidth - exportButton.implicitWidth
+                                            - viewToggle.implicitWidth - 4 * row.spacing)
             text: root.browse.statusText
         }
     }

@@ -9,10 +9,17 @@ AbstractButton {
     id: root
 
     property bool showSummary: false
+    // Only the icon; the label is the tooltip anyway.
+    property bool compact: false
+    // The width with the label, whether or not it shows.
+    readonly property real fullWidth: root.leftPadding + root.rightPadding + root.iconSize + root.spacing
+                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
+    readonly property real iconSize: 16
 
     text: root.showSummary ? qsTr("Table view") : qsTr("Summary view")
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    spacing: 6
     leftPadding: 12
     rightPadding: 12
     topPadding: 8
@@ -21,6 +28,12 @@ AbstractButton {
         visible: root.hovered
         text: root.text
         delay: 500
+    }
+
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 12
+        font.weight: Font.Medium
     }
 
     HoverHandler {
@@ -36,19 +49,19 @@ AbstractButton {
         Behavior on color { ColorAnimation { duration: 250 } }
     }
     contentItem: Row {
-        spacing: 6
+        spacing: root.spacing
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: root.showSummary ? "table_rows" : "grid_view"
-            size: 16
+            size: root.iconSize
             color: LiquidGlass.textSecondary
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            visible: !root.compact
             text: root.text
             color: LiquidGlass.textSecondary
-            font.pixelSize: 12
-            font.weight: Font.Medium
+            font: labelMetrics.font
         }
     }
 }

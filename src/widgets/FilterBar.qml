@@ -22,8 +22,14 @@ GlassContainer {
         anchors.fill: parent
         spacing: 12
 
+        // Selector and search shrink together, down to what still reads,
+        // so that the chip keeps its place in a narrow window.
         ProductionComboBox {
+            id: combo
             objectName: "productionCombo"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 120
+            Layout.maximumWidth: combo.implicitWidth
             visible: root.browse.titles.length >= 2
             titles: root.browse.titles
             selectedTitle: root.browse.selectedTitle
@@ -31,6 +37,9 @@ GlassContainer {
         }
         SearchField {
             id: search
+            Layout.fillWidth: true
+            Layout.minimumWidth: 140
+            Layout.maximumWidth: search.implicitWidth
             text: root.browse.searchText
             onEdited: text => root.browse.searchText = text
         }

@@ -10,6 +10,13 @@ AbstractButton {
 
     property string iconName
     property bool isPrimary: false
+    // Only the icon, the label moved into a tooltip: for a bar too narrow
+    // for every label.
+    property bool compact: false
+    // The width with the label, whether or not it shows.
+    readonly property real fullWidth: root.leftPadding + root.rightPadding + root.iconSize + root.spacing
+                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
+    readonly property real iconSize: 18
 
     readonly property real tintOpacity: root.hovered ? 0.18 + 0.07 * LiquidGlass.darkness
                                                      : 0.10 + 0.05 * LiquidGlass.darkness
@@ -18,14 +25,26 @@ AbstractButton {
     readonly property color outlineColor: root.isPrimary ? LiquidGlass.alpha(LiquidGlass.accent, 0.3) : LiquidGlass.border
 
     hoverEnabled: true
+    spacing: 8
     focusPolicy: Qt.NoFocus
     leftPadding: 16
     rightPadding: 16
     topPadding: 10
     bottomPadding: 10
 
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 13
+        font.weight: Font.Medium
+    }
+
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
+    }
+    GlassToolTip {
+        visible: root.compact && root.hovered
+        text: root.text
+        delay: 500
     }
 
     background: GlowBox {
@@ -35,19 +54,19 @@ AbstractButton {
     }
 
     contentItem: Row {
-        spacing: 8
+        spacing: root.spacing
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: root.iconName
-            size: 18
+            size: root.iconSize
             color: LiquidGlass.textSecondary
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            visible: !root.compact
             text: root.text
             color: LiquidGlass.textPrimary
-            font.pixelSize: 13
-            font.weight: Font.Medium
+            font: labelMetrics.font
         }
     }
 }

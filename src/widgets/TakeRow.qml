@@ -15,7 +15,9 @@ Rectangle {
     required property string noteLine
     required property var date
     required property bool selected
-    required property var flexes
+    required property var columnWidths
+    required property real cellMargin
+    required property real cellGap
 
     readonly property bool hovered: hover.hovered
     readonly property color statusColor: root.isGood ? LiquidGlass.accentGreen : LiquidGlass.accentRed
@@ -47,27 +49,33 @@ Rectangle {
     Row {
         id: cells
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: root.cellMargin
+        anchors.rightMargin: root.cellMargin
 
+        // The table makes room for the badge and the date; numbers beyond
+        // what a column holds are cut with an ellipsis.
         Text {
-            width: cells.width * root.flexes[0] / 10
+            width: root.columnWidths[0]
+            rightPadding: root.cellGap
             anchors.verticalCenter: parent.verticalCenter
             text: root.scene
             color: LiquidGlass.textPrimary
             font.pixelSize: 14
             font.weight: Font.DemiBold
+            elide: Text.ElideRight
         }
         Text {
-            width: cells.width * root.flexes[1] / 10
+            width: root.columnWidths[1]
+            rightPadding: root.cellGap
             anchors.verticalCenter: parent.verticalCenter
             text: root.takeNumber
             color: LiquidGlass.textPrimary
             font.pixelSize: 14
             font.weight: Font.Medium
+            elide: Text.ElideRight
         }
         Item {
-            width: cells.width * root.flexes[2] / 10
+            width: root.columnWidths[2]
             height: cells.height
             StatusBadge {
                 anchors.verticalCenter: parent.verticalCenter
@@ -76,14 +84,14 @@ Rectangle {
         }
         Item {
             id: notesCell
-            width: cells.width * root.flexes[3] / 10
+            width: root.columnWidths[3]
             height: cells.height
 
             Text {
                 objectName: "notesText"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: root.cellGap
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.notes !== "" ? root.noteLine : "—"
                 color: root.notes !== "" ? LiquidGlass.textSecondary : LiquidGlass.textTertiary
@@ -101,11 +109,12 @@ Rectangle {
             }
         }
         Text {
-            width: cells.width * root.flexes[4] / 10
+            width: root.columnWidths[4]
             anchors.verticalCenter: parent.verticalCenter
             text: root.date
             color: LiquidGlass.textTertiary
             font.pixelSize: 12
+            elide: Text.ElideRight
         }
     }
 }

@@ -3,14 +3,21 @@ import QtQuick
 import Moravel
 
 // The column labels; the sorted one is in the accent colour with an arrow
-// that turns to point down while the order is descending.
+// that turns to point down while the order is descending. A label wider
+// than its column is cut with an ellipsis, the arrow kept.
 Rectangle {
     id: root
 
-    required property var flexes
+    required property var columnWidths
+    required property real cellMargin
     required property int sortColumn
     required property bool sortAscending
     readonly property var labels: [qsTr("Scene"), qsTr("Take"), qsTr("Status"), qsTr("Notes"), qsTr("Date")]
+    readonly property real arrowSpace: 4 + 14
+    // Each label whole with the arrow, which every column keeps room for so
+    // that sorting moves no column.
+    readonly property var labelWidths: root.labels.map(label => Math.ceil(labelMetrics.advanceWidth(label)) + 1
+                                                                + root.arrowSpace)
 
     signal sortRequested(int column)
 
@@ -20,11 +27,18 @@ Rectangle {
     border.width: 1
     border.color: LiquidGlass.border
 
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.5
+    }
+
     Row {
         id: cells
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: root.cellMargin
+        anchors.rightMargin: root.cellMargin
 
         Repeater {
             model: 5
@@ -33,7 +47,7 @@ Rectangle {
                 required property int index
                 readonly property bool active: cell.index === root.sortColumn
 
-                width: cells.width * root.flexes[cell.index] / 10
+                width: root.columnWidths[cell.index]
                 height: cells.height
 
                 Row {
@@ -42,13 +56,14 @@ Rectangle {
                     spacing: 4
 
                     Text {
+                        id: label
                         objectName: "header" + cell.index
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(label.implicitWidth, cell.width - root.arrowSpace)
                         text: root.labels[cell.index]
                         color: cell.active ? LiquidGlass.accent : LiquidGlass.textSecondary
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
-                        font.letterSpacing: 0.5
+                        font: labelMetrics.font
+                        elide: Text.ElideRight
                     }
                     Icon {
                         objectName: "sortArrow" + cell.index

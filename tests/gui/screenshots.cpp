@@ -183,5 +183,34 @@ int main(int argc, char *argv[])
         QTest::qWait(300);
         s.dragEnter({kSample});
     });
+    // The narrowest window and full HD, with and without the detail panel:
+    // every bar and row keeps its texts apart.
+    struct Look {
+        QString name;
+        AppSession::Options options;
+    };
+    const QList<Look> looks{{QStringLiteral("english_dark"), english},
+                            {QStringLiteral("italian_dark"), italian},
+                            {QStringLiteral("english_light"), light},
+                            {QStringLiteral("italian_light"), {{QStringLiteral("it-IT")}, false}}};
+    for (const QSize size : {QSize(800, 500), QSize(1920, 1080)}) {
+        for (const Look &look : looks) {
+            if (size.width() > 800 && !look.options.darkMode)
+                continue; // the themes differ in colour only
+            for (const bool detail : {false, true}) {
+                const QString name =
+                    QStringLiteral("22_table_%1_%2_%3")
+                        .arg(size.width())
+                        .arg(look.name, detail ? QStringLiteral("detail") : QStringLiteral("plain"));
+                ok &= shoot(folder, name, look.options, [size, detail](AppSession &s) {
+                    loadSample(s);
+                    if (detail)
+                        s.home().chooseTakeAt(0);
+                    resize(s, size);
+                    QTest::mouseMove(&s.window(), QPoint(5, size.height() - 5)); // off every row
+                });
+            }
+        }
+    }
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The real window swept over every width and height from the minimum size
 // up, in both languages: the scene grid's columns, a one-line note's
-// ellipsis and what stays on top of the window.
+// ellipsis, texts that keep clear of each other and what stays on top of the
+// window.
 #include "app_session.h"
 
 #include "browse_controller.h"
@@ -43,6 +44,21 @@ void writeScenes(const QString &path)
                    R"(", "created_at": "2025-03-05T14:07:00Z"})");
     }
     file.write("]}");
+}
+
+// Two productions, a discarded take first in scene order and the longest
+// words of both languages: every kind of text the bars and rows show.
+void writeTwoProductions(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [
+        {"id": 1, "title": "La Città Sommersa", "scene": 12, "take": 1, "is_good": false,
+         "notes": "Boom in shot, restart", "created_at": "2025-03-05T09:12:44"},
+        {"id": 2, "title": "La Città Sommersa", "scene": 12, "take": 2, "is_good": true,
+         "notes": "Clean. Director likes the pause before the line", "created_at": "2025-03-05T09:18:02"},
+        {"id": 3, "title": "Night Ferry", "scene": 103, "take": 14, "is_good": true, "notes": "",
+         "created_at": "2025-12-26T21:40:00"}]})");
 }
 
 QQuickItem *findUnder(QQuickItem *item, const QString &objectName)
@@ -146,6 +162,118 @@ QString noteCellFault(AppSession &app)
     return {};
 }
 
+// The rectangle a text paints, in scene coordinates: its laid-out (perhaps
+// elided) line placed by its alignment in its box, cut by every clipping
+// ancestor. Empty for a text that paints nothing.
+QRectF paintedRect(const QQuickItem *text)
+{
+    if (text->property("text").toString().isEmpty())
+        return {};
+    const qreal contentWidth = text->property("contentWidth").toReal();
+    const qreal contentHeight = text->property("contentHeight").toReal();
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal freeX = text->width() - left - text->property("rightPadding").toReal() - contentWidth;
+    const qreal freeY = text->height() - top - text->property("bottomPadding").toReal() - contentHeight;
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal x = left + (horizontal & Qt::AlignHCenter ? freeX / 2
+                            : horizontal & Qt::AlignRight ? freeX
+                                                          : 0);
+    const qreal y = top + (vertical & Qt::AlignVCenter ? freeY / 2 : vertical & Qt::AlignBottom ? freeY : 0);
+    QRectF painted = text->mapRectToScene(QRectF(x, y, contentWidth, contentHeight));
+    for (const QQuickItem *up = text->parentItem(); up; up = up->parentItem())
+        if (up->clip())
+            painted &= up->mapRectToScene(up->boundingRect());
+    return painted;
+}
+
+struct PaintedText {
+    QString text;
+    QRectF rect;
+};
+
+void collectPainted(const QQuickItem *item, QList<PaintedText> &texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+        const QRectF rect = paintedRect(item);
+        if (!rect.isEmpty())
+            texts.append({item->property("text").toString(), rect});
+    }
+    for (const QQuickItem *child : item->childItems())
+        collectPainted(child, texts);
+}
+
+QString describe(const PaintedText &text)
+{
+    return QStringLiteral("\"%1\" [%2..%3 x %4..%5]")
+        .arg(text.text)
+        .arg(text.rect.left())
+        .arg(text.rect.right())
+        .arg(text.rect.top())
+        .arg(text.rect.bottom());
+}
+
+// Where a bar or row paints a text outside itself or over another of its
+// texts, one fault a line. Empty when none.
+QStringList textsFaults(const QString &name, const QQuickItem *box)
+{
+    const QRectF bounds = box->mapRectToScene(box->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QList<PaintedText> texts;
+    collectPainted(box, texts);
+    QStringList faults;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (!bounds.contains(texts[i].rect))
+            faults << QStringLiteral("%1 %2..%3: %4 sticks out")
+                          .arg(name)
+                          .arg(bounds.left())
+                          .arg(bounds.right())
+                          .arg(describe(texts[i]));
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRectF common = texts[i].rect & texts[j].rect;
+            if (common.width() > 0.5 && common.height() > 0.5)
+                faults
+                    << QStringLiteral("%1: %2 overlaps %3").arg(name, describe(texts[i]), describe(texts[j]));
+        }
+    }
+    return faults;
+}
+
+// Every text of the bars, the table header or a row that overlaps another
+// or leaves its bar or row, after the window size. Empty when none.
+QString barsFault(AppSession &app)
+{
+    QList<std::pair<QString, QQuickItem *>> boxes;
+    for (const char *bar : {"titleBar", "toolbar", "filterBar", "takeTableHeader"})
+        boxes.append({QString::fromLatin1(bar), app.item(QString::fromLatin1(bar))});
+    for (int row = 0;; ++row) {
+        const QString name = QStringLiteral("takeRow%1").arg(row);
+        QQuickItem *item = findUnder(app.window().contentItem(), name);
+        if (!item)
+            break;
+        boxes.append({name, item});
+    }
+    QStringList faults;
+    for (const auto &[name, box] : boxes)
+        faults << textsFaults(name, box);
+    if (faults.isEmpty())
+        return {};
+    return QStringLiteral("%1x%2:\n").arg(app.window().width()).arg(app.window().height()) +
+           faults.join(QLatin1Char('\n'));
+}
+
+// Opens the detail panel on the first row, by a click once the table has
+// faded in.
+void selectFirstTake(AppSession &app)
+{
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                      app.centreOf(app.item(QStringLiteral("takeRow0"))));
+    QTRY_VERIFY(app.item(QStringLiteral("detailPanel"))->isVisible());
+}
+
 void languages()
 {
     QTest::addColumn<QString>("locale");
@@ -178,6 +306,8 @@ private slots:
     void aNoteOfTwoLinesIsElidedToItsPresentWidth_data() { languages(); }
     void aNoteOfTwoLinesIsElidedToItsPresentWidth();
     void theDropOverlayCoversTheMessageBar();
+    void noTextOfABarOrRowOverlapsOrLeavesIt_data();
+    void noTextOfABarOrRowOverlapsOrLeavesIt();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -242,6 +372,45 @@ void WindowWidthTest::theDropOverlayCoversTheMessageBar()
     const int distance = std::abs(seen.red() - red.red()) + std::abs(seen.green() - red.green()) +
                          std::abs(seen.blue() - red.blue());
     QVERIFY2(distance > 60, qPrintable(seen.name()));
+}
+
+void WindowWidthTest::noTextOfABarOrRowOverlapsOrLeavesIt_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("detailOpen");
+    for (const auto &[language, locale] : {std::pair("English", "en-US"), std::pair("Italian", "it-IT")})
+        for (const bool open : {false, true})
+            QTest::addRow("%s, detail %s", language, open ? "open" : "closed")
+                << QString::fromLatin1(locale) << open;
+}
+
+void WindowWidthTest::noTextOfABarOrRowOverlapsOrLeavesIt()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, detailOpen);
+    const QString path = m_data->filePath(QStringLiteral("two_productions.json"));
+    writeTwoProductions(path);
+    AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
+    app.dropFiles({path});
+    QTRY_VERIFY(app.home().hasExport());
+    if (detailOpen)
+        selectFirstTake(app);
+
+    // The detail region keeps its width however little the bars have left.
+    const QQuickItem *detail = app.item(QStringLiteral("detailRegion"));
+    const qreal detailWidth = detailOpen ? 320 : 0;
+    for (const QSize size : sweep(32)) {
+        resize(app, size);
+        expectNoFault([&] {
+            if (detail->width() != detailWidth)
+                return QStringLiteral("%1 wide: detail region %2 wide")
+                    .arg(size.width())
+                    .arg(detail->width());
+            return barsFault(app);
+        });
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 int main(int argc, char *argv[])
