@@ -205,7 +205,7 @@ int main(int argc, char *argv[])
                 ok &= shoot(folder, name, look.options, [size, detail](AppSession &s) {
                     loadSample(s);
                     if (detail)
-                        s.home().chooseTakeAt(0);
+                        s.browse().chooseTakeAt(0);
                     resize(s, size);
                     QTest::mouseMove(&s.window(), QPoint(5, size.height() - 5)); // off every row
                 });

@@ -392,7 +392,7 @@ void WindowWidthTest::noTextOfABarOrRowOverlapsOrLeavesIt()
     writeTwoProductions(path);
     AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
     app.dropFiles({path});
-    QTRY_VERIFY(app.home().hasExport());
+    QTRY_VERIFY(app.browse().hasExport());
     if (detailOpen)
         selectFirstTake(app);
 
