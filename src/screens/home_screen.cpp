@@ -359,6 +359,23 @@ void HomeScreen::closeDetail()
     selectTake(nullptr);
 }
 
+int HomeScreen::stepSelection(int fromRow, int rows)
+{
+    const int count = d->view == TableView ? d->table->rowCount() : 0;
+    if (count == 0)
+        return -1;
+    qint64 from = fromRow;
+    for (int row = 0; d->selectedTake && row < count; ++row) {
+        if (d->table->takeAt(row) == d->selectedTake) {
+            from = row;
+            break;
+        }
+    }
+    const int to = static_cast<int>(std::clamp<qint64>(from + rows, 0, count - 1));
+    selectTake(d->table->takeAt(to));
+    return to;
+}
+
 void HomeScreen::clearRecentFiles()
 {
     d->preferences.clearRecentFiles();

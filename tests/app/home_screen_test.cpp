@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <limits>
 
 using namespace moravel;
 using moravel::testing::ids;
@@ -281,6 +282,58 @@ TEST_F(Home, ARowClickTogglesTheSelectionByIdAndTheSummaryClosesIt)
     EXPECT_FALSE(home.hasSelection());
     home.toggleView();
     EXPECT_FALSE(home.showSummary());
+}
+
+TEST_F(Home, KeysInTheTableMoveTheSelectionFromTheSelectedRowAndStopAtTheEnds)
+{
+    loadTwoProductions();
+    const std::vector<int64_t> rows = tableIds(*home.takeTable());
+    ASSERT_EQ(rows.size(), 4U);
+    constexpr int kNoSelection = -2; // no take selected before the key
+    constexpr int kBig = std::numeric_limits<int>::max();
+    struct Case {
+        int selectedRow, fromRow, step, expected;
+    };
+    const Case cases[] = {
+        {kNoSelection, -1, 1, 0},    // Down with nothing selected: the first row
+        {kNoSelection, -1, -1, 0},   // Up before the first row stays on it
+        {kNoSelection, 2, 1, 3},     // from the keyboard's place after the panel was closed
+        {kNoSelection, -1, kBig, 3}, // End
+        {1, -1, 1, 2},               // the selected row counts, not the place given
+        {1, 3, -1, 0},
+        {2, 2, -kBig, 0}, // Home
+        {3, 3, 1, 3},     // Down on the last row stays there
+        {0, 0, 2, 2},     // a page
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "selected " << c.selectedRow << " from " << c.fromRow << " step " << c.step);
+        home.closeDetail();
+        if (c.selectedRow != kNoSelection)
+            home.chooseTakeAt(c.selectedRow);
+        EXPECT_EQ(home.stepSelection(c.fromRow, c.step), c.expected);
+        ASSERT_NE(home.selectedTake(), nullptr);
+        EXPECT_EQ(home.selectedTake()->id, rows[static_cast<size_t>(c.expected)]);
+    }
+}
+
+TEST_F(Home, KeysMoveTheSelectionOnlyWhileTheTableShowsRows)
+{
+    loadTwoProductions();
+    home.chooseTakeAt(0);
+    home.setSearchText(QStringLiteral("retake")); // the selected take no longer passes
+    EXPECT_EQ(tableIds(*home.takeTable()), (std::vector<int64_t>{1, 4}));
+    EXPECT_EQ(home.stepSelection(-1, 1), 0); // from the keyboard's place
+    EXPECT_EQ(home.selectedTake()->id, 1);
+
+    home.setSearchText(QStringLiteral("nowhere"));
+    EXPECT_EQ(home.stepSelection(0, 1), -1);
+    EXPECT_EQ(home.selectedTake()->id, 1);
+
+    home.setSearchText({});
+    home.toggleView(); // the summary has no rows to step through
+    EXPECT_EQ(home.stepSelection(0, 1), -1);
+    EXPECT_FALSE(home.hasSelection());
 }
 
 TEST_F(Home, TheDetailsAreThoseOfTheSelectedTakeWithSecondsAsHeld)
