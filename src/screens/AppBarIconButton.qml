@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic
 import Moravel
 
 // A bare icon button of the title bar; hover fills it softly.
-AbstractButton {
+FocusButton {
     id: root
 
     property string iconName
@@ -12,8 +12,8 @@ AbstractButton {
 
     implicitWidth: 36
     implicitHeight: 36
-    focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    Accessible.name: root.toolTipText
     GlassToolTip {
         visible: root.hovered && root.toolTipText !== ""
         text: root.toolTipText

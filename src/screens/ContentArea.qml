@@ -55,11 +55,13 @@ RowLayout {
                 backdrop: root.backdrop
             }
             TakeTable {
+                id: table
                 objectName: "takeTable"
                 anchors.fill: parent
                 visible: root.home.view === HomeScreen.TableView
                 model: root.home.takeTable
                 onTakeChosen: row => root.home.chooseTakeAt(row)
+                onStepRequested: (fromRow, rows) => table.showRow(root.home.stepSelection(fromRow, rows))
             }
         }
     }

@@ -5,13 +5,12 @@ import Moravel
 
 // Names the view a click switches to: the summary while the table shows,
 // the table while the summary shows.
-AbstractButton {
+FocusButton {
     id: root
 
     property bool showSummary: false
 
     text: root.showSummary ? qsTr("Table view") : qsTr("Summary view")
-    focusPolicy: Qt.NoFocus
     hoverEnabled: true
     leftPadding: 12
     rightPadding: 12

@@ -5,7 +5,7 @@ import Moravel
 
 // The icon-and-label button, plain or accent-tinted ("primary"); its fill,
 // border and glow follow the pointer over 250 ms.
-AbstractButton {
+FocusButton {
     id: root
 
     property string iconName
@@ -18,7 +18,6 @@ AbstractButton {
     readonly property color outlineColor: root.isPrimary ? LiquidGlass.alpha(LiquidGlass.accent, 0.3) : LiquidGlass.border
 
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
     leftPadding: 16
     rightPadding: 16
     topPadding: 10

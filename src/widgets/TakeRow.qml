@@ -17,6 +17,8 @@ Rectangle {
     required property var date
     required property bool selected
     required property var flexes
+    // The table has the keyboard focus from Tab and this is its current row.
+    property bool keyboardFocus: false
 
     readonly property bool hovered: hover.hovered
     readonly property color statusColor: root.isGood ? LiquidGlass.accentGreen : LiquidGlass.accentRed
@@ -24,6 +26,12 @@ Rectangle {
     signal clicked(int row)
 
     objectName: "takeRow" + root.index
+    Accessible.role: Accessible.ListItem
+    Accessible.name: qsTr("Scene %1, take %2, %3").arg(root.scene).arg(root.takeNumber)
+                         .arg(root.isGood ? qsTr("Good") : qsTr("Discarded"))
+    Accessible.description: [root.notes, root.date].filter(text => text !== "").join(", ")
+    Accessible.selectable: true
+    Accessible.selected: root.selected
     implicitHeight: 48
     radius: 10
     border.width: 1
@@ -36,6 +44,11 @@ Rectangle {
 
     Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
     Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+    FocusRing {
+        shown: root.keyboardFocus
+        inset: 0
+    }
 
     HoverHandler {
         id: hover

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -181,5 +182,23 @@ int main(int argc, char *argv[])
         QTest::qWait(300);
         s.dragEnter({kSample});
     });
+    // The keyboard focus ring on a toolbar button and on a table row, in both themes.
+    const auto tab = [](AppSession &s, int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&s.window(), Qt::Key_Tab);
+    };
+    for (const auto &[name, options] :
+         {std::pair{QStringLiteral("dark"), english}, std::pair{QStringLiteral("light"), light}}) {
+        ok &= shoot(folder, QStringLiteral("22_focus_toolbar_button_") + name, options, [tab](AppSession &s) {
+            loadSample(s);
+            tab(s, 2);
+        });
+        ok &= shoot(folder, QStringLiteral("23_focus_row_") + name, options, [tab](AppSession &s) {
+            loadSample(s);
+            tab(s, 13);
+            QTest::keyClick(&s.window(), Qt::Key_Down);
+            QTest::keyClick(&s.window(), Qt::Key_Down);
+        });
+    }
     return ok ? 0 : 1;
 }
