@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // A bare icon button of the title bar; hover fills it softly.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // Names the view a click switches to: the summary while the table shows,

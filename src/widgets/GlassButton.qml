@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // The icon-and-label button, plain or accent-tinted ("primary"); its fill,

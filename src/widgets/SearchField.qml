@@ -25,7 +25,8 @@ Rectangle {
     border.color: LiquidGlass.border
 
     FocusRing {
-        shown: field.activeFocus && [Qt.TabFocusReason, Qt.BacktabFocusReason].includes(field.focusReason)
+        shown: field.activeFocus
+               && (field.focusReason === Qt.TabFocusReason || field.focusReason === Qt.BacktabFocusReason)
     }
 
     RowLayout {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // One take of the table. Its tint says good or discarded, hover deepens it,
@@ -29,7 +28,7 @@ Rectangle {
     Accessible.role: Accessible.ListItem
     Accessible.name: qsTr("Scene %1, take %2, %3").arg(root.scene).arg(root.takeNumber)
                          .arg(root.isGood ? qsTr("Good") : qsTr("Discarded"))
-    Accessible.description: [root.notes, root.date].filter(text => text !== "").join(", ")
+    Accessible.description: root.notes !== "" ? root.notes + ", " + root.date : root.date
     Accessible.selectable: true
     Accessible.selected: root.selected
     implicitHeight: 48

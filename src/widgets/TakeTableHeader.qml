@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // The column labels; the sorted one is in the accent colour with an arrow

@@ -39,6 +39,8 @@ void load(AppSession &app, const QString &path)
 {
     app.dropFiles({path});
     QTRY_VERIFY(app.home().hasExport());
+    // The pointer off the rows, so that rows scrolled under it stay unlit.
+    QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));
     QTest::qWait(kSettle);
 }
 
@@ -73,6 +75,14 @@ QString focusName(AppSession &app)
             return item->objectName();
     }
     return {};
+}
+
+// Tabs on until the named control has the focus; false after a whole round without it.
+bool tabTo(AppSession &app, const QString &objectName)
+{
+    for (int i = 0; i < 20 && focusName(app) != objectName; ++i)
+        press(app, Qt::Key_Tab);
+    return focusName(app) == objectName;
 }
 
 void collectRings(QQuickItem *item, QList<QQuickItem *> &rings)
@@ -158,6 +168,8 @@ private slots:
     void cleanup() { m_config.reset(); }
 
     void tabVisitsEveryControlInReadingOrderBothWays();
+    void spaceReturnAndEnterPressTheFocusedButton_data();
+    void spaceReturnAndEnterPressTheFocusedButton();
     void theRingShowsForKeyboardFocusOnlyInBothThemes_data();
     void theRingShowsForKeyboardFocusOnlyInBothThemes();
     void keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel();
@@ -194,6 +206,47 @@ void KeyboardTest::tabVisitsEveryControlInReadingOrderBothWays()
     }
     QStringList reversed(kTabOrder.rbegin(), kTabOrder.rend());
     QCOMPARE(backward, reversed + QStringList{reversed.first()});
+}
+
+void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("space") << Qt::Key_Space;
+    QTest::newRow("return") << Qt::Key_Return;
+    QTest::newRow("enter") << Qt::Key_Enter;
+}
+
+void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    AppSession app;
+    load(app, kSample);
+    HomeScreen &home = app.home();
+
+    QVERIFY(tabTo(app, u"goodOnlyChip"_s));
+    press(app, key);
+    QTRY_VERIFY(home.goodOnly());
+    press(app, key);
+    QTRY_VERIFY(!home.goodOnly());
+
+    QVERIFY(tabTo(app, u"headerButton3"_s));
+    press(app, key);
+    QTRY_COMPARE(home.takeTable()->sortColumn(), 3);
+    press(app, key);
+    QTRY_VERIFY(!home.takeTable()->sortAscending());
+
+    home.chooseTakeAt(0);
+    QVERIFY(tabTo(app, u"closeDetail"_s));
+    press(app, key);
+    QTRY_VERIFY(!home.hasSelection());
+
+    QVERIFY(tabTo(app, u"viewToggle"_s));
+    press(app, key);
+    QTRY_VERIFY(home.showSummary());
+
+    QVERIFY(tabTo(app, u"settingsButton"_s));
+    press(app, key);
+    QTRY_VERIFY(app.item(u"settingsDialog"_s)->isVisible());
 }
 
 void KeyboardTest::theRingShowsForKeyboardFocusOnlyInBothThemes_data()
@@ -246,9 +299,7 @@ void KeyboardTest::keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel()
     QQuickItem *panel = app.item(u"detailPanel"_s);
     const auto shownScene = [&] { return app.item(u"detailScene"_s)->property("value").toString(); };
 
-    for (int i = 0; i < 12; ++i) // one production: no selector
-        press(app, Qt::Key_Tab);
-    QCOMPARE(focusName(app), u"takeList"_s);
+    QVERIFY(tabTo(app, u"takeList"_s));
     QVERIFY(!app.home().hasSelection()); // Tab alone selects nothing
     expectRingOnFocus(app);
 
@@ -336,9 +387,7 @@ void KeyboardTest::theExportMenuWorksFromTheKeyboard()
     QObject *menu = app.window().findChild<QObject *>(u"exportMenu"_s);
     QObject *dialog = app.window().findChild<QObject *>(u"saveDialog"_s);
     QVERIFY(menu && dialog);
-    for (int i = 0; i < 3; ++i)
-        press(app, Qt::Key_Tab);
-    QCOMPARE(focusName(app), u"exportButton"_s);
+    QVERIFY(tabTo(app, u"exportButton"_s));
 
     // Space opens it, Escape closes it and nothing else.
     press(app, Qt::Key_Space);

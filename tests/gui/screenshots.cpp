@@ -184,6 +184,8 @@ int main(int argc, char *argv[])
     });
     // The keyboard focus ring on a toolbar button and on a table row, in both themes.
     const auto tab = [](AppSession &s, int times) {
+        // The pointer off the rows: no hover or tooltip beside the ring.
+        QTest::mouseMove(&s.window(), QPoint(5, s.window().height() - 5));
         for (int i = 0; i < times; ++i)
             QTest::keyClick(&s.window(), Qt::Key_Tab);
     };
