@@ -239,6 +239,7 @@ void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton()
     QVERIFY(tabTo(app, u"closeDetail"_s));
     press(app, key);
     QTRY_VERIFY(!home.hasSelection());
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus()); // the shortcuts still act
 
     QVERIFY(tabTo(app, u"viewToggle"_s));
     press(app, key);
