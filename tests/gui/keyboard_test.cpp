@@ -115,8 +115,9 @@ bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
 // it, or around its current row).
 void expectRingOnFocus(AppSession &app)
 {
+    // A list that scrolls lets go of the rows it no longer shows a moment later.
+    QTRY_COMPARE(visibleRings(app).size(), 1);
     const QList<QQuickItem *> rings = visibleRings(app);
-    QCOMPARE(rings.size(), 1);
     const QQuickItem *focus = app.window().activeFocusItem();
     const QQuickItem *holder = rings.first()->parentItem();
     QVERIFY2(isAncestor(holder, focus) || isAncestor(focus, holder), qPrintable(focusName(app)));
