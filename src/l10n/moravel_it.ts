@@ -39,6 +39,10 @@
         <source>Shortened on screen; exports hold the whole note</source>
         <translation>Accorciata sullo schermo; le esportazioni contengono la nota intera</translation>
     </message>
+    <message>
+        <source>Close details</source>
+        <translation>Chiudi dettagli</translation>
+    </message>
 </context>
 <context>
     <name>DropOverlay</name>
@@ -67,6 +71,10 @@
     <message>
         <source>Export</source>
         <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Opens the menu of export forms</source>
+        <translation>Apre il menu dei formati di esportazione</translation>
     </message>
 </context>
 <context>
@@ -156,6 +164,10 @@
         <source>All</source>
         <translation>Tutti</translation>
     </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
 </context>
 <context>
     <name>SceneSummary</name>
@@ -181,6 +193,10 @@
     <message>
         <source>Search in notes</source>
         <translation>Cerca nelle note</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
     </message>
 </context>
 <context>
@@ -277,6 +293,28 @@
     </message>
 </context>
 <context>
+    <name>TakeRow</name>
+    <message>
+        <source>Scene %1, take %2, %3</source>
+        <translation>Scena %1, take %2, %3</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buona</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Scartata</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTable</name>
+    <message>
+        <source>Takes</source>
+        <translation>Take</translation>
+    </message>
+</context>
+<context>
     <name>TakeTableHeader</name>
     <message>
         <source>Scene</source>
@@ -297,6 +335,14 @@
     <message>
         <source>Date</source>
         <translation>Data</translation>
+    </message>
+    <message>
+        <source>Sorted ascending</source>
+        <translation>Ordinata in modo crescente</translation>
+    </message>
+    <message>
+        <source>Sorted descending</source>
+        <translation>Ordinata in modo decrescente</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // A bare icon button of the title bar; hover fills it softly.
-AbstractButton {
+FocusButton {
     id: root
 
     property string iconName
@@ -12,8 +11,8 @@ AbstractButton {
 
     implicitWidth: 36
     implicitHeight: 36
-    focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    Accessible.name: root.toolTipText
     GlassToolTip {
         visible: root.hovered && root.toolTipText !== ""
         text: root.toolTipText

@@ -56,11 +56,13 @@ RowLayout {
                 backdrop: root.backdrop
             }
             TakeTable {
+                id: table
                 objectName: "takeTable"
                 anchors.fill: parent
                 visible: root.browse.view === BrowseController.TableView
                 model: root.browse.takeTable
                 onTakeChosen: row => root.browse.chooseTakeAt(row)
+                onStepRequested: (fromRow, rows) => table.showRow(root.browse.stepSelection(fromRow, rows))
             }
         }
     }

@@ -6,7 +6,7 @@ import Moravel
 // The export menu of the toolbar. Disabled (faded, opens nothing) while no
 // take passes the filters; a chosen entry reports its ExportFormat index.
 // The entries come from the application root, one per export form.
-AbstractButton {
+FocusButton {
     id: root
 
     signal formatChosen(int format)
@@ -61,7 +61,7 @@ AbstractButton {
     }
 
     text: qsTr("Export")
-    focusPolicy: Qt.NoFocus
+    Accessible.description: qsTr("Opens the menu of export forms")
     hoverEnabled: true
     spacing: 6
     opacity: root.enabled ? 1 : 0.4

@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // Names the view a click switches to: the summary while the table shows,
 // the table while the summary shows.
-AbstractButton {
+FocusButton {
     id: root
 
     property bool showSummary: false
@@ -17,7 +16,6 @@ AbstractButton {
     readonly property real iconSize: 16
 
     text: root.showSummary ? qsTr("Table view") : qsTr("Summary view")
-    focusPolicy: Qt.NoFocus
     hoverEnabled: true
     spacing: 6
     leftPadding: 12

@@ -223,6 +223,23 @@ void BrowseController::closeDetail()
     selectTake(nullptr);
 }
 
+int BrowseController::stepSelection(int fromRow, int rows)
+{
+    const int count = m_view == TableView ? m_table->rowCount() : 0;
+    if (count == 0)
+        return -1;
+    qint64 from = fromRow;
+    for (int row = 0; m_selectedTake && row < count; ++row) {
+        if (m_table->takeAt(row) == m_selectedTake) {
+            from = row;
+            break;
+        }
+    }
+    const int to = static_cast<int>(std::clamp<qint64>(from + rows, 0, count - 1));
+    selectTake(m_table->takeAt(to));
+    return to;
+}
+
 void BrowseController::retranslate()
 {
     // The status text is the one text made here; its readers listen to this.

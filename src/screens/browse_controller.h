@@ -86,6 +86,12 @@ public:
     Q_INVOKABLE void toggleView();
     Q_INVOKABLE void chooseTakeAt(int tableRow); // a click on a table row
     Q_INVOKABLE void closeDetail();
+    // A key in the table: selects the take `rows` rows below (above when
+    // negative) the selected take's row, or below `fromRow` (the keyboard's
+    // place, -1 before the first row) when the selected take is not in the
+    // table; stops at the first and last rows. Returns the row now selected,
+    // -1 when the table shows no rows.
+    Q_INVOKABLE int stepSelection(int fromRow, int rows);
     // Texts computed in C++ are recomputed for the new language.
     void retranslate();
 

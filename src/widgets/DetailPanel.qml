@@ -66,11 +66,12 @@ GlassContainer {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            AbstractButton {
+            FocusButton {
                 objectName: "closeDetail"
                 implicitWidth: 28
                 implicitHeight: 28
-                focusPolicy: Qt.NoFocus
+                ringRadius: 6
+                Accessible.name: qsTr("Close details")
                 onClicked: root.closeRequested()
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor

@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // The icon-and-label button, plain or accent-tinted ("primary"); its fill,
 // border and glow follow the pointer over 250 ms.
-AbstractButton {
+FocusButton {
     id: root
 
     property string iconName
@@ -26,7 +25,6 @@ AbstractButton {
 
     hoverEnabled: true
     spacing: 8
-    focusPolicy: Qt.NoFocus
     leftPadding: 16
     rightPadding: 16
     topPadding: 10

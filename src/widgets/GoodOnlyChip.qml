@@ -1,15 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Moravel
 
 // The "Good only" switch as a pill; green with a check mark while on.
-AbstractButton {
+FocusButton {
     id: root
 
     property bool active: false
 
-    focusPolicy: Qt.NoFocus
+    text: qsTr("Good only")
+    ringRadius: height / 2
+    Accessible.checkable: true
+    Accessible.checked: root.active
     leftPadding: 14
     rightPadding: 14
     topPadding: 8
@@ -39,7 +41,7 @@ AbstractButton {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Good only")
+            text: root.text
             color: root.active ? LiquidGlass.accentGreen : LiquidGlass.textSecondary
             font.pixelSize: 12
             font.weight: Font.Medium

@@ -31,6 +31,10 @@ FocusScope {
 
     visible: false
 
+    // Tab would walk on to the controls behind; the dialogs' own controls
+    // take the pointer, so Tab stops here.
+    Keys.onPressed: event => event.accepted = event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab
+
     Rectangle {
         anchors.fill: parent
         color: LiquidGlass.alpha(LiquidGlass.background, 0.5)

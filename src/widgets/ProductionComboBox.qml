@@ -20,6 +20,20 @@ ComboBox {
     currentIndex: root.selectedTitle === null || root.selectedTitle === undefined
                   ? 0 : root.titles.indexOf(root.selectedTitle) + 1
     onActivated: index => root.titleChosen(index === 0 ? null : root.titles[index - 1])
+    Accessible.name: qsTr("Production")
+    Accessible.description: root.displayText
+
+    // A click leaves the focus here without a ring: until the list is open
+    // or the focus comes from the keyboard, keys may not change the
+    // production behind the user's back. Tab and Escape go on as usual.
+    Keys.onPressed: event => {
+        event.accepted = !root.visualFocus && !root.popup.visible
+                         && ![Qt.Key_Tab, Qt.Key_Backtab, Qt.Key_Escape].includes(event.key);
+    }
+
+    FocusRing {
+        shown: root.visualFocus
+    }
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

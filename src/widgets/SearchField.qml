@@ -24,6 +24,11 @@ Rectangle {
     border.width: 1
     border.color: LiquidGlass.border
 
+    FocusRing {
+        shown: field.activeFocus
+               && (field.focusReason === Qt.TabFocusReason || field.focusReason === Qt.BacktabFocusReason)
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 10
@@ -42,6 +47,7 @@ Rectangle {
             text: root.text
             onTextEdited: root.edited(field.text)
             placeholderText: qsTr("Search in notes")
+            Accessible.name: qsTr("Search in notes")
             placeholderTextColor: LiquidGlass.textTertiary
             color: LiquidGlass.textPrimary
             selectionColor: LiquidGlass.alpha(LiquidGlass.accent, 0.4)
@@ -57,6 +63,8 @@ Rectangle {
             implicitWidth: 24
             implicitHeight: 24
             focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Clear search")
             onClicked: root.edited("")
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor

@@ -18,6 +18,8 @@ Rectangle {
     required property var columnWidths
     required property real cellMargin
     required property real cellGap
+    // The table has the keyboard focus from Tab and this is its current row.
+    property bool keyboardFocus: false
 
     readonly property bool hovered: hover.hovered
     readonly property color statusColor: root.isGood ? LiquidGlass.accentGreen : LiquidGlass.accentRed
@@ -25,6 +27,12 @@ Rectangle {
     signal clicked(int row)
 
     objectName: "takeRow" + root.index
+    Accessible.role: Accessible.ListItem
+    Accessible.name: qsTr("Scene %1, take %2, %3").arg(root.scene).arg(root.takeNumber)
+                         .arg(root.isGood ? qsTr("Good") : qsTr("Discarded"))
+    Accessible.description: root.notes !== "" ? root.notes + ", " + root.date : root.date
+    Accessible.selectable: true
+    Accessible.selected: root.selected
     implicitHeight: 48
     radius: 10
     border.width: 1
@@ -37,6 +45,11 @@ Rectangle {
 
     Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
     Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+    FocusRing {
+        shown: root.keyboardFocus
+        inset: 0
+    }
 
     HoverHandler {
         id: hover

@@ -76,10 +76,17 @@ Rectangle {
                         Behavior on rotation { NumberAnimation { duration: 250 } }
                     }
                 }
-                MouseArea {
+                FocusButton {
+                    objectName: "headerButton" + cell.index
                     anchors.fill: labelRow
-                    cursorShape: Qt.PointingHandCursor
+                    ringRadius: 4
+                    text: root.labels[cell.index]
+                    Accessible.description: !cell.active ? ""
+                                            : root.sortAscending ? qsTr("Sorted ascending") : qsTr("Sorted descending")
                     onClicked: root.sortRequested(cell.index)
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <limits>
 
 using namespace moravel;
 using moravel::testing::ids;
@@ -132,6 +133,58 @@ TEST_F(Browse, ARowClickTogglesTheSelectionByIdAndTheSummaryClosesIt)
     EXPECT_FALSE(browse->hasSelection());
     browse->toggleView();
     EXPECT_FALSE(browse->showSummary());
+}
+
+TEST_F(Browse, KeysInTheTableMoveTheSelectionFromTheSelectedRowAndStopAtTheEnds)
+{
+    loadTwoProductions();
+    const std::vector<int64_t> rows = tableIds(*browse->takeTable());
+    ASSERT_EQ(rows.size(), 4U);
+    constexpr int kNoSelection = -2; // no take selected before the key
+    constexpr int kBig = std::numeric_limits<int>::max();
+    struct Case {
+        int selectedRow, fromRow, step, expected;
+    };
+    const Case cases[] = {
+        {kNoSelection, -1, 1, 0},    // Down with nothing selected: the first row
+        {kNoSelection, -1, -1, 0},   // Up before the first row stays on it
+        {kNoSelection, 2, 1, 3},     // from the keyboard's place after the panel was closed
+        {kNoSelection, -1, kBig, 3}, // End
+        {1, -1, 1, 2},               // the selected row counts, not the place given
+        {1, 3, -1, 0},
+        {2, 2, -kBig, 0}, // Home
+        {3, 3, 1, 3},     // Down on the last row stays there
+        {0, 0, 2, 2},     // a page
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "selected " << c.selectedRow << " from " << c.fromRow << " step " << c.step);
+        browse->closeDetail();
+        if (c.selectedRow != kNoSelection)
+            browse->chooseTakeAt(c.selectedRow);
+        EXPECT_EQ(browse->stepSelection(c.fromRow, c.step), c.expected);
+        ASSERT_NE(browse->selectedTake(), nullptr);
+        EXPECT_EQ(browse->selectedTake()->id, rows[static_cast<size_t>(c.expected)]);
+    }
+}
+
+TEST_F(Browse, KeysMoveTheSelectionOnlyWhileTheTableShowsRows)
+{
+    loadTwoProductions();
+    browse->chooseTakeAt(0);
+    browse->setSearchText(QStringLiteral("retake")); // the selected take no longer passes
+    EXPECT_EQ(tableIds(*browse->takeTable()), (std::vector<int64_t>{1, 4}));
+    EXPECT_EQ(browse->stepSelection(-1, 1), 0); // from the keyboard's place
+    EXPECT_EQ(browse->selectedTake()->id, 1);
+
+    browse->setSearchText(QStringLiteral("nowhere"));
+    EXPECT_EQ(browse->stepSelection(0, 1), -1);
+    EXPECT_EQ(browse->selectedTake()->id, 1);
+
+    browse->setSearchText({});
+    browse->toggleView(); // the summary has no rows to step through
+    EXPECT_EQ(browse->stepSelection(0, 1), -1);
+    EXPECT_FALSE(browse->hasSelection());
 }
 
 TEST_F(Browse, TheDetailsAreThoseOfTheSelectedTakeWithSecondsAsHeld)

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -211,6 +212,26 @@ int main(int argc, char *argv[])
                 });
             }
         }
+    }
+    // The keyboard focus ring on a toolbar button and on a table row, in both themes.
+    const auto tab = [](AppSession &s, int times) {
+        // The pointer off the rows: no hover or tooltip beside the ring.
+        QTest::mouseMove(&s.window(), QPoint(5, s.window().height() - 5));
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&s.window(), Qt::Key_Tab);
+    };
+    for (const auto &[name, options] :
+         {std::pair{QStringLiteral("dark"), english}, std::pair{QStringLiteral("light"), light}}) {
+        ok &= shoot(folder, QStringLiteral("23_focus_toolbar_button_") + name, options, [tab](AppSession &s) {
+            loadSample(s);
+            tab(s, 2);
+        });
+        ok &= shoot(folder, QStringLiteral("24_focus_row_") + name, options, [tab](AppSession &s) {
+            loadSample(s);
+            tab(s, 13);
+            QTest::keyClick(&s.window(), Qt::Key_Down);
+            QTest::keyClick(&s.window(), Qt::Key_Down);
+        });
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,495 @@
+// The real window driven from the keyboard alone: the Tab order, the focus
+// ring, the keys of the table, the production selector and the export
+// menu, and what a screen reader is told about the controls.
+#include "app_session.h"
+
+#include "browse_controller.h"
+#include "liquid_glass.h"
+#include "take_table_model.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace moravel;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Role and accessible name of each control a screen reader announces.
+using Controls = QList<QPair<int, QString>>;
+
+const QString kSample = QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json");
+constexpr int kSettle = 400; // longer than every 200/250 ms animation
+
+// The controls of the loaded screen with a take selected, in reading order.
+const QStringList kTabOrder = {
+    u"settingsButton"_s, u"openFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,    u"productionCombo"_s,
+    u"searchField"_s,    u"goodOnlyChip"_s,   u"headerButton0"_s, u"headerButton1"_s, u"headerButton2"_s,
+    u"headerButton3"_s,  u"headerButton4"_s,  u"takeList"_s,      u"closeDetail"_s,
+};
+
+void load(AppSession &app, const QString &path)
+{
+    app.dropFiles({path});
+    QTRY_VERIFY(app.browse().hasExport());
+    // The pointer off the rows, so that rows scrolled under it stay unlit.
+    QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));
+    QTest::qWait(kSettle);
+}
+
+// `count` takes of one production, scene by scene, enough to scroll.
+QString writeTakes(const QTemporaryDir &dir, int count)
+{
+    const QString path = dir.filePath(u"many.json"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(R"({"takes": [)");
+    for (int i = 1; i <= count; ++i) {
+        file.write(QByteArray(i > 1 ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                   R"(, "title": "Film", "scene": )" + QByteArray::number(i) +
+                   R"(, "take": 1, "is_good": true, "notes": "n", "created_at": "2025-03-05T14:07:00Z"})");
+    }
+    file.write("]}");
+    return path;
+}
+
+void press(AppSession &app, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&app.window(), key, modifiers);
+}
+
+// The named item that holds the keyboard focus: the focus item or its
+// nearest named ancestor.
+QString focusName(AppSession &app)
+{
+    for (QQuickItem *item = app.window().activeFocusItem(); item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    }
+    return {};
+}
+
+// Tabs on until the named control has the focus; false after a whole round without it.
+bool tabTo(AppSession &app, const QString &objectName)
+{
+    for (int i = 0; i < 20 && focusName(app) != objectName; ++i)
+        press(app, Qt::Key_Tab);
+    return focusName(app) == objectName;
+}
+
+void collectRings(QQuickItem *item, QList<QQuickItem *> &rings)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == u"focusRing"_s)
+        rings << item;
+    for (QQuickItem *child : item->childItems())
+        collectRings(child, rings);
+}
+
+QList<QQuickItem *> visibleRings(AppSession &app)
+{
+    QList<QQuickItem *> rings;
+    collectRings(app.window().contentItem(), rings);
+    return rings;
+}
+
+bool isAncestor(const QQuickItem *ancestor, const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Exactly one ring shows, and it belongs to the focused control (around
+// it, or around its current row).
+void expectRingOnFocus(AppSession &app)
+{
+    // A list that scrolls lets go of the rows it no longer shows a moment later.
+    QTRY_COMPARE(visibleRings(app).size(), 1);
+    const QList<QQuickItem *> rings = visibleRings(app);
+    const QQuickItem *focus = app.window().activeFocusItem();
+    const QQuickItem *holder = rings.first()->parentItem();
+    QVERIFY2(isAncestor(holder, focus) || isAncestor(focus, holder), qPrintable(focusName(app)));
+}
+
+int selectedRow(AppSession &app)
+{
+    TakeTableModel &table = *app.browse().takeTable();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.data(table.index(row), TakeTableModel::SelectedRole).toBool())
+            return row;
+    }
+    return -1;
+}
+
+// Whether the row lies wholly inside the list's viewport.
+bool rowInView(AppSession &app, int row)
+{
+    QQuickItem *list = app.item(u"takeRows"_s);
+    QQuickItem *item = app.item(u"takeRow"_s + QString::number(row));
+    const QRectF area = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+    return area.top() >= 0 && area.bottom() <= list->height();
+}
+
+QAccessibleInterface *findAccessible(QAccessibleInterface *node, QAccessible::Role role, const QString &name)
+{
+    if (!node)
+        return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name && !node->state().invisible)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = findAccessible(node->child(i), role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    }
+    void cleanup() { m_config.reset(); }
+
+    void tabVisitsEveryControlInReadingOrderBothWays();
+    void spaceReturnAndEnterPressTheFocusedButton_data();
+    void spaceReturnAndEnterPressTheFocusedButton();
+    void theRingShowsForKeyboardFocusOnlyInBothThemes_data();
+    void theRingShowsForKeyboardFocusOnlyInBothThemes();
+    void keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel();
+    void theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard();
+    void theExportMenuWorksFromTheKeyboard();
+    void aScreenReaderIsToldTheNameAndRoleOfEveryControl_data();
+    void aScreenReaderIsToldTheNameAndRoleOfEveryControl();
+    void tabStaysInAnOpenDialog();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+void KeyboardTest::tabVisitsEveryControlInReadingOrderBothWays()
+{
+    AppSession app;
+    load(app, kSample);
+    app.browse().chooseTakeAt(0); // the detail panel's close button is a stop too
+    QTest::qWait(kSettle);
+
+    QStringList forward;
+    for (qsizetype i = 0; i <= kTabOrder.size(); ++i) {
+        press(app, Qt::Key_Tab);
+        forward << focusName(app);
+        expectRingOnFocus(app);
+    }
+    QCOMPARE(forward, kTabOrder + QStringList{kTabOrder.first()}); // round again
+
+    QStringList backward;
+    for (qsizetype i = 0; i <= kTabOrder.size(); ++i) {
+        press(app, Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focusName(app);
+        expectRingOnFocus(app);
+    }
+    QStringList reversed(kTabOrder.rbegin(), kTabOrder.rend());
+    QCOMPARE(backward, reversed + QStringList{reversed.first()});
+}
+
+void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("space") << Qt::Key_Space;
+    QTest::newRow("return") << Qt::Key_Return;
+    QTest::newRow("enter") << Qt::Key_Enter;
+}
+
+void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    AppSession app;
+    load(app, kSample);
+    BrowseController &home = app.browse();
+
+    QVERIFY(tabTo(app, u"goodOnlyChip"_s));
+    press(app, key);
+    QTRY_VERIFY(home.goodOnly());
+    press(app, key);
+    QTRY_VERIFY(!home.goodOnly());
+
+    QVERIFY(tabTo(app, u"headerButton3"_s));
+    press(app, key);
+    QTRY_COMPARE(home.takeTable()->sortColumn(), 3);
+    press(app, key);
+    QTRY_VERIFY(!home.takeTable()->sortAscending());
+
+    home.chooseTakeAt(0);
+    QVERIFY(tabTo(app, u"closeDetail"_s));
+    press(app, key);
+    QTRY_VERIFY(!home.hasSelection());
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus()); // the shortcuts still act
+
+    QVERIFY(tabTo(app, u"viewToggle"_s));
+    press(app, key);
+    QTRY_VERIFY(home.showSummary());
+
+    QVERIFY(tabTo(app, u"settingsButton"_s));
+    press(app, key);
+    QTRY_VERIFY(app.item(u"settingsDialog"_s)->isVisible());
+}
+
+void KeyboardTest::theRingShowsForKeyboardFocusOnlyInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+void KeyboardTest::theRingShowsForKeyboardFocusOnlyInBothThemes()
+{
+    QFETCH(bool, dark);
+    AppSession app({{u"en-US"_s}, dark});
+    load(app, kSample);
+
+    // Clicks work as before but show no ring: the chip takes no focus, the
+    // table takes it quietly.
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                      app.centreOf(app.item(u"goodOnlyChip"_s)));
+    QTRY_VERIFY(app.browse().goodOnly());
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(app.item(u"takeRow0"_s)));
+    QTRY_VERIFY(app.browse().hasSelection());
+    QCOMPARE(focusName(app), u"takeList"_s);
+    QTest::qWait(kSettle);
+    QVERIFY(visibleRings(app).isEmpty());
+
+    // From the keyboard the ring is there, drawn in the accent on either theme.
+    press(app, Qt::Key_Tab);
+    QCOMPARE(focusName(app), u"closeDetail"_s);
+    press(app, Qt::Key_Tab);
+    press(app, Qt::Key_Tab);
+    QCOMPARE(focusName(app), u"openFileButton"_s);
+    expectRingOnFocus(app);
+    const QQuickItem *ring = visibleRings(app).first();
+    const QPointF edge = ring->mapToScene(QPointF(1, ring->height() / 2));
+    QTRY_VERIFY(pixel(app.grab(), qRound(edge.x()), qRound(edge.y())) == LiquidGlass::accent());
+
+    // A click elsewhere takes the ring away with the keyboard focus.
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(app.item(u"takeRow1"_s)));
+    QTRY_VERIFY(visibleRings(app).isEmpty());
+}
+
+void KeyboardTest::keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel()
+{
+    QTemporaryDir dir;
+    AppSession app;
+    load(app, writeTakes(dir, 40));
+    app.browse().setGoodOnly(true);
+    QTRY_VERIFY(app.browse().goodOnly());
+    QQuickItem *panel = app.item(u"detailPanel"_s);
+    const auto shownScene = [&] { return app.item(u"detailScene"_s)->property("value").toString(); };
+
+    QVERIFY(tabTo(app, u"takeList"_s));
+    QVERIFY(!app.browse().hasSelection()); // Tab alone selects nothing
+    expectRingOnFocus(app);
+
+    struct Step {
+        Qt::Key key;
+        int row; // selected afterwards
+    };
+    const Step steps[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0},
+                          {Qt::Key_Up, 0},   {Qt::Key_End, 39}, {Qt::Key_Home, 0}};
+    for (const Step &step : steps) {
+        press(app, step.key);
+        QCOMPARE(selectedRow(app), step.row);
+        QTRY_VERIFY(rowInView(app, step.row));
+        QTRY_COMPARE(shownScene(), QString::number(step.row + 1)); // the panel follows
+        QVERIFY(panel->isVisible());
+        expectRingOnFocus(app);
+        QVERIFY(app.item(u"takeRow"_s + QString::number(step.row))
+                    ->findChild<QQuickItem *>(u"focusRing"_s)
+                    ->isVisible());
+    }
+
+    // A page is as many rows as the list shows; a second one goes on from there.
+    press(app, Qt::Key_PageDown);
+    const int firstPage = selectedRow(app);
+    QVERIFY2(firstPage > 3 && firstPage < 39, qPrintable(QString::number(firstPage)));
+    press(app, Qt::Key_PageDown);
+    QCOMPARE(selectedRow(app), 2 * firstPage);
+    QTRY_VERIFY(rowInView(app, 2 * firstPage));
+    press(app, Qt::Key_PageUp);
+    QCOMPARE(selectedRow(app), firstPage);
+
+    // Enter, Return and Space close the panel and open it again on the same take.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        press(app, key);
+        QTRY_VERIFY(!app.browse().hasSelection());
+        QTRY_VERIFY(!panel->isVisible());
+        press(app, key);
+        QTRY_VERIFY(app.browse().hasSelection());
+        QCOMPARE(selectedRow(app), firstPage);
+    }
+    press(app, Qt::Key_Return);
+    press(app, Qt::Key_Down); // from the keyboard's place, with the panel closed
+    QCOMPARE(selectedRow(app), firstPage + 1);
+
+    // Escape keeps its meaning: filters and selection reset.
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!app.browse().goodOnly());
+    QVERIFY(!app.browse().hasSelection());
+}
+
+void KeyboardTest::theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard()
+{
+    AppSession app;
+    load(app, kSample);
+    QQuickItem *combo = app.item(u"productionCombo"_s);
+    QObject *popup = combo->property("popup").value<QObject *>();
+
+    // Picked with the mouse: keys afterwards leave the production alone.
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(combo));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    press(app, Qt::Key_Down); // open: the keys walk the list
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(app.browse().selectedTitle(), QVariant(u"La Città Sommersa"_s));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_N})
+        press(app, key);
+    QTest::qWait(kSettle);
+    QCOMPARE(app.browse().selectedTitle(), QVariant(u"La Città Sommersa"_s));
+    QVERIFY(!popup->property("visible").toBool());
+
+    // Reached with the keyboard (ring shown), the arrows choose.
+    press(app, Qt::Key_Tab);
+    press(app, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(app), u"productionCombo"_s);
+    expectRingOnFocus(app);
+    press(app, Qt::Key_Down);
+    QTRY_COMPARE(app.browse().selectedTitle(), QVariant(u"Night Ferry"_s));
+}
+
+void KeyboardTest::theExportMenuWorksFromTheKeyboard()
+{
+    AppSession app;
+    load(app, kSample);
+    app.browse().setGoodOnly(true);
+    QObject *menu = app.window().findChild<QObject *>(u"exportMenu"_s);
+    QObject *dialog = app.window().findChild<QObject *>(u"saveDialog"_s);
+    QVERIFY(menu && dialog);
+    QVERIFY(tabTo(app, u"exportButton"_s));
+
+    // Space opens it, Escape closes it and nothing else.
+    press(app, Qt::Key_Space);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QVERIFY(app.browse().goodOnly());
+    QCOMPARE(focusName(app), u"exportButton"_s);
+
+    // Return opens it, the arrows walk to Markdown, Return picks it.
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    for (int i = 0; i < 10 && menu->property("currentIndex").toInt() != 2; ++i)
+        press(app, Qt::Key_Down);
+    QTRY_COMPARE(menu->property("currentIndex").toInt(), 2);
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{u"MD (*.md)"_s});
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Controls>("controls");
+    QTest::newRow("en") << u"en-US"_s
+                        << Controls{{QAccessible::Button, u"Settings"_s},
+                                    {QAccessible::Button, u"Open file"_s},
+                                    {QAccessible::Button, u"Export"_s},
+                                    {QAccessible::Button, u"Summary view"_s},
+                                    {QAccessible::ComboBox, u"Production"_s},
+                                    {QAccessible::EditableText, u"Search in notes"_s},
+                                    {QAccessible::Button, u"Good only"_s},
+                                    {QAccessible::Button, u"Scene"_s},
+                                    {QAccessible::Button, u"Date"_s},
+                                    {QAccessible::List, u"Takes"_s},
+                                    {QAccessible::ListItem, u"Scene 12, take 1, Discarded"_s},
+                                    {QAccessible::Button, u"Close details"_s}};
+    QTest::newRow("it") << u"it-IT"_s
+                        << Controls{{QAccessible::Button, u"Impostazioni"_s},
+                                    {QAccessible::Button, u"Apri file"_s},
+                                    {QAccessible::Button, u"Esporta"_s},
+                                    {QAccessible::Button, u"Vista riassunto"_s},
+                                    {QAccessible::ComboBox, u"Produzione"_s},
+                                    {QAccessible::EditableText, u"Cerca nelle note"_s},
+                                    {QAccessible::Button, u"Solo buone"_s},
+                                    {QAccessible::Button, u"Scena"_s},
+                                    {QAccessible::Button, u"Data"_s},
+                                    {QAccessible::List, u"Take"_s},
+                                    {QAccessible::ListItem, u"Scena 12, take 1, Scartata"_s},
+                                    {QAccessible::Button, u"Chiudi dettagli"_s}};
+}
+
+void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
+{
+    QFETCH(QString, locale);
+    QFETCH(Controls, controls);
+    AppSession app({{locale}, true});
+    load(app, kSample);
+    app.browse().chooseTakeAt(0);
+    QTest::qWait(kSettle);
+    QAccessible::setActive(true);
+
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&app.window());
+    QVERIFY(root);
+    for (const auto &[role, name] : controls) {
+        QVERIFY2(findAccessible(root, QAccessible::Role(role), name), qPrintable(name));
+    }
+    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[6].second);
+    QVERIFY(chip->state().checkable);
+    QVERIFY(!chip->state().checked);
+    app.browse().setGoodOnly(true);
+    QTRY_VERIFY(chip->state().checked);
+    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[7].second);
+    QVERIFY(!sorted->text(QAccessible::Description).isEmpty());
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[8].second)
+                ->text(QAccessible::Description)
+                .isEmpty());
+}
+
+void KeyboardTest::tabStaysInAnOpenDialog()
+{
+    AppSession app;
+    load(app, kSample);
+    app.browse().openSettings();
+    QQuickItem *dialog = app.item(u"settingsDialog"_s);
+    QTRY_VERIFY(dialog->isVisible());
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+        press(app, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(isAncestor(dialog, app.window().activeFocusItem()), qPrintable(focusName(app)));
+    }
+    press(app, Qt::Key_Space); // presses nothing behind the dialog
+    QTest::qWait(kSettle);
+    QVERIFY(!app.browse().goodOnly());
+    QVERIFY(dialog->isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    return runGuiTests(argc, argv, [] { return std::make_unique<KeyboardTest>(); });
+}
+#include "keyboard_test.moc"
