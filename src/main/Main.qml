@@ -32,13 +32,12 @@ ApplicationWindow {
         home: App.home
     }
 
-    ProgressBar {
+    LoadingBar {
         objectName: "loadingBar"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 3
-        indeterminate: true
+        progress: App.home.loadProgress
         visible: App.home.loading
     }
 

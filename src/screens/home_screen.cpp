@@ -4,11 +4,13 @@
 #include "export_formats.h"
 #include "export_service.h"
 #include "file_names.h"
+#include "load_progress.h"
 #include "shared_messages.h"
 #include "take_filter.h"
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -30,12 +32,22 @@ struct LoadOutcome {
     QString error;
 };
 
-LoadOutcome readAndParse(const QString &path)
+// Tells its progress through the promise, which hands it to the UI thread.
+// The range is set with the first step, once the file's size is known: it
+// says that the share is known, from 0 on.
+void readAndParse(QPromise<LoadOutcome> &promise, const QString &path)
 {
+    LoadProgress progress([&promise, ranged = false](int thousandths) mutable {
+        if (!std::exchange(ranged, true))
+            promise.setProgressRange(0, LoadProgress::kWhole);
+        promise.setProgressValue(thousandths);
+    });
     try {
-        return {std::make_shared<const TaveroExport>(TaveroExport::fromFile(path)), {}};
+        auto loaded = std::make_shared<const TaveroExport>(TaveroExport::fromFile(path, &progress));
+        progress.finish();
+        promise.addResult(LoadOutcome{std::move(loaded), {}});
     } catch (const std::exception &error) {
-        return {nullptr, QString::fromUtf8(error.what())};
+        promise.addResult(LoadOutcome{nullptr, QString::fromUtf8(error.what())});
     }
 }
 
@@ -76,6 +88,8 @@ struct HomeScreen::Private {
     HomeScreen::View view = HomeScreen::NoTakesView;
     bool tableStale = false; // the list changed while the table was off screen
     int loadsRunning = 0;
+    const QObject *latestLoad = nullptr; // the watcher of the load whose progress shows
+    qreal loadProgress = -1;
     QString windowTitle = initialWindowTitle();
     QStringList recentFiles;
     std::optional<QString> localeOverride;
@@ -104,6 +118,19 @@ bool HomeScreen::hasExport() const
 bool HomeScreen::loading() const
 {
     return d->loadsRunning > 0;
+}
+
+qreal HomeScreen::loadProgress() const
+{
+    return d->loadProgress;
+}
+
+void HomeScreen::setLoadProgress(qreal progress)
+{
+    if (progress == d->loadProgress)
+        return;
+    d->loadProgress = progress;
+    emit loadProgressChanged();
 }
 
 QString HomeScreen::windowTitle() const
@@ -249,8 +276,25 @@ void HomeScreen::loadFile(const QString &path)
     // Overlapping loads are not serialised: each one that succeeds replaces
     // the export when it finishes, so the last to finish wins.
     auto *watcher = new QFutureWatcher<LoadOutcome>(this);
+    d->latestLoad = watcher;
+    setLoadProgress(-1);
+    // A future counts its results as progress when no range was set: only
+    // the loader's own range says how far it has come.
+    const auto tellsShare = [this, watcher] {
+        return watcher == d->latestLoad && watcher->progressMaximum() == LoadProgress::kWhole;
+    };
+    connect(watcher, &QFutureWatcherBase::progressRangeChanged, this, [this, tellsShare] {
+        if (tellsShare())
+            setLoadProgress(0);
+    });
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, tellsShare](int thousandths) {
+        if (tellsShare())
+            setLoadProgress(qreal(thousandths) / LoadProgress::kWhole);
+    });
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
         watcher->deleteLater();
+        if (watcher == d->latestLoad)
+            d->latestLoad = nullptr;
         const LoadOutcome outcome = watcher->result();
         if (--d->loadsRunning == 0)
             emit loadingChanged();

@@ -30,6 +30,9 @@ class HomeScreen : public QObject {
 
     Q_PROPERTY(bool hasExport READ hasExport NOTIFY exportChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // How far the latest load has come, 0..1; -1 while that is not known
+    // (a pipe or FIFO tells no size).
+    Q_PROPERTY(qreal loadProgress READ loadProgress NOTIFY loadProgressChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
     // Sorted distinct production titles of the loaded export.
     Q_PROPERTY(QStringList titles READ titles NOTIFY exportChanged)
@@ -68,6 +71,7 @@ public:
 
     bool hasExport() const;
     bool loading() const;
+    qreal loadProgress() const;
     QString windowTitle() const;
     QStringList titles() const;
     QVariant selectedTitle() const;
@@ -128,6 +132,7 @@ public:
 signals:
     void exportChanged();
     void loadingChanged();
+    void loadProgressChanged();
     void windowTitleChanged();
     void filtersChanged();
     void filteredChanged();
@@ -145,6 +150,7 @@ signals:
     void message(const QString &text, bool isError);
 
 private:
+    void setLoadProgress(qreal progress);
     void addRecentFile(const QString &path);
     void selectTake(const Take *take);
     void refilter();

@@ -1,11 +1,15 @@
 #include "app_root.h"
 #include "display_text.h"
+#include "fifo_writer.h"
 #include "fresh_settings.h"
 #include "home_screen.h"
 
 #include <QDir>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <functional>
 
 using namespace moravel;
@@ -76,6 +80,27 @@ TEST_F(Home, ALoadRunsOffTheUiThreadThenResetsFiltersSelectionAndView)
     EXPECT_FALSE(home.showSummary());
     EXPECT_EQ(home.filteredCount(), 4);
     EXPECT_EQ(home.windowTitle(), QStringLiteral("Moravel — day2.json"));
+}
+
+TEST_F(Home, TheLoadProgressRunsFromZeroToOneOrStaysUnknownForAFifo)
+{
+    std::vector<qreal> seen;
+    QObject::connect(&home, &HomeScreen::loadProgressChanged, &home,
+                     [this, &seen] { seen.push_back(home.loadProgress()); });
+    EXPECT_EQ(home.loadProgress(), -1);
+    ASSERT_TRUE(loadAndWait(home, write(QStringLiteral("day1.json"), twoProductions())));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1.0); // the load is whole when it ends
+
+    const QString fifo = folder() + QStringLiteral("/takes.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    moravel::testing::FifoWriter writer(QFile::encodeName(fifo), twoProductions());
+    seen.clear();
+    ASSERT_TRUE(loadAndWait(home, fifo));
+    EXPECT_EQ(seen, std::vector<qreal>{-1}); // a new load starts unknown, and a FIFO tells no size
+    EXPECT_EQ(home.filteredCount(), 4);
 }
 
 TEST_F(Home, RecentFilesAreDeduplicatedCappedAtFiveAndStored)
