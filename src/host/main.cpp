@@ -1,6 +1,7 @@
 // The host program: the application object, the root and the engine that
 // loads the `Moravel` QML module, and the main window's placement.
 #include "app_root.h"
+#include "browse_controller.h"
 #include "document_controller.h"
 #include "preferences.h"
 #include "settings_controller.h"
@@ -14,7 +15,9 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(MoravelPlugin)
 
@@ -43,6 +46,31 @@ private:
     moravel::DocumentController &m_document;
 };
 
+// For benchmarks only (bench/run_launch_to_rows.sh): ends the process as
+// soon as a frame with take rows has been drawn, or with no file to load, the
+// first frame. The rows are counted while the render thread synchronises the
+// scene, when the UI thread stands still; the frame drawn from that scene
+// then holds them.
+void quitAtFirstRows(QQuickWindow &window, moravel::BrowseController &browse, bool waitForRows)
+{
+    static std::atomic<bool> rowsInScene = false;
+    const auto *table = browse.takeTable();
+    QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &window,
+        [table, waitForRows] {
+            if (!waitForRows || table->rowCount() > 0)
+                rowsInScene = true;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [] {
+            if (rowsInScene)
+                std::_Exit(0);
+        },
+        Qt::DirectConnection);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,6 +93,13 @@ int main(int argc, char *argv[])
     FileOpenForwarder fileOpen(*root.document());
     app.installEventFilter(&fileOpen);
 
+    // The file is read and parsed on another core while the window is built.
+    // What the load tells comes through the event loop, so nothing is missed
+    // before the window listens.
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() > 1)
+        root.document()->loadFile(arguments.at(1));
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // where the static module's qmldir lives
     root.settings()->setEngine(&engine);
@@ -75,12 +110,10 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     moravel::WindowPlacement::prepareMainWindow(*window);
+    if (qEnvironmentVariableIsSet("MORAVEL_QUIT_AT_FIRST_ROWS"))
+        quitAtFirstRows(*window, *root.browse(), arguments.size() > 1);
     window->show();
     window->requestActivate();
-
-    const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() > 1)
-        root.document()->loadFile(arguments.at(1));
 
     return QGuiApplication::exec();
 }

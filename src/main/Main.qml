@@ -32,13 +32,12 @@ ApplicationWindow {
         browse: App.browse
     }
 
-    ProgressBar {
+    LoadingBar {
         objectName: "loadingBar"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 3
-        indeterminate: true
+        progress: App.document.loadProgress
         visible: App.document.loading
     }
 

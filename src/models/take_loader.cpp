@@ -31,6 +31,10 @@ enum class Key { Id, Title, Scene, Take, IsGood, Notes, CreatedAt, Other };
 constexpr std::string_view kKeyNames[] = {"id", "title", "scene", "take", "is_good", "notes", "created_at"};
 constexpr int kKeyCount = 7;
 
+// How many takes pass between two looks at the progress: a look costs
+// little, but a million of them would show.
+constexpr size_t kTakesPerProgressLook = 4096;
+
 Key keyOf(std::string_view name)
 {
     for (int i = 0; i < kKeyCount; ++i) {
@@ -216,7 +220,10 @@ std::optional<size_t> unescape(const char *in, char *out)
 
 class Parser {
 public:
-    Parser(char *json, size_t length) : m_json(json), m_length(length) {}
+    Parser(char *json, size_t length, LoadProgress *progress)
+        : m_json(json), m_length(length), m_progress(progress)
+    {
+    }
 
     void run(std::vector<Take> &takes, std::vector<std::string_view> &titles);
 
@@ -251,8 +258,11 @@ private:
     void readTake(od::object object, size_t position);
     std::string_view intern(std::string_view title, uint32_t &index);
 
+    void tellWalked();
+
     char *m_json;
     size_t m_length;
+    LoadProgress *m_progress;
     od::parser m_parser;
     od::document m_document;
     bool m_iterating = false;
@@ -427,7 +437,8 @@ void Parser::readTakes(od::value value)
     size_t position = 0;
     for (auto item : get(value.get_array())) {
         od::value element = get(std::move(item));
-        ++position;
+        if (++position % kTakesPerProgressLook == 0)
+            tellWalked();
         // Entries that are not objects are skipped; after the first bad take
         // the rest is only checked to be well-formed JSON.
         if (m_takeError.empty() && typeOf(element) == od::json_type::object)
@@ -435,6 +446,14 @@ void Parser::readTakes(od::value value)
         else
             validate(element, 2);
     }
+}
+
+void Parser::tellWalked()
+{
+    const char *location = nullptr;
+    if (m_progress && m_document.current_location().get(location) == simdjson::SUCCESS)
+        m_progress->reach(LoadStage::Walk,
+                          static_cast<double>(location - m_json) / static_cast<double>(m_length));
 }
 
 void Parser::readTake(od::object object, size_t position)
@@ -519,10 +538,14 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
     // Room for the smallest possible take objects: untouched capacity costs
     // address space only, while regrowing would copy every take.
     reserveWithHugePages(takes, m_length / 48 + 16);
+    if (m_progress)
+        m_progress->reach(LoadStage::Index, 0);
     if (const auto error =
             m_parser.iterate(m_json, m_length, m_length + TakeLoader::kPadding).get(m_document))
         syntaxError(error);
     m_iterating = true;
+    if (m_progress)
+        m_progress->reach(LoadStage::Walk, 0);
     const od::json_type top = get(m_document.type());
     if (top != od::json_type::object) {
         if (top == od::json_type::array)
@@ -573,7 +596,7 @@ bool isUtf16(const char *text, size_t length)
 
 } // namespace
 
-TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
+TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length, LoadProgress *progress)
 {
     char *json = buffer.get();
     if (isUtf16(json, length))
@@ -585,7 +608,7 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
     }
     TaveroExport result;
     {
-        Parser parser(json, length);
+        Parser parser(json, length, progress);
         parser.run(result.m_takes, result.m_titles);
     } // the parser's index is freed before the search buffer is built
 
@@ -595,13 +618,19 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length)
     reserveWithHugePages(result.m_lowerNotes, notesBytes + notesBytes / 8);
     reserveWithHugePages(result.m_lowerStart, result.m_takes.size() + 1);
     reserveWithHugePages(result.m_filterKeys, result.m_takes.size());
+    const size_t count = result.m_takes.size();
     for (const Take &take : result.m_takes) {
+        if (progress && result.m_lowerStart.size() % kTakesPerProgressLook == 0)
+            progress->reach(LoadStage::Search,
+                            static_cast<double>(result.m_lowerStart.size()) / static_cast<double>(count));
         result.m_lowerStart.push_back(result.m_lowerNotes.size());
         appendLowerUtf8(take.notes, result.m_lowerNotes);
         result.m_filterKeys.push_back(take.titleIndex << 1 | (take.isGood ? 1u : 0u));
     }
     result.m_lowerStart.push_back(result.m_lowerNotes.size());
     result.m_source = std::move(buffer);
+    if (progress)
+        progress->reach(LoadStage::Search, 1);
     return result;
 }
 

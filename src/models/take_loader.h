@@ -1,5 +1,6 @@
 #pragma once
 
+#include "load_progress.h"
 #include "tavero_export.h"
 
 #include <cstddef>
@@ -10,11 +11,12 @@ namespace moravel {
 // Builds a TaveroExport from a whole take export held in memory. The buffer
 // must hold `length` bytes of JSON followed by at least
 // `TakeLoader::kPadding` bytes of slack; the export takes ownership of it
-// and its takes point into it.
+// and its takes point into it. `progress`, when given, hears the stages
+// from indexing to the search buffer.
 class TakeLoader {
 public:
     static const size_t kPadding;
-    static TaveroExport load(std::unique_ptr<char[]> buffer, size_t length);
+    static TaveroExport load(std::unique_ptr<char[]> buffer, size_t length, LoadProgress *progress = nullptr);
 };
 
 } // namespace moravel

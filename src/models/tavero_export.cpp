@@ -22,6 +22,8 @@ namespace {
 
 // The JSON parser addresses its input with 32-bit offsets.
 constexpr qint64 kMaxSize = std::numeric_limits<uint32_t>::max();
+// A file of known size is read in pieces of this size to tell the progress.
+constexpr qint64 kReadPiece = qint64(16) << 20;
 
 // Room for `size` bytes and the parser's padding after them.
 std::unique_ptr<char[]> allocateForParsing(size_t size)
@@ -39,7 +41,7 @@ LoadError cannotRead(const QString &what, const QString &reason)
 }
 
 // Reads an open file to its end and parses it.
-TaveroExport readAndLoad(QFile &file, const QString &what)
+TaveroExport readAndLoad(QFile &file, const QString &what, LoadProgress *progress)
 {
     const auto fail = [&what](const QString &reason) { return cannotRead(what, reason); };
     const QString tooLarge = QStringLiteral("the file is larger than 4 GB, the most a take export may be");
@@ -50,14 +52,16 @@ TaveroExport readAndLoad(QFile &file, const QString &what)
         auto buffer = allocateForParsing(static_cast<size_t>(size));
         qint64 done = 0;
         while (done < size) {
-            const qint64 got = file.read(buffer.get() + done, size - done);
+            if (progress)
+                progress->reach(LoadStage::Read, static_cast<double>(done) / static_cast<double>(size));
+            const qint64 got = file.read(buffer.get() + done, std::min(size - done, kReadPiece));
             if (got < 0)
                 throw fail(file.errorString());
             if (got == 0)
                 throw fail(QStringLiteral("the file changed while it was being read"));
             done += got;
         }
-        return TakeLoader::load(std::move(buffer), static_cast<size_t>(size));
+        return TakeLoader::load(std::move(buffer), static_cast<size_t>(size), progress);
     }
     // A pipe, a FIFO or a device tells no size: read it to its end, doubling
     // the buffer, up to one byte past the limit to notice an input beyond it.
@@ -92,7 +96,7 @@ TaveroExport TaveroExport::fromJson(std::string_view json)
     return TakeLoader::load(std::move(buffer), json.size());
 }
 
-TaveroExport TaveroExport::fromFile(const QString &path)
+TaveroExport TaveroExport::fromFile(const QString &path, LoadProgress *progress)
 {
     const QString what = QStringLiteral("\"%1\"").arg(path);
     const auto fail = [&what](const QString &reason) { return cannotRead(what, reason); };
@@ -105,7 +109,7 @@ TaveroExport TaveroExport::fromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw fail(file.errorString());
-    return readAndLoad(file, what);
+    return readAndLoad(file, what, progress);
 }
 
 TaveroExport TaveroExport::fromStandardInput()
@@ -114,7 +118,7 @@ TaveroExport TaveroExport::fromStandardInput()
     QFile file;
     if (!file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw cannotRead(what, file.errorString());
-    return readAndLoad(file, what);
+    return readAndLoad(file, what, nullptr);
 }
 
 std::vector<std::string_view> TaveroExport::titles() const

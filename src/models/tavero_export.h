@@ -13,6 +13,8 @@
 
 namespace moravel {
 
+class LoadProgress;
+
 // A load failure. what() is the full text shown after the user-facing prefix,
 // e.g. `FormatException: ...` or `TypeError: ...`.
 class LoadError : public std::runtime_error {
@@ -33,8 +35,9 @@ public:
     // Throws LoadError; never returns a partial export.
     static TaveroExport fromJson(std::string_view json);
     // Reads the whole file and parses it. A pipe, FIFO or device is read to
-    // its end. Throws LoadError.
-    static TaveroExport fromFile(const QString &path);
+    // its end; it tells no size, so `progress` hears of a regular file only.
+    // Throws LoadError.
+    static TaveroExport fromFile(const QString &path, LoadProgress *progress = nullptr);
     // The same for the process's standard input.
     static TaveroExport fromStandardInput();
 

@@ -1,9 +1,13 @@
 #include "document_controller.h"
 
+#include "load_progress.h"
 #include "shared_messages.h"
 
 #include <QFutureWatcher>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace moravel {
 namespace {
@@ -16,12 +20,22 @@ struct LoadOutcome {
     QString error;
 };
 
-LoadOutcome readAndParse(const QString &path)
+// Tells its progress through the promise, which hands it to the UI thread.
+// The range is set with the first step, once the file's size is known: it
+// says that the share is known, from 0 on.
+void readAndParse(QPromise<LoadOutcome> &promise, const QString &path)
 {
+    LoadProgress progress([&promise, ranged = false](int thousandths) mutable {
+        if (!std::exchange(ranged, true))
+            promise.setProgressRange(0, LoadProgress::kWhole);
+        promise.setProgressValue(thousandths);
+    });
     try {
-        return {std::make_shared<const TaveroExport>(TaveroExport::fromFile(path)), {}};
+        auto loaded = std::make_shared<const TaveroExport>(TaveroExport::fromFile(path, &progress));
+        progress.finish();
+        promise.addResult(LoadOutcome{std::move(loaded), {}});
     } catch (const std::exception &error) {
-        return {nullptr, QString::fromUtf8(error.what())};
+        promise.addResult(LoadOutcome{nullptr, QString::fromUtf8(error.what())});
     }
 }
 
@@ -36,6 +50,19 @@ DocumentController::DocumentController(Preferences &preferences, QObject *parent
 bool DocumentController::loading() const
 {
     return m_loadsRunning > 0;
+}
+
+qreal DocumentController::loadProgress() const
+{
+    return m_loadProgress;
+}
+
+void DocumentController::setLoadProgress(qreal progress)
+{
+    if (progress == m_loadProgress)
+        return;
+    m_loadProgress = progress;
+    emit loadProgressChanged();
 }
 
 QString DocumentController::windowTitle() const
@@ -53,8 +80,25 @@ void DocumentController::loadFile(const QString &path)
     // Overlapping loads are not serialised: each one that succeeds replaces
     // the export when it finishes, so the last to finish wins.
     auto *watcher = new QFutureWatcher<LoadOutcome>(this);
+    m_latestLoad = watcher;
+    setLoadProgress(-1);
+    // A future counts its results as progress when no range was set: only
+    // the loader's own range says how far it has come.
+    const auto tellsShare = [this, watcher] {
+        return watcher == m_latestLoad && watcher->progressMaximum() == LoadProgress::kWhole;
+    };
+    connect(watcher, &QFutureWatcherBase::progressRangeChanged, this, [this, tellsShare] {
+        if (tellsShare())
+            setLoadProgress(0);
+    });
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, tellsShare](int thousandths) {
+        if (tellsShare())
+            setLoadProgress(qreal(thousandths) / LoadProgress::kWhole);
+    });
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
         watcher->deleteLater();
+        if (watcher == m_latestLoad)
+            m_latestLoad = nullptr;
         const LoadOutcome outcome = watcher->result();
         if (--m_loadsRunning == 0)
             emit loadingChanged();

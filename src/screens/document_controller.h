@@ -20,6 +20,9 @@ class DocumentController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Given by the application root")
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // How far the latest load has come, 0..1; -1 while that is not known
+    // (a pipe or FIFO tells no size).
+    Q_PROPERTY(qreal loadProgress READ loadProgress NOTIFY loadProgressChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
 
@@ -27,6 +30,7 @@ public:
     explicit DocumentController(Preferences &preferences, QObject *parent = nullptr);
 
     bool loading() const;
+    qreal loadProgress() const;
     QString windowTitle() const;
     QStringList recentFiles() const;
 
@@ -39,6 +43,7 @@ public:
 
 signals:
     void loadingChanged();
+    void loadProgressChanged();
     void windowTitleChanged();
     void recentFilesChanged();
     void openFileRequested();
@@ -48,10 +53,13 @@ signals:
     void message(const QString &text, bool isError);
 
 private:
+    void setLoadProgress(qreal progress);
     void addRecentFile(const QString &path);
 
     Preferences &m_preferences;
     int m_loadsRunning = 0;
+    const QObject *m_latestLoad = nullptr; // the watcher of the load whose progress shows
+    qreal m_loadProgress = -1;
     QString m_windowTitle;
     QStringList m_recentFiles;
 };

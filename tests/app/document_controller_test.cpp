@@ -1,7 +1,12 @@
+#include "fifo_writer.h"
 #include "fresh_settings.h"
 
 #include <QDir>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 using namespace moravel;
 using moravel::testing::ids;
@@ -51,6 +56,27 @@ TEST_F(Document, ALoadRunsOffTheUiThreadThenResetsFiltersSelectionAndView)
     EXPECT_FALSE(browse->showSummary());
     EXPECT_EQ(browse->filteredCount(), 4);
     EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — day2.json"));
+}
+
+TEST_F(Document, TheLoadProgressRunsFromZeroToOneOrStaysUnknownForAFifo)
+{
+    std::vector<qreal> seen;
+    QObject::connect(document, &DocumentController::loadProgressChanged, document,
+                     [this, &seen] { seen.push_back(document->loadProgress()); });
+    EXPECT_EQ(document->loadProgress(), -1);
+    ASSERT_TRUE(load(write(QStringLiteral("day1.json"), twoProductions())));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1.0); // the load is whole when it ends
+
+    const QString fifo = folder() + QStringLiteral("/takes.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    moravel::testing::FifoWriter writer(QFile::encodeName(fifo), twoProductions());
+    seen.clear();
+    ASSERT_TRUE(load(fifo));
+    EXPECT_EQ(seen, std::vector<qreal>{-1}); // a new load starts unknown, and a FIFO tells no size
+    EXPECT_EQ(browse->filteredCount(), 4);
 }
 
 TEST_F(Document, RecentFilesAreDeduplicatedCappedAtFiveAndStored)

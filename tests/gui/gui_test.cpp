@@ -136,6 +136,7 @@ private slots:
     void nothingBehindADialogReactsToThePointer_data();
     void nothingBehindADialogReactsToThePointer();
     void theSettingsOpenAtTheTopEveryTime();
+    void aLargeFileLoadsWhileTheWindowKeepsDrawing_data();
     void aLargeFileLoadsWhileTheWindowKeepsDrawing();
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden_data();
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden();
@@ -629,26 +630,50 @@ void GuiTest::theSettingsOpenAtTheTopEveryTime()
     }
 }
 
+void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
 void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
 {
+    QFETCH(bool, dark);
     constexpr int kTakes = 400000;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("season.json"));
     writeTakes(path, kTakes);
 
-    AppSession app;
+    AppSession app({{u"en-US"_s}, dark, false});
     std::atomic<int> frames = 0;
     connect(
         &app.window(), &QQuickWindow::frameSwapped, &app.window(), [&frames] { ++frames; },
         Qt::DirectConnection);
+    QQuickItem *bar = app.item(QStringLiteral("loadingBar"));
+    QQuickItem *fill = app.item(QStringLiteral("loadingBarFill"));
     app.dropFiles({path});
     // Reading and parsing run elsewhere: the drop returns at once and the bar shows.
     QVERIFY(!app.browse().hasExport());
-    QVERIFY(app.item(QStringLiteral("loadingBar"))->isVisible());
+    QVERIFY(bar->isVisible());
     const int before = frames;
+
+    // The bar fills with the share of the load done, in the palette's colours.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->property("progress").toReal() > 0 || app.browse().hasExport(), 30000);
+    QVERIFY2(!app.browse().hasExport(), "a share of the load showed before it was whole");
+    const qreal shown = bar->property("progress").toReal();
+    QVERIFY(shown < 1);
+    QCOMPARE(fill->width(), bar->width() * shown);
+    const QImage image = app.grab();
+    QVERIFY(near(pixel(image, 1, 1), LiquidGlass::accent(), 6));
+    const QColor track = pixel(image, app.window().width() - 2, 1);
+    QVERIFY2(!near(track, LiquidGlass::accent(), 24) && track.blue() > track.green(),
+             "the rest of the bar is a tint of the accent");
+
     QTRY_VERIFY_WITH_TIMEOUT(app.browse().hasExport(), 30000);
     QVERIFY2(frames > before + 2, "the window kept drawing while the file loaded");
-    QTRY_VERIFY(!app.item(QStringLiteral("loadingBar"))->isVisible());
+    QCOMPARE(app.document().loadProgress(), 1.0);
+    QTRY_VERIFY(!bar->isVisible());
     QCOMPARE(app.browse().filteredCount(), kTakes);
 }
 

@@ -1,5 +1,7 @@
 #include "fifo_writer.h"
+#include "load_progress.h"
 #include "tavero_export.h"
+#include "test_files.h"
 #include "text_case.h"
 
 #include <QDir>
@@ -13,7 +15,10 @@
 
 using moravel::DateTime;
 using moravel::LoadError;
+using moravel::LoadProgress;
+using moravel::LoadStage;
 using moravel::TaveroExport;
+using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
 namespace {
@@ -322,25 +327,69 @@ TEST_F(LoaderFiles, ReadsAFile)
     EXPECT_EQ(TaveroExport::fromFile(file.fileName()).takes()[0].notes, "ok");
 }
 
-TEST_F(LoaderFiles, ReadsAFifoToItsEnd)
+// Several megabytes: more than one read of a FIFO and more than its first buffer.
+constexpr int kManyTakes = 30000;
+
+QByteArray manyTakes()
 {
-    // Several megabytes: more than one read and more than the first buffer.
-    constexpr int kTakes = 30000;
     QByteArray json = R"({"takes": [)";
-    for (int i = 1; i <= kTakes; ++i)
+    for (int i = 1; i <= kManyTakes; ++i)
         json += R"({"id": )" + QByteArray::number(i) + R"(, "notes": ")" + QByteArray(100, 'n') + R"("},)";
     json.back() = ']';
     json += '}';
+    return json;
+}
+
+TEST_F(LoaderFiles, ReadsAFifoToItsEnd)
+{
     const QString fifo = path(QStringLiteral("takes.fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    moravel::testing::FifoWriter writer(QFile::encodeName(fifo), json);
+    moravel::testing::FifoWriter writer(QFile::encodeName(fifo), manyTakes());
+    std::vector<int> heard;
+    LoadProgress progress([&heard](int thousandths) { heard.push_back(thousandths); }, 0ms);
     try {
-        const TaveroExport loaded = TaveroExport::fromFile(fifo);
-        ASSERT_EQ(loaded.takes().size(), size_t(kTakes));
-        EXPECT_EQ(loaded.takes().back().id, kTakes);
+        const TaveroExport loaded = TaveroExport::fromFile(fifo, &progress);
+        ASSERT_EQ(loaded.takes().size(), size_t(kManyTakes));
+        EXPECT_EQ(loaded.takes().back().id, kManyTakes);
     } catch (const LoadError &error) {
         FAIL() << error.what();
     }
+    // A FIFO tells no size, so no share of it can be known.
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(LoaderFiles, AFileOfKnownSizeTellsItsProgressAsTheStagesGo)
+{
+    const QString file = path(QStringLiteral("takes.json"));
+    moravel::testing::writeFile(file, manyTakes());
+    std::vector<int> heard;
+    LoadProgress progress([&heard](int thousandths) { heard.push_back(thousandths); }, 0ms);
+    EXPECT_EQ(TaveroExport::fromFile(file, &progress).takes().size(), size_t(kManyTakes));
+
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), 0);
+    // The parser and the search buffer tell as they go, not only at their ends.
+    EXPECT_GE(heard.size(), 8u);
+    for (size_t i = 1; i < heard.size(); ++i)
+        EXPECT_GE(heard[i], heard[i - 1] + 10) << "steps of at least one percent, growing";
+    // What follows the loader is its caller's: only finish() says the load is whole.
+    EXPECT_LT(heard.back(), LoadProgress::kWhole);
+    progress.finish();
+    EXPECT_EQ(heard.back(), LoadProgress::kWhole);
+}
+
+TEST(LoadProgressSteps, AreHeldBackWithinTheIntervalExceptTheFirstAndTheLast)
+{
+    std::vector<int> heard;
+    LoadProgress progress([&heard](int thousandths) { heard.push_back(thousandths); }, 1h);
+    for (int i = 0; i <= 100; ++i)
+        progress.reach(LoadStage::Walk, i / 100.0);
+    progress.reach(LoadStage::Read, 0.5); // going back is never told
+    EXPECT_EQ(heard.size(), 1u);
+    progress.finish();
+    progress.finish();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard.back(), LoadProgress::kWhole);
 }
 
 TEST_F(LoaderFiles, ReportsUnreadableFiles)
