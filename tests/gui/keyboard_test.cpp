@@ -5,6 +5,7 @@
 
 #include "browse_controller.h"
 #include "liquid_glass.h"
+#include "settings_controller.h"
 #include "take_table_model.h"
 
 #include <QAccessible>
@@ -475,7 +476,7 @@ void KeyboardTest::tabStaysInAnOpenDialog()
 {
     AppSession app;
     load(app, kSample);
-    app.browse().openSettings();
+    app.settings().openSettings();
     QQuickItem *dialog = app.item(u"settingsDialog"_s);
     QTRY_VERIFY(dialog->isVisible());
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
