@@ -9,8 +9,11 @@
 #include "system_process_runner.h"
 #include "translation.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QJSEngine>
+#include <QLocale>
 #include <QQmlEngine>
 
 namespace moravel {
@@ -55,6 +58,8 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     d->home->setLanguage(d->language);
     d->home->setExportPlatform(&d->exportPlatform);
     connect(d->home, &HomeScreen::localeRequested, this, &AppRoot::setLocale);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 AppRoot::~AppRoot()
@@ -129,6 +134,21 @@ void AppRoot::setLocale(const QVariant &code)
 {
     d->localeOverride =
         code.isValid() && !code.isNull() ? std::optional<QString>(code.toString()) : std::nullopt;
+    followLanguage();
+}
+
+bool AppRoot::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        // The default locale is the system's, read anew.
+        d->systemLocales = QLocale().uiLanguages();
+        followLanguage();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AppRoot::followLanguage()
+{
     const Language resolved = d->resolve();
     if (resolved == d->language)
         return;

@@ -62,7 +62,13 @@ signals:
     void isDarkModeChanged();
     void languageChanged(); // emitted once the translator and the engine have followed
 
+protected:
+    // A change of the system's languages reaches the application as an event.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void followLanguage();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -2,7 +2,10 @@
 #include "fresh_settings.h"
 #include "preferences.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJSEngine>
+#include <QLocale>
 #include <QSignalSpy>
 
 using namespace moravel;
@@ -114,6 +117,53 @@ TEST_F(Root, LanguageChosenOnTheHomeScreenIsStoredAndRetranslatesItsTexts)
     EXPECT_TRUE(home.localeOverride().isNull());
     EXPECT_EQ(announced.size(), 2);
     EXPECT_EQ(home.statusText(), QStringLiteral("2/4 good  |  2 shown"));
+}
+
+// What the user reads in each language: a text of the app's own, a button
+// of Qt's dialogs (Qt's catalogue) and a label of Qt Quick's own file dialog.
+void expectTextsIn(Language language)
+{
+    const bool italian = language == Language::Italian;
+    EXPECT_EQ(QCoreApplication::translate("OnboardingDialog", "Skip"), italian ? u"Salta"_s : u"Skip"_s);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), italian ? u"Annulla"_s : u"Cancel"_s);
+    EXPECT_EQ(QCoreApplication::translate("FileDialog", "File name"),
+              italian ? u"Nome file"_s : u"File name"_s);
+}
+
+// The system's languages change while the app runs: the platform sets the
+// new locale and tells the application.
+void systemLanguageBecomes(const QString &locale)
+{
+    QLocale::setDefault(QLocale(locale));
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
+    QCoreApplication::sendPostedEvents();
+}
+
+TEST_F(Root, SystemLanguageChangesRelabelUnlessALanguageIsChosen)
+{
+    const QLocale system;
+    Preferences preferences;
+    AppRoot root(preferences, {u"en-US"_s});
+    QSignalSpy changed(&root, &AppRoot::languageChanged);
+    expectTextsIn(Language::English);
+
+    systemLanguageBecomes(u"it_CH"_s);
+    EXPECT_EQ(root.language(), Language::Italian);
+    EXPECT_EQ(changed.size(), 1);
+    expectTextsIn(Language::Italian);
+
+    root.setLocale(u"en"_s); // a chosen language holds whatever the system says
+    systemLanguageBecomes(u"it_IT"_s);
+    EXPECT_EQ(root.language(), Language::English);
+    expectTextsIn(Language::English);
+
+    root.setLocale(QVariant::fromValue(nullptr)); // back to the system's, as it is now
+    EXPECT_EQ(root.language(), Language::Italian);
+    systemLanguageBecomes(u"de_DE"_s);
+    EXPECT_EQ(root.language(), Language::English);
+    expectTextsIn(Language::English);
+    EXPECT_EQ(changed.size(), 4);
+    QLocale::setDefault(system);
 }
 
 TEST_F(Root, ThemeSwitchesAtOnceAndIsRestoredOnTheNextStart)
