@@ -39,6 +39,7 @@ AbstractButton {
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: root.iconName
+            visible: root.iconName !== ""
             size: 18
             color: LiquidGlass.textSecondary
         }

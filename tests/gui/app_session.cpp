@@ -64,6 +64,18 @@ bool hasVisible(const QQuickItem *item, const char *className)
     return false;
 }
 
+QQuickItem *findButton(QQuickItem *item, const QString &text)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findButton(child, text))
+            return found;
+    return nullptr;
+}
+
 QList<QUrl> urlsOf(const QStringList &paths)
 {
     QList<QUrl> urls;
@@ -94,7 +106,9 @@ AppSession::AppSession(const Options &options)
     if (!QTest::qWaitForWindowExposed(m_window))
         qFatal("the main window was never exposed");
     // The palette follows the stored theme over 200 ms from its dark start.
-    QTest::qWait(300);
+    const qreal darkness = options.darkMode ? 1.0 : 0.0;
+    if (!QTest::qWaitFor([this, darkness] { return palette().darkness() == darkness; }))
+        qFatal("the palette never reached the stored theme");
 }
 
 AppSession::~AppSession()
@@ -127,6 +141,11 @@ bool AppSession::showsItemOf(const char *className) const
 {
     // The window's root item holds the content and the popup overlay.
     return hasVisible(m_window->contentItem(), className);
+}
+
+QQuickItem *AppSession::button(const QString &text) const
+{
+    return findButton(m_window->contentItem(), text);
 }
 
 QPoint AppSession::centreOf(const QQuickItem *item) const

@@ -42,6 +42,8 @@ public:
     QQuickItem *item(const QString &objectName) const;
     // Whether a visible item of this C++ class is on screen, popups included.
     bool showsItemOf(const char *className) const;
+    // The visible button that reads `text`, popups included; null when there is none.
+    QQuickItem *button(const QString &text) const;
     QPoint centreOf(const QQuickItem *item) const;
     // Every visible text on screen, for checking what the user reads.
     QStringList visibleTexts() const;

@@ -28,6 +28,17 @@ void loadSample(AppSession &app)
     QTest::qWait(600);
 }
 
+// The save dialog of a Markdown export, opened in `folder`.
+void openSaveDialog(AppSession &app, const QString &folder)
+{
+    loadSample(app);
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+    app.home().exportAs(1);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
+}
+
 // The window takes its new size when the X server confirms it.
 void resize(AppSession &app, QSize size)
 {
@@ -180,6 +191,27 @@ int main(int argc, char *argv[])
         s.dropFiles({QStringLiteral("clapper.png")});
         QTest::qWait(300);
         s.dragEnter({kSample});
+    });
+    // A folder with a folder and a file in it, for the save dialog to list.
+    QTemporaryDir exports;
+    QDir(exports.path()).mkdir(QStringLiteral("Day 2"));
+    QFile existing(QDir(exports.path()).filePath(QStringLiteral("cut.md")));
+    existing.open(QIODevice::WriteOnly);
+    existing.close();
+    const QString exportFolder = exports.path();
+    ok &= shoot(folder, QStringLiteral("22_save_dialog_italian"), italian,
+                [&exportFolder](AppSession &s) { openSaveDialog(s, exportFolder); });
+    ok &= shoot(folder, QStringLiteral("23_save_dialog_light"), light,
+                [&exportFolder](AppSession &s) { openSaveDialog(s, exportFolder); });
+    ok &= shoot(folder, QStringLiteral("24_replace_question"), english, [&exportFolder](AppSession &s) {
+        openSaveDialog(s, exportFolder);
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                          s.centreOf(s.item(QStringLiteral("fileDialogDelegate0"))));
+        QTRY_COMPARE(s.item(QStringLiteral("fileNameTextField"))->property("text").toString(),
+                     QStringLiteral("cut.md"));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                          s.centreOf(s.button(QStringLiteral("Save"))));
+        QTRY_VERIFY(s.item(QStringLiteral("replaceDialog"))->isVisible());
     });
     return ok ? 0 : 1;
 }
