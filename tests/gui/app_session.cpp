@@ -129,9 +129,14 @@ LiquidGlass &AppSession::palette() const
     return *m_engine->singletonInstance<LiquidGlass *>(type);
 }
 
+QQuickItem *AppSession::findItem(const QString &objectName) const
+{
+    return ::findItem(m_window->contentItem(), objectName);
+}
+
 QQuickItem *AppSession::item(const QString &objectName) const
 {
-    QQuickItem *found = findItem(m_window->contentItem(), objectName);
+    QQuickItem *found = findItem(objectName);
     if (!found)
         qFatal("no item named %s", qPrintable(objectName));
     return found;

@@ -40,6 +40,8 @@ public:
 
     // The item with this objectName; fails the test when there is none.
     QQuickItem *item(const QString &objectName) const;
+    // The same, or null: for items that are yet to come.
+    QQuickItem *findItem(const QString &objectName) const;
     // Whether a visible item of this C++ class is on screen, popups included.
     bool showsItemOf(const char *className) const;
     // The visible button that reads `text`, popups included; null when there is none.

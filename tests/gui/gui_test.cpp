@@ -601,8 +601,8 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     AppSession app({{u"en-US"_s}, true, welcome});
     app.window().resize(1100, 1080); // tall enough for a row under every control
     app.home().loadFile(path);
-    app.home().setGoodOnly(true);
     waitForTheTakes(app);
+    app.home().setGoodOnly(true);
     QQuickItem *dialog = app.item(welcome ? u"onboardingDialog"_s : u"settingsDialog"_s);
     QQuickItem *table = app.item(QStringLiteral("takeRows"));
     const auto open = [&] {
@@ -907,7 +907,10 @@ void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
 
     QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
     QTRY_VERIFY(dialog->property("visible").toBool());
-    click(app, QStringLiteral("fileDialogDelegate0")); // the one file in the folder
+    // The folder is read in the background; its one file comes first.
+    QTRY_VERIFY(app.findItem(u"fileDialogDelegate0"_s) &&
+                app.findItem(u"fileDialogDelegate0"_s)->property("fileName").toString() == u"cut.md"_s);
+    click(app, QStringLiteral("fileDialogDelegate0"));
     QTRY_COMPARE(app.item(QStringLiteral("fileNameTextField"))->property("text").toString(), u"cut.md"_s);
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(app.button(u"Save"_s)));
     QTRY_VERIFY(question->isVisible());

@@ -205,6 +205,7 @@ int main(int argc, char *argv[])
                 [&exportFolder](AppSession &s) { openSaveDialog(s, exportFolder); });
     ok &= shoot(folder, QStringLiteral("24_replace_question"), english, [&exportFolder](AppSession &s) {
         openSaveDialog(s, exportFolder);
+        QTRY_VERIFY(s.findItem(QStringLiteral("fileDialogDelegate0")));
         QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
                           s.centreOf(s.item(QStringLiteral("fileDialogDelegate0"))));
         QTRY_COMPARE(s.item(QStringLiteral("fileNameTextField"))->property("text").toString(),
