@@ -12,12 +12,18 @@ debian_packages=(
     qml6-module-qt5compat-graphicaleffects qml6-module-qttest
     xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji
     libgtest-dev libbenchmark-dev
+    # Qt's own texts (dialog buttons, its error messages) in Italian.
+    qt6-translations-l10n
+    # The desktop's own file dialogs: GNOME and other GTK desktops, and the
+    # XDG portal (sandboxes, or QT_QPA_PLATFORMTHEME=xdgdesktopportal).
+    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
 )
 # Tools any provider will do for (a Node.js from elsewhere brings its own npm).
 debian_commands=(node:nodejs npm:npm chromium:chromium)
-# Only the browser test of the HTML report needs these; Ubuntu packages Chromium as a snap only,
-# so where apt has no candidate that one test is skipped instead.
-debian_optional=(chromium)
+# Skipped where apt has no candidate. Only the browser test of the HTML report needs Chromium,
+# which Ubuntu packages as a snap only: that one test is skipped instead. Without a platform
+# theme the app shows Qt Quick's own file dialog.
+debian_optional=(chromium qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme)
 brew_packages=(cmake ninja qt simdjson googletest google-benchmark node)
 
 as_root() {

@@ -101,10 +101,28 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
     <name>GoodOnlyChip</name>
     <message>
         <source>Good only</source>
         <translation>Solo buone</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -167,6 +185,25 @@
     <message>
         <source>Production</source>
         <translation>Produzione</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceDialog</name>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” esiste già. Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>A file with the same name already exists in “%1”. Replacing it will overwrite its contents.</source>
+        <translation>Un file con lo stesso nome esiste già in “%1”. Sostituendolo ne sovrascriverai il contenuto.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+// Qt's own dialogs take the style this import settles, before any of them
+// is made: every one of them is then the Fusion one (see UiOptions).
+import QtQuick.Controls as StyledControls // qmllint disable unused-imports
 import QtQuick.Dialogs
 import Moravel
 
@@ -15,6 +18,26 @@ ApplicationWindow {
     minimumHeight: 500
     title: App.document.windowTitle
     color: LiquidGlass.background
+    // Qt Quick's own dialogs (the file dialogs where the desktop offers
+    // none) draw with the window's palette: the theme's colours, laid on
+    // the popup ground where they are translucent, as the style shades them.
+    palette {
+        window: LiquidGlass.popupBackground
+        windowText: LiquidGlass.textPrimary
+        base: Qt.tint(LiquidGlass.popupBackground, LiquidGlass.surface)
+        alternateBase: Qt.tint(LiquidGlass.popupBackground, LiquidGlass.surface)
+        text: LiquidGlass.textPrimary
+        button: Qt.tint(LiquidGlass.popupBackground, LiquidGlass.surfaceHover)
+        buttonText: LiquidGlass.textPrimary
+        light: Qt.tint(LiquidGlass.popupBackground, LiquidGlass.surface)
+        midlight: Qt.tint(LiquidGlass.popupBackground, LiquidGlass.surfaceHover)
+        mid: Qt.tint(LiquidGlass.popupBackground, LiquidGlass.border)
+        dark: Qt.tint(LiquidGlass.popupBackground, LiquidGlass.alpha(LiquidGlass.textPrimary, 0.3))
+        shadow: LiquidGlass.background
+        highlight: LiquidGlass.accent
+        highlightedText: LiquidGlass.onAccent
+        placeholderText: LiquidGlass.textTertiary
+    }
 
     Binding {
         target: LiquidGlass
@@ -79,8 +102,17 @@ ApplicationWindow {
         id: saveDialog
         objectName: "saveDialog"
         fileMode: FileDialog.SaveFile
-        onAccepted: App.saveDialog.accept(saveDialog.selectedFile)
+        acceptLabel: qsTr("Save")
+        onAccepted: App.saveDialog.accept(saveDialog.selectedFile, UiOptions.asksBeforeReplacing(saveDialog))
         onRejected: App.saveDialog.cancel()
+    }
+
+    ReplaceDialog {
+        id: replaceDialog
+        anchors.fill: parent
+        backdrop: page
+        onReplaceChosen: App.saveDialog.replace()
+        onCancelChosen: App.saveDialog.cancel()
     }
 
     Connections {
@@ -92,6 +124,9 @@ ApplicationWindow {
             // The dialog's own folder, with the suggested name in it.
             saveDialog.selectedFile = saveDialog.currentFolder + "/" + encodeURIComponent(suggestedName);
             saveDialog.open();
+        }
+        function onReplaceRequested(fileName: string, folderName: string) {
+            replaceDialog.ask(fileName, folderName);
         }
     }
 

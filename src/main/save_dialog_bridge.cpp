@@ -2,6 +2,8 @@
 
 #include "ui_options.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <utility>
@@ -15,18 +17,39 @@ void SaveDialogBridge::askSavePath(const QString &title, const QString &suggeste
 {
     cancel();
     m_pending = std::move(answer);
+    m_extension = extension;
     emit requested(title, suggestedName, QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension),
                    extension);
 }
 
-void SaveDialogBridge::accept(const QUrl &file)
+void SaveDialogBridge::accept(const QUrl &file, bool dialogAskedToReplace)
 {
-    const QString path = UiOptions::localPath(file);
-    answer(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+    QString path = UiOptions::localPath(file);
+    if (path.isEmpty()) {
+        cancel();
+        return;
+    }
+    const QFileInfo chosen(path);
+    if (chosen.suffix().isEmpty() && !m_extension.isEmpty())
+        path += u'.' + m_extension;
+    const QFileInfo target(path);
+    if (dialogAskedToReplace || !target.exists()) {
+        answer(path);
+        return;
+    }
+    m_toReplace = path;
+    emit replaceRequested(target.fileName(), target.dir().dirName());
+}
+
+void SaveDialogBridge::replace()
+{
+    if (!m_toReplace.isEmpty())
+        answer(std::exchange(m_toReplace, {}));
 }
 
 void SaveDialogBridge::cancel()
 {
+    m_toReplace.clear();
     answer(std::nullopt);
 }
 

@@ -23,18 +23,27 @@ public:
     void askSavePath(const QString &title, const QString &suggestedName, const QString &extension,
                      Answer answer) override;
 
-    Q_INVOKABLE void accept(const QUrl &file);
+    // The file chosen in the dialog; a name without a suffix gets the
+    // export's. `dialogAskedToReplace`: the dialog has already asked before
+    // picking an existing file (the platforms' own dialogs do); else an
+    // existing file is first put to the user as `replaceRequested`.
+    Q_INVOKABLE void accept(const QUrl &file, bool dialogAskedToReplace);
+    // The user agreed to replace the existing file.
+    Q_INVOKABLE void replace();
     Q_INVOKABLE void cancel();
 
 signals:
     // `nameFilter` reads like "MD (*.md)": the one type the dialog offers.
     void requested(const QString &title, const QString &suggestedName, const QString &nameFilter,
                    const QString &extension);
+    void replaceRequested(const QString &fileName, const QString &folderName);
 
 private:
     void answer(std::optional<QString> path);
 
     Answer m_pending;
+    QString m_extension;
+    QString m_toReplace; // the existing file waiting for the user's word
 };
 
 } // namespace moravel

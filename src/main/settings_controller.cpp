@@ -1,5 +1,8 @@
 #include "settings_controller.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
 #include <QQmlEngine>
 
 namespace moravel {
@@ -10,6 +13,8 @@ SettingsController::SettingsController(Preferences &preferences, QStringList sys
 {
     m_language = resolve();
     m_translation.follow(m_language);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 bool SettingsController::isDarkMode() const
@@ -55,6 +60,21 @@ void SettingsController::setLocaleOverride(const QVariant &code)
         m_localeOverride = chosen;
         emit localeOverrideChanged();
     }
+    followLanguage();
+}
+
+bool SettingsController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        // The default locale is the system's, read anew.
+        m_systemLocales = QLocale().uiLanguages();
+        followLanguage();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsController::followLanguage()
+{
     const Language resolved = resolve();
     if (resolved == m_language)
         return;

@@ -58,8 +58,14 @@ signals:
     void settingsRequested();
     void onboardingRequested();
 
+protected:
+    // A change of the system's languages relabels the app unless a language is forced.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Language resolve() const;
+    // Switches translator, engine and listeners to the language now resolved.
+    void followLanguage();
 
     Preferences &m_preferences;
     QStringList m_systemLocales;

@@ -17,10 +17,15 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString localPath(const QUrl &url);
+    // Whether an opened QtQuick.Dialogs file dialog asks before its choice
+    // replaces an existing file. The platforms' own dialogs do; Qt Quick's
+    // own, shown where the desktop offers none, does not in Qt 6.4.
+    Q_INVOKABLE static bool asksBeforeReplacing(const QObject *fileDialog);
 
     // Users get the platform's own file dialog; a native GTK dialog cannot be
     // driven by tests, so MORAVEL_NON_NATIVE_DIALOGS=1 swaps in Qt Quick's
-    // own. Call before the application object exists.
+    // own, which is also what desktops without one get. Sets the look of
+    // Qt Quick's own. Call before the application object exists.
     static void applyDialogChoice();
 };
 

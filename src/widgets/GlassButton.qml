@@ -56,6 +56,7 @@ FocusButton {
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: root.iconName
+            visible: root.iconName !== ""
             size: root.iconSize
             color: LiquidGlass.textSecondary
         }

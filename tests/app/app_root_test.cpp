@@ -3,7 +3,10 @@
 #include "fresh_settings.h"
 #include "preferences.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJSEngine>
+#include <QLocale>
 #include <QSignalSpy>
 
 using namespace moravel;

@@ -1,6 +1,9 @@
 #include "fresh_settings.h"
 #include "settings_controller.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
 #include <QSignalSpy>
 
 using namespace moravel;
@@ -38,6 +41,26 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"unsupportedOverride", {u"it"_s}, u"fr"_s, "en"}),
     [](const auto &test) { return test.param.name; });
 
+// What the user reads in each language: a text of the app's own, a button
+// of Qt's dialogs (Qt's catalogue) and a label of Qt Quick's own file dialog.
+void expectTextsIn(Language language)
+{
+    const bool italian = language == Language::Italian;
+    EXPECT_EQ(QCoreApplication::translate("OnboardingDialog", "Skip"), italian ? u"Salta"_s : u"Skip"_s);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), italian ? u"Annulla"_s : u"Cancel"_s);
+    EXPECT_EQ(QCoreApplication::translate("FileDialog", "File name"),
+              italian ? u"Nome file"_s : u"File name"_s);
+}
+
+// The system's languages change while the app runs: the platform sets the
+// new locale and tells the application.
+void systemLanguageBecomes(const QString &locale)
+{
+    QLocale::setDefault(QLocale(locale));
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
+    QCoreApplication::sendPostedEvents();
+}
+
 class Settings : public FreshSettings {
 protected:
     void SetUp() override
@@ -62,6 +85,32 @@ TEST_F(Settings, AnnouncesOnlyRealLanguageChangesAndFollowsTheSystemAgain)
     settings.setLocaleOverride(kNone);
     EXPECT_EQ(settings.language(), Language::Italian);
     EXPECT_EQ(changed.size(), 2);
+}
+
+TEST_F(Settings, SystemLanguageChangesRelabelUnlessALanguageIsChosen)
+{
+    const QLocale system;
+    SettingsController settings(*preferences, {u"en-US"_s});
+    QSignalSpy changed(&settings, &SettingsController::languageChanged);
+    expectTextsIn(Language::English);
+
+    systemLanguageBecomes(u"it_CH"_s);
+    EXPECT_EQ(settings.language(), Language::Italian);
+    EXPECT_EQ(changed.size(), 1);
+    expectTextsIn(Language::Italian);
+
+    settings.setLocaleOverride(u"en"_s); // a chosen language holds whatever the system says
+    systemLanguageBecomes(u"it_IT"_s);
+    EXPECT_EQ(settings.language(), Language::English);
+    expectTextsIn(Language::English);
+
+    settings.setLocaleOverride(kNone); // back to the system's, as it is now
+    EXPECT_EQ(settings.language(), Language::Italian);
+    systemLanguageBecomes(u"de_DE"_s);
+    EXPECT_EQ(settings.language(), Language::English);
+    expectTextsIn(Language::English);
+    EXPECT_EQ(changed.size(), 4);
+    QLocale::setDefault(system);
 }
 
 TEST_F(Settings, TheLocaleOverrideIsStoredAndReadBackAtStart)

@@ -66,6 +66,18 @@ bool hasVisible(const QQuickItem *item, const char *className)
     return false;
 }
 
+QQuickItem *findButton(QQuickItem *item, const QString &text)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findButton(child, text))
+            return found;
+    return nullptr;
+}
+
 QList<QUrl> urlsOf(const QStringList &paths)
 {
     QList<QUrl> urls;
@@ -96,7 +108,9 @@ AppSession::AppSession(const Options &options)
     if (!QTest::qWaitForWindowExposed(m_window))
         qFatal("the main window was never exposed");
     // The palette follows the stored theme over 200 ms from its dark start.
-    QTest::qWait(300);
+    const qreal darkness = options.darkMode ? 1.0 : 0.0;
+    if (!QTest::qWaitFor([this, darkness] { return palette().darkness() == darkness; }))
+        qFatal("the palette never reached the stored theme");
 }
 
 AppSession::~AppSession()
@@ -127,9 +141,14 @@ LiquidGlass &AppSession::palette() const
     return *m_engine->singletonInstance<LiquidGlass *>(type);
 }
 
+QQuickItem *AppSession::findItem(const QString &objectName) const
+{
+    return ::findItem(m_window->contentItem(), objectName);
+}
+
 QQuickItem *AppSession::item(const QString &objectName) const
 {
-    QQuickItem *found = findItem(m_window->contentItem(), objectName);
+    QQuickItem *found = findItem(objectName);
     if (!found)
         qFatal("no item named %s", qPrintable(objectName));
     return found;
@@ -139,6 +158,11 @@ bool AppSession::showsItemOf(const char *className) const
 {
     // The window's root item holds the content and the popup overlay.
     return hasVisible(m_window->contentItem(), className);
+}
+
+QQuickItem *AppSession::button(const QString &text) const
+{
+    return findButton(m_window->contentItem(), text);
 }
 
 QPoint AppSession::centreOf(const QQuickItem *item) const

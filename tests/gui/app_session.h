@@ -36,6 +36,7 @@ public:
     ~AppSession();
 
     QQuickWindow &window() const { return *m_window; }
+    moravel::AppRoot &root() const { return *m_root; }
     moravel::SettingsController &settings() const;
     moravel::DocumentController &document() const;
     moravel::BrowseController &browse() const;
@@ -43,8 +44,12 @@ public:
 
     // The item with this objectName; fails the test when there is none.
     QQuickItem *item(const QString &objectName) const;
+    // The same, or null: for items that are yet to come.
+    QQuickItem *findItem(const QString &objectName) const;
     // Whether a visible item of this C++ class is on screen, popups included.
     bool showsItemOf(const char *className) const;
+    // The visible button that reads `text`, popups included; null when there is none.
+    QQuickItem *button(const QString &text) const;
     QPoint centreOf(const QQuickItem *item) const;
     // Every visible text on screen, for checking what the user reads.
     QStringList visibleTexts() const;

@@ -5,11 +5,16 @@
 #include "app_root.h"
 #include "browse_controller.h"
 #include "document_controller.h"
+#include "export_controller.h"
+#include "export_service.h"
+#include "fake_platform.h"
 #include "liquid_glass.h"
 #include "preferences.h"
+#include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,8 +32,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 using namespace moravel;
+using namespace moravel::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,11 +50,28 @@ bool near(const QColor &actual, const QColor &expected, int tolerance = 3)
            std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
+// Once a file is loaded: the empty state has faded out and the takes in.
+void waitForTheTakes(AppSession &app)
+{
+    QTRY_VERIFY(app.browse().hasExport());
+    QTRY_VERIFY(!app.item(QStringLiteral("emptyState"))->isVisible());
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
+}
+
 void loadSample(AppSession &app)
 {
     app.dropFiles({kSample});
-    QTRY_VERIFY(app.browse().hasExport());
-    QTest::qWait(kSettle);
+    waitForTheTakes(app);
+}
+
+// The window takes its new size when the X server confirms it, and lays
+// itself out at it for the next frame.
+void resize(AppSession &app, QSize size)
+{
+    QSignalSpy drawn(&app.window(), &QQuickWindow::frameSwapped);
+    app.window().resize(size);
+    QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);
+    QTRY_VERIFY(!drawn.isEmpty());
 }
 
 // A take export of `count` generated takes, with a note long enough to make a file of some size.
@@ -104,6 +129,39 @@ void turnWheel(AppSession &app, QPoint at, int steps)
     QCoreApplication::sendEvent(&app.window(), &wheel);
 }
 
+// Exports through the window's own save dialog; what would open the result
+// only takes note of it. The dialog starts in `folder`.
+class DialogExports {
+public:
+    DialogExports(AppSession &app, const QString &folder)
+        : m_platform{*app.root().saveDialog(), m_runner, m_launcher, folder, [] { return DateTime(); }}
+    {
+        app.root().exporter()->setPlatform(&m_platform);
+        app.window()
+            .findChild<QObject *>(QStringLiteral("saveDialog"))
+            ->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+    }
+    QStringList opened() const { return m_launcher.opened; }
+
+    // Saves the Markdown export of what the screen shows to `path`, without a dialog.
+    static void exportMarkdown(AppSession &app, const QString &path)
+    {
+        FakeSaveDialog dialog;
+        dialog.answer = path;
+        FakeRunner runner;
+        FakeLauncher launcher;
+        ExportPlatform platform{dialog, runner, launcher, QDir::tempPath(), [] { return DateTime(); }};
+        app.root().exporter()->setPlatform(&platform);
+        app.root().exporter()->exportAs(ExportFormat::Markdown);
+        QTRY_COMPARE(launcher.opened, QStringList{path});
+    }
+
+private:
+    FakeRunner m_runner;
+    FakeLauncher m_launcher;
+    ExportPlatform m_platform;
+};
+
 } // namespace
 
 class GuiTest : public QObject {
@@ -142,6 +200,10 @@ private slots:
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void exportMenuListsTheFiveFormsAndFollowsTheLanguage();
+    void theSaveDialogSavesUnderTheTypedName_data();
+    void theSaveDialogSavesUnderTheTypedName();
+    void anExistingFileIsReplacedOnlyWhenTheUserSaysSo_data();
+    void anExistingFileIsReplacedOnlyWhenTheUserSaysSo();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
     void darkGlassBlursWhatIsBehindIt();
 
@@ -278,8 +340,7 @@ void GuiTest::aLongNoteIsShortenedOnScreen()
     file.close();
     AppSession app;
     app.dropFiles({path});
-    QTRY_VERIFY(app.browse().hasExport());
-    QTest::qWait(kSettle);
+    waitForTheTakes(app);
 
     const QString cell = app.item(QStringLiteral("takeRow0"))->property("notes").toString();
     QVERIFY2(cell.size() < 2000 && cell.endsWith(QChar(0x2026)), qPrintable(QString::number(cell.size())));
@@ -547,9 +608,8 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     AppSession app({{u"en-US"_s}, true, welcome});
     app.window().resize(1100, 1080); // tall enough for a row under every control
     app.document().loadFile(path);
-    QTRY_VERIFY(app.browse().hasExport());
+    waitForTheTakes(app);
     app.browse().setGoodOnly(true);
-    QTest::qWait(kSettle);
     QQuickItem *dialog = app.item(welcome ? u"onboardingDialog"_s : u"settingsDialog"_s);
     QQuickItem *table = app.item(QStringLiteral("takeRows"));
     const auto open = [&] {
@@ -698,7 +758,7 @@ void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden()
     app.dropFiles({large});
     QTRY_VERIFY_WITH_TIMEOUT(app.browse().filteredCount() == 40000, 10000);
     QTRY_VERIFY(app.item(QStringLiteral("takeRows"))->property("count").toInt() == 40000);
-    QTest::qWait(kSettle);
+    waitForTheTakes(app);
     if (bySummary)
         click(app, QStringLiteral("viewToggle"));
     else
@@ -709,10 +769,8 @@ void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden()
     QTRY_VERIFY(!app.document().loading());
     QCOMPARE(app.document().windowTitle(), u"Moravel — empty.json"_s);
     const QSize size = app.window().size();
-    app.window().resize(size + QSize(120, 80));
-    QTest::qWait(kSettle);
-    app.window().resize(size);
-    QTest::qWait(kSettle);
+    resize(app, size + QSize(120, 80));
+    resize(app, size);
     QVERIFY(app.item(QStringLiteral("noTakesText"))->isVisible());
     QCOMPARE(app.item(QStringLiteral("takeRows"))->property("count").toInt(), 0);
 }
@@ -807,6 +865,107 @@ void GuiTest::exportMenuListsTheFiveFormsAndFollowsTheLanguage()
     QTRY_VERIFY(app.visibleTexts().contains(u"Nessuna take trovata con i filtri selezionati"_s));
 }
 
+void GuiTest::theSaveDialogSavesUnderTheTypedName_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("labels"); // save, cancel, the file name's label
+    QTest::newRow("en") << u"en-US"_s << QStringList{u"Save"_s, u"Cancel"_s, u"File name"_s};
+    QTest::newRow("it") << u"it-IT"_s << QStringList{u"Salva"_s, u"Annulla"_s, u"Nome file"_s};
+}
+
+// Qt Quick's own dialog, the one shown where the desktop has none: it reads
+// in the app's language, takes a typed name and writes the export there.
+void GuiTest::theSaveDialogSavesUnderTheTypedName()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, labels);
+    QTemporaryDir dir;
+    AppSession app({{locale}, true});
+    loadSample(app);
+    DialogExports exports(app, dir.path());
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+
+    QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QTRY_VERIFY(app.button(labels[0]));
+    QVERIFY(app.button(labels[1]));
+    QVERIFY(app.visibleTexts().contains(labels[2]));
+    QQuickItem *field = app.item(QStringLiteral("fileNameTextField"));
+    QTRY_COMPARE(field->property("text").toString(), u"moravel_La Citt_ Sommersa_ Night Ferry.md"_s);
+
+    // A new name, typed without its suffix: the button takes it at once.
+    click(app, QStringLiteral("fileNameTextField"));
+    QTest::keyClick(&app.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : std::string_view("day one"))
+        QTest::keyClick(&app.window(), key);
+    QQuickItem *save = app.button(labels[0]);
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(save));
+
+    const QString written = dir.filePath(u"day one.md"_s);
+    QTRY_COMPARE(exports.opened(), QStringList{written});
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    const QString reference = dir.filePath(u"reference.md"_s);
+    DialogExports::exportMarkdown(app, reference);
+    QFile file(written);
+    QFile expected(reference);
+    QVERIFY(file.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected.readAll());
+}
+
+void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("replace") << u"replaceConfirm"_s << true;
+    QTest::newRow("cancel") << u"replaceCancel"_s << false;
+}
+
+void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(u"cut.md"_s);
+    QFile old(existing);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("yesterday's cut");
+    old.close();
+    AppSession app;
+    loadSample(app);
+    DialogExports exports(app, dir.path());
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+    QQuickItem *question = app.item(QStringLiteral("replaceDialog"));
+
+    QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    // The folder is read in the background; its one file comes first.
+    QTRY_VERIFY(app.findItem(u"fileDialogDelegate0"_s) &&
+                app.findItem(u"fileDialogDelegate0"_s)->property("fileName").toString() == u"cut.md"_s);
+    click(app, QStringLiteral("fileDialogDelegate0"));
+    QTRY_COMPARE(app.item(QStringLiteral("fileNameTextField"))->property("text").toString(), u"cut.md"_s);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(app.button(u"Save"_s)));
+    QTRY_VERIFY(question->isVisible());
+    QVERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(app.item(QStringLiteral("replaceQuestion"))->property("text").toString(),
+             u"“cut.md” already exists. Do you want to replace it?"_s);
+    QVERIFY(exports.opened().isEmpty());
+
+    click(app, answer);
+    QTRY_VERIFY(!question->isVisible());
+    QTRY_COMPARE(exports.opened(), replaced ? QStringList{existing} : QStringList{});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray content = old.readAll();
+    QCOMPARE(content == "yesterday's cut", !replaced);
+    if (replaced) {
+        QTRY_COMPARE(app.item(QStringLiteral("messageText"))->property("text").toString(),
+                     u"Exported to: "_s + existing);
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
+    }
+}
+
 void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()
 {
     AppSession app;
@@ -824,8 +983,7 @@ void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()
     QCOMPARE(app.palette().darkness(), 1.0);
     QTRY_COMPARE(app.palette().darkness(), 0.0);
     QVERIFY2(fade.elapsed() >= 190, "a theme change fades over 200 ms");
-    QTest::qWait(100);
-    QVERIFY(near(pixel(app.grab(), corner.x(), corner.y()), QColor(0xF5, 0xF4, 0xFA), 6));
+    QTRY_VERIFY(near(pixel(app.grab(), corner.x(), corner.y()), QColor(0xF5, 0xF4, 0xFA), 6));
     QVERIFY(!app.item(QStringLiteral("emptyState"))
                  ->findChild<QQuickItem *>(QStringLiteral("glassBlur"))
                  ->isVisible());

@@ -5,6 +5,7 @@
 #include "app_root.h"
 #include "browse_controller.h"
 #include "document_controller.h"
+#include "export_controller.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 #include "ui_options.h"
@@ -29,6 +30,17 @@ void loadSample(AppSession &app)
     app.dropFiles({kSample});
     QTRY_VERIFY_WITH_TIMEOUT(app.browse().hasExport(), 10000);
     QTest::qWait(600);
+}
+
+// The save dialog of a Markdown export, opened in `folder`.
+void openSaveDialog(AppSession &app, const QString &folder)
+{
+    loadSample(app);
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+    app.root().exporter()->exportAs(moravel::ExportFormat::Markdown);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
 }
 
 // The window takes its new size when the X server confirms it.
@@ -233,5 +245,27 @@ int main(int argc, char *argv[])
             QTest::keyClick(&s.window(), Qt::Key_Down);
         });
     }
+    // A folder with a folder and a file in it, for the save dialog to list.
+    QTemporaryDir exports;
+    QDir(exports.path()).mkdir(QStringLiteral("Day 2"));
+    QFile existing(QDir(exports.path()).filePath(QStringLiteral("cut.md")));
+    existing.open(QIODevice::WriteOnly);
+    existing.close();
+    const QString exportFolder = exports.path();
+    ok &= shoot(folder, QStringLiteral("25_save_dialog_italian"), italian,
+                [&exportFolder](AppSession &s) { openSaveDialog(s, exportFolder); });
+    ok &= shoot(folder, QStringLiteral("26_save_dialog_light"), light,
+                [&exportFolder](AppSession &s) { openSaveDialog(s, exportFolder); });
+    ok &= shoot(folder, QStringLiteral("27_replace_question"), english, [&exportFolder](AppSession &s) {
+        openSaveDialog(s, exportFolder);
+        QTRY_VERIFY(s.findItem(QStringLiteral("fileDialogDelegate0")));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                          s.centreOf(s.item(QStringLiteral("fileDialogDelegate0"))));
+        QTRY_COMPARE(s.item(QStringLiteral("fileNameTextField"))->property("text").toString(),
+                     QStringLiteral("cut.md"));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                          s.centreOf(s.button(QStringLiteral("Save"))));
+        QTRY_VERIFY(s.item(QStringLiteral("replaceDialog"))->isVisible());
+    });
     return ok ? 0 : 1;
 }
