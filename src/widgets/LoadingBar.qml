@@ -31,7 +31,9 @@ Item {
     }
 
     // Only an unknown share animates: every frame redraws the whole window.
-    NumberAnimation on sweep {
+    NumberAnimation {
+        target: root
+        property: "sweep"
         running: root.visible && root.indeterminate
         from: 0
         to: 1

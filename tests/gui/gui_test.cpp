@@ -544,8 +544,8 @@ void GuiTest::theWelcomeWizardOpensOnTheFirstStartOnly()
         };
         QCOMPARE(label("onboardingLeft"), u"Skip"_s);
         QCOMPARE(label("onboardingRight"), u"Next"_s);
-        QCOMPARE(app.item(QStringLiteral("pageBar0"))->property("color").value<QColor>(),
-                 LiquidGlass::accent());
+        QTRY_COMPARE(app.item(QStringLiteral("pageBar0"))->property("color").value<QColor>(),
+                     LiquidGlass::accent());
 
         // Clicks outside and the screen's shortcuts do nothing.
         QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
