@@ -14,13 +14,6 @@ namespace {
 
 class Browse : public moravel::testing::Controllers {
 protected:
-    void setAllFilters()
-    {
-        browse->setSelectedTitle(QStringLiteral("beta"));
-        browse->setGoodOnly(true);
-        browse->setSearchText(QStringLiteral("retake"));
-    }
-
     void expectNeutralFilters()
     {
         EXPECT_TRUE(browse->selectedTitle().isNull());

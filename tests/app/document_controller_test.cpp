@@ -14,15 +14,7 @@ using moravel::testing::twoProductions;
 
 namespace {
 
-class Document : public moravel::testing::Controllers {
-protected:
-    void setAllFilters()
-    {
-        browse->setSelectedTitle(QStringLiteral("beta"));
-        browse->setGoodOnly(true);
-        browse->setSearchText(QStringLiteral("retake"));
-    }
-};
+using Document = moravel::testing::Controllers;
 
 TEST_F(Document, StartsEmptyWithTheApplicationTitle)
 {

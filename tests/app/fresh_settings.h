@@ -91,6 +91,14 @@ protected:
         return path;
     }
 
+    // A narrowing filter of each kind, for tests that check they are reset.
+    void setAllFilters()
+    {
+        browse->setSelectedTitle(QStringLiteral("beta"));
+        browse->setGoodOnly(true);
+        browse->setSearchText(QStringLiteral("retake"));
+    }
+
     std::optional<Preferences> preferences;
     std::unique_ptr<AppRoot> root;
     SettingsController *settings = nullptr;
