@@ -302,6 +302,10 @@
         <source>Show welcome wizard</source>
         <translation>Mostra wizard di benvenuto</translation>
     </message>
+    <message>
+        <source>Close settings</source>
+        <translation>Chiudi impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>SharedMessages</name>
@@ -380,6 +384,13 @@
     <message>
         <source>Sorted descending</source>
         <translation>Ordinata in modo decrescente</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSwitch</name>
+    <message>
+        <source>Dark theme</source>
+        <translation>Tema scuro</translation>
     </message>
 </context>
 <context>

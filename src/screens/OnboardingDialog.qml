@@ -82,10 +82,9 @@ ModalLayer {
     }
 
     // "Skip" and "Back": a label only, brighter under the pointer.
-    component TextButton: AbstractButton {
+    component TextButton: FocusButton {
         id: textButton
 
-        focusPolicy: Qt.NoFocus
         hoverEnabled: true
         padding: 10
         HoverHandler {
@@ -101,10 +100,9 @@ ModalLayer {
     }
 
     // "Next" and "Get started": a tinted box with an outline.
-    component PrimaryButton: AbstractButton {
+    component PrimaryButton: FocusButton {
         id: primary
 
-        focusPolicy: Qt.NoFocus
         hoverEnabled: true
         leftPadding: 20
         rightPadding: 20
@@ -114,7 +112,7 @@ ModalLayer {
             cursorShape: Qt.PointingHandCursor
         }
         background: Rectangle {
-            radius: 10
+            radius: primary.ringRadius
             color: LiquidGlass.alpha(LiquidGlass.accent, primary.hovered ? 0.22 + 0.08 * LiquidGlass.darkness
                                                                         : 0.14 + 0.06 * LiquidGlass.darkness)
             border.width: 1
@@ -131,6 +129,7 @@ ModalLayer {
     }
 
     objectName: "onboardingDialog"
+    defaultButton: primaryButton
 
     // A click outside does nothing.
     GlassContainer {
@@ -204,6 +203,7 @@ ModalLayer {
                     Layout.fillWidth: true
                 }
                 PrimaryButton {
+                    id: primaryButton
                     objectName: "onboardingRight"
                     text: root.currentPage === 3 ? qsTr("Get started") : qsTr("Next")
                     onClicked: root.next()

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Moravel
 
 // One recent file of the settings dialog: its name over its whole path.
-HoverBox {
+FocusButton {
     id: recent
 
     required property string path
@@ -11,14 +11,24 @@ HoverBox {
 
     Layout.fillWidth: true
     implicitHeight: 52
-    radius: 10
-    border.width: 1
-    border.color: LiquidGlass.border
-    color: recent.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 14
+    leftPadding: 14
+    rightPadding: 14
+    hoverEnabled: true
+    text: recent.fileName
+    Accessible.description: recent.path
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        radius: recent.ringRadius
+        border.width: 1
+        border.color: LiquidGlass.border
+        color: recent.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
+        Behavior on color { ColorAnimation { duration: 250 } }
+    }
+    contentItem: RowLayout {
         spacing: 12
         Icon {
             name: "description"

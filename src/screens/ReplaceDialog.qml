@@ -5,7 +5,8 @@ import Moravel
 
 // Asks before an export replaces an existing file, where the save dialog
 // did not ask itself. Modal; "Cancel", Escape or a click outside keep the
-// file, and the export does not happen.
+// file, and the export does not happen. "Replace" is the default button, as
+// in the desktops' own alerts: Return replaces.
 ModalLayer {
     id: root
 
@@ -32,6 +33,7 @@ ModalLayer {
 
     objectName: "replaceDialog"
     panel: frame
+    defaultButton: replaceButton
     onClickedOutside: root.answer(false)
     Keys.onEscapePressed: root.answer(false)
 
@@ -80,6 +82,7 @@ ModalLayer {
                     onClicked: root.answer(false)
                 }
                 GlassButton {
+                    id: replaceButton
                     objectName: "replaceConfirm"
                     text: qsTr("Replace")
                     isPrimary: true

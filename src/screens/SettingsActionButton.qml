@@ -2,22 +2,31 @@ import QtQuick
 import Moravel
 
 // An action of the settings dialog: an icon and a label in one tint.
-HoverBox {
+FocusButton {
     id: action
 
     required property string iconName
-    required property string label
     required property color tint
 
-    implicitWidth: actionRow.implicitWidth + 24
+    implicitWidth: action.implicitContentWidth + action.leftPadding + action.rightPadding
     implicitHeight: 34
-    radius: 10
-    border.width: 1
-    color: LiquidGlass.alpha(action.tint, action.hovered ? 0.12 : 0.06)
-    border.color: LiquidGlass.alpha(action.tint, action.hovered ? 0.3 : 0.15)
-    Row {
-        id: actionRow
-        anchors.centerIn: parent
+    leftPadding: 12
+    rightPadding: 12
+    hoverEnabled: true
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        radius: action.ringRadius
+        border.width: 1
+        color: LiquidGlass.alpha(action.tint, action.hovered ? 0.12 : 0.06)
+        border.color: LiquidGlass.alpha(action.tint, action.hovered ? 0.3 : 0.15)
+        Behavior on color { ColorAnimation { duration: 250 } }
+        Behavior on border.color { ColorAnimation { duration: 250 } }
+    }
+    contentItem: Row {
         spacing: 8
         Icon {
             anchors.verticalCenter: parent.verticalCenter
@@ -27,7 +36,7 @@ HoverBox {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: action.label
+            text: action.text
             color: action.tint
             font.pixelSize: 12
             font.weight: Font.Medium

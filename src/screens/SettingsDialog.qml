@@ -36,6 +36,7 @@ ModalLayer {
     objectName: "settingsDialog"
     panel: panel
     onClickedOutside: root.close()
+    onFocusMoved: item => sections.reveal(item)
     Keys.onEscapePressed: root.close()
 
     GlassContainer {
@@ -67,16 +68,25 @@ ModalLayer {
                     font.pixelSize: 18
                     font.weight: Font.DemiBold
                 }
-                HoverBox {
+                FocusButton {
                     id: closeButton
                     objectName: "closeSettings"
                     implicitWidth: 30
                     implicitHeight: 30
-                    radius: 6
-                    color: closeButton.hovered ? LiquidGlass.surfaceHover : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
-                    onTapped: root.close()
-                    Icon {
-                        anchors.centerIn: parent
+                    ringRadius: 6
+                    hoverEnabled: true
+                    text: qsTr("Close settings")
+                    onClicked: root.close()
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    background: Rectangle {
+                        radius: closeButton.ringRadius
+                        color: closeButton.hovered ? LiquidGlass.surfaceHover
+                                                   : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
+                        Behavior on color { ColorAnimation { duration: 250 } }
+                    }
+                    contentItem: Icon {
                         name: "close"
                         size: 20
                         color: LiquidGlass.textTertiary
@@ -90,13 +100,32 @@ ModalLayer {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                contentHeight: list.implicitHeight
+                contentHeight: list.implicitHeight + sections.ringRoom
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 
+                // Room for the focus ring around the controls at the edges.
+                readonly property real ringRoom: 3
+
+                // Scrolls a control the keyboard reached into view, ring and all.
+                function reveal(item: Item) {
+                    let inList = item;
+                    while (inList && inList !== list)
+                        inList = inList.parent;
+                    if (!inList)
+                        return;
+                    const top = item.mapToItem(list, 0, 0).y - sections.ringRoom;
+                    const bottom = top + item.height + 2 * sections.ringRoom;
+                    if (top < sections.contentY)
+                        sections.contentY = Math.max(0, top);
+                    else if (bottom > sections.contentY + sections.height)
+                        sections.contentY = Math.min(sections.contentHeight - sections.height, bottom - sections.height);
+                }
+
                 ColumnLayout {
                     id: list
-                    width: sections.width - 12
+                    x: sections.ringRoom
+                    width: sections.width - 12 - sections.ringRoom
                     spacing: 8
 
                     SettingsSectionHeader {
@@ -116,22 +145,22 @@ ModalLayer {
                         objectName: "languageSystem"
                         flag: "🌐"
                         name: qsTr("System")
-                        isSelected: root.currentLocale === null || root.currentLocale === undefined
-                        onTapped: root.setLocale(null)
+                        checked: root.currentLocale === null || root.currentLocale === undefined
+                        onClicked: root.setLocale(null)
                     }
                     LanguageOption {
                         objectName: "languageEnglish"
                         flag: "🇬🇧"
                         name: "English"
-                        isSelected: root.currentLocale === "en"
-                        onTapped: root.setLocale("en")
+                        checked: root.currentLocale === "en"
+                        onClicked: root.setLocale("en")
                     }
                     LanguageOption {
                         objectName: "languageItalian"
                         flag: "🇮🇹"
                         name: "Italiano"
-                        isSelected: root.currentLocale === "it"
-                        onTapped: root.setLocale("it")
+                        checked: root.currentLocale === "it"
+                        onClicked: root.setLocale("it")
                     }
 
                     SettingsSectionHeader {
@@ -151,7 +180,7 @@ ModalLayer {
                             required property int index
                             objectName: "recentFile" + index
                             path: modelData
-                            onTapped: {
+                            onClicked: {
                                 root.close();
                                 App.document.loadFile(path);
                             }
@@ -161,9 +190,9 @@ ModalLayer {
                         objectName: "clearRecentFiles"
                         visible: root.currentRecentFiles.length > 0
                         iconName: "delete_outline"
-                        label: qsTr("Clear recent files")
+                        text: qsTr("Clear recent files")
                         tint: LiquidGlass.accentRed
-                        onTapped: {
+                        onClicked: {
                             App.document.clearRecentFiles();
                             root.currentRecentFiles = [];
                         }
@@ -200,9 +229,9 @@ ModalLayer {
                     SettingsActionButton {
                         objectName: "showWelcomeWizard"
                         iconName: "auto_awesome"
-                        label: qsTr("Show welcome wizard")
+                        text: qsTr("Show welcome wizard")
                         tint: LiquidGlass.accent
-                        onTapped: {
+                        onClicked: {
                             App.settings.showOnboardingAgain();
                             root.close();
                         }

@@ -1,20 +1,27 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Moravel
 
 // The layer of a modal dialog over the whole window. While shown it takes
 // every pointer event (press, release, hover, wheel) and the keyboard focus,
 // so nothing behind it reacts; the dimmed window shows through. A click
-// outside `panel` reports `clickedOutside`. On hiding, the focus goes back
-// to where it was.
+// outside `panel` reports `clickedOutside`. Tab and Backtab walk the
+// dialog's own controls and wrap around inside it; Return presses
+// `defaultButton` unless a focused button takes it. On hiding, the focus
+// goes back to where it was.
 FocusScope {
     id: root
 
     // The dialog's frame; a click on it stays in the dialog.
     property Item panel: null
+    // The button Return presses, drawn as the dialog's primary one.
+    property AbstractButton defaultButton: null
     readonly property bool opened: root.visible
     property Item focusBefore: null
 
     signal clickedOutside
+    // Tab or Backtab moved the focus to `item`, for a dialog that scrolls it into view.
+    signal focusMoved(item: Item)
 
     function show() {
         root.focusBefore = Window.activeFocusItem;
@@ -29,11 +36,55 @@ FocusScope {
         root.focusBefore = null;
     }
 
+    function holds(item: Item): bool {
+        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
+            if (ancestor === root)
+                return true;
+        }
+        return false;
+    }
+
+    // The window's focus chain, cut to the layer's part of it and closed into a ring.
+    function moveFocus(forward: bool) {
+        const from = Window.activeFocusItem;
+        let next = from.nextItemInFocusChain(forward);
+        if (!root.holds(next)) {
+            const first = root.nextItemInFocusChain(true);
+            next = first;
+            if (!forward) {
+                for (let item = first.nextItemInFocusChain(true); root.holds(item) && item !== first;
+                     item = item.nextItemInFocusChain(true))
+                    next = item;
+            }
+        }
+        if (!root.holds(next))
+            return; // a dialog without controls keeps the focus on itself
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        root.focusMoved(next);
+    }
+
+    function pressDefault(event: KeyEvent) {
+        event.accepted = root.defaultButton !== null;
+        if (root.defaultButton)
+            root.defaultButton.clicked();
+    }
+
     visible: false
 
-    // Tab would walk on to the controls behind; the dialogs' own controls
-    // take the pointer, so Tab stops here.
-    Keys.onPressed: event => event.accepted = event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab
+    // The focused control would pass Tab on along the whole window's chain
+    // before the layer saw the key; as shortcuts, both keys come here first.
+    Shortcut {
+        sequence: "Tab"
+        enabled: root.opened
+        onActivated: root.moveFocus(true)
+    }
+    Shortcut {
+        sequences: ["Shift+Tab", "Backtab"]
+        enabled: root.opened
+        onActivated: root.moveFocus(false)
+    }
+    Keys.onReturnPressed: event => root.pressDefault(event)
+    Keys.onEnterPressed: event => root.pressDefault(event)
 
     Rectangle {
         anchors.fill: parent

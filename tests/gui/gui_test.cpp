@@ -481,7 +481,7 @@ void GuiTest::settingsSwitchLanguageAndThemeAndForgetRecentFiles()
     QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("settingsDialog"));
     QTRY_VERIFY(dialog->property("opened").toBool());
     const auto selected = [&app](const char *name) {
-        return app.item(QString::fromLatin1(name))->property("isSelected").toBool();
+        return app.item(QString::fromLatin1(name))->property("checked").toBool();
     };
     QVERIFY(selected("languageSystem") && !selected("languageEnglish") && !selected("languageItalian"));
     // While the dialog holds the focus, the screen's shortcuts rest.
@@ -520,7 +520,9 @@ void GuiTest::settingsReopenARecentFileOrAskForTheWizardAgain()
     QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("settingsDialog"));
     app.settings().openSettings();
     QTRY_VERIFY(dialog->property("opened").toBool());
-    QTRY_VERIFY(app.item(QStringLiteral("recentFile0"))->width() > 0); // laid out
+    // Laid out: as wide as the other rows, no longer at its own size in a corner.
+    QTRY_COMPARE(app.item(QStringLiteral("recentFile0"))->width(),
+                 app.item(QStringLiteral("languageSystem"))->width());
     click(app, QStringLiteral("recentFile0"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QTRY_VERIFY(!app.document().loading());
@@ -528,7 +530,7 @@ void GuiTest::settingsReopenARecentFileOrAskForTheWizardAgain()
 
     app.settings().openSettings();
     QTRY_VERIFY(dialog->property("opened").toBool());
-    QMetaObject::invokeMethod(app.item(QStringLiteral("showWelcomeWizard")), "tapped"); // below the fold
+    QMetaObject::invokeMethod(app.item(QStringLiteral("showWelcomeWizard")), "clicked"); // below the fold
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QVERIFY(!Preferences().onboardingShown());
 }

@@ -1,9 +1,11 @@
 // The real window driven from the keyboard alone: the Tab order, the focus
 // ring, the keys of the table, the production selector and the export
-// menu, and what a screen reader is told about the controls.
+// menu, the controls of the dialogs, and what a screen reader is told
+// about the controls.
 #include "app_session.h"
 
 #include "browse_controller.h"
+#include "document_controller.h"
 #include "liquid_glass.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
@@ -13,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,7 +182,13 @@ private slots:
     void theExportMenuWorksFromTheKeyboard();
     void aScreenReaderIsToldTheNameAndRoleOfEveryControl_data();
     void aScreenReaderIsToldTheNameAndRoleOfEveryControl();
-    void tabStaysInAnOpenDialog();
+    void aScreenReaderIsToldTheControlsOfTheSettings_data();
+    void aScreenReaderIsToldTheControlsOfTheSettings();
+    void tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data();
+    void tabWalksTheControlsOfAnOpenDialogAndStaysInIt();
+    void keysActivateTheControlsOfTheDialogs_data();
+    void keysActivateTheControlsOfTheDialogs();
+    void theReplaceQuestionAnswersFromTheKeyboard();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -472,21 +481,239 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
                 .isEmpty());
 }
 
-void KeyboardTest::tabStaysInAnOpenDialog()
+void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Controls>("controls");
+    QTest::addColumn<QStringList>("checked"); // the names of the ticked ones
+    QTest::newRow("en") << u"en-US"_s << Controls{{QAccessible::Button, u"Close settings"_s},
+                                                  {QAccessible::CheckBox, u"Dark theme"_s},
+                                                  {QAccessible::RadioButton, u"System"_s},
+                                                  {QAccessible::RadioButton, u"English"_s},
+                                                  {QAccessible::RadioButton, u"Italiano"_s},
+                                                  {QAccessible::Button, u"sample_takes.json"_s},
+                                                  {QAccessible::Button, u"Clear recent files"_s},
+                                                  {QAccessible::Button, u"Show welcome wizard"_s}}
+                        << QStringList{u"Dark theme"_s, u"System"_s};
+    QTest::newRow("it") << u"it-IT"_s << Controls{{QAccessible::Button, u"Chiudi impostazioni"_s},
+                                                  {QAccessible::CheckBox, u"Tema scuro"_s},
+                                                  {QAccessible::RadioButton, u"Sistema"_s},
+                                                  {QAccessible::RadioButton, u"English"_s},
+                                                  {QAccessible::RadioButton, u"Italiano"_s},
+                                                  {QAccessible::Button, u"sample_takes.json"_s},
+                                                  {QAccessible::Button, u"Cancella file recenti"_s},
+                                                  {QAccessible::Button, u"Mostra wizard di benvenuto"_s}}
+                        << QStringList{u"Tema scuro"_s, u"Sistema"_s};
+}
+
+void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings()
+{
+    QFETCH(QString, locale);
+    QFETCH(Controls, controls);
+    QFETCH(QStringList, checked);
+    AppSession app({{locale}, true});
+    load(app, kSample);
+    app.settings().openSettings();
+    QTRY_VERIFY(app.item(u"settingsDialog"_s)->isVisible());
+    QAccessible::setActive(true);
+
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&app.window());
+    QVERIFY(root);
+    for (const auto &[role, name] : controls) {
+        QAccessibleInterface *control = findAccessible(root, QAccessible::Role(role), name);
+        QVERIFY2(control, qPrintable(name));
+        if (role != QAccessible::Button) {
+            QVERIFY2(control->state().checkable, qPrintable(name));
+            QCOMPARE(control->state().checked, checked.contains(name));
+        }
+    }
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[5].second)
+                ->text(QAccessible::Description)
+                .endsWith(u"/sample_takes.json"_s)); // the whole path
+    app.settings().toggleTheme();
+    QTRY_VERIFY(!findAccessible(root, QAccessible::CheckBox, controls[1].second)->state().checked);
+}
+
+void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
+{
+    QTest::addColumn<bool>("welcome");
+    QTest::addColumn<QStringList>("controls"); // in reading order
+    QTest::newRow("settings") << false << QStringList{u"closeSettings"_s,    u"themeSwitch"_s,
+                                                      u"languageSystem"_s,   u"languageEnglish"_s,
+                                                      u"languageItalian"_s,  u"recentFile0"_s,
+                                                      u"clearRecentFiles"_s, u"showWelcomeWizard"_s};
+    QTest::newRow("welcome") << true << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
+}
+
+// Tab and Backtab go round the dialog's controls, one ring on the focused
+// one, scrolled into view; no item of the page takes the focus on the way,
+// not even for a moment, and no key reaches the page.
+void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
+{
+    QFETCH(bool, welcome);
+    QFETCH(QStringList, controls);
+    AppSession app({{u"en-US"_s}, true, welcome});
+    load(app, kSample);
+    QQuickItem *dialog = app.item(welcome ? u"onboardingDialog"_s : u"settingsDialog"_s);
+    if (!welcome)
+        app.settings().openSettings();
+    QTRY_VERIFY(dialog->isVisible());
+    QTest::qWait(kSettle);
+    QVERIFY(dialog->hasActiveFocus()); // the dialog itself, without a ring
+    QVERIFY(visibleRings(app).isEmpty());
+
+    QStringList strays;
+    connect(&app.window(), &QQuickWindow::activeFocusItemChanged, dialog, [&] {
+        if (!isAncestor(dialog, app.window().activeFocusItem()))
+            strays << focusName(app);
+    });
+    QQuickItem *sections = app.findItem(u"settingsSections"_s);
+    QStringList reversed(controls.rbegin(), controls.rend());
+    const QList<QPair<Qt::Key, QStringList>> walks = {{Qt::Key_Tab, controls}, {Qt::Key_Backtab, reversed}};
+    for (const auto &[key, order] : walks) {
+        QStringList visited;
+        for (qsizetype i = 0; i <= order.size(); ++i) {
+            press(app, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << focusName(app);
+            expectRingOnFocus(app);
+            QQuickItem *focus = app.window().activeFocusItem();
+            QVERIFY2(!focus->size().isEmpty(), qPrintable(visited.last())); // a control to see and click
+            if (sections && isAncestor(sections, focus)) {
+                const QRectF ring =
+                    focus->mapRectToItem(sections, QRectF(-3, -3, focus->width() + 6, focus->height() + 6));
+                QVERIFY2(ring.top() >= 0 && ring.bottom() <= sections->height(), qPrintable(visited.last()));
+            }
+        }
+        QCOMPARE(visited, order + QStringList{order.first()}); // round again
+    }
+    QCOMPARE(strays, QStringList{});
+
+    QVERIFY(tabTo(app, controls.first()));
+    press(app, Qt::Key_Backtab, Qt::ShiftModifier); // from the first to the last
+    QCOMPARE(focusName(app), controls.last());
+    for (const int key : {int(Qt::Key_G), int(Qt::Key_Down), int(Qt::Key_End)})
+        press(app, Qt::Key(key));
+    QTest::qWait(kSettle);
+    QVERIFY(!app.browse().goodOnly());
+    QVERIFY(!app.browse().hasSelection());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(strays, QStringList{});
+}
+
+void KeyboardTest::keysActivateTheControlsOfTheDialogs_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("space") << Qt::Key_Space;
+    QTest::newRow("return") << Qt::Key_Return;
+    QTest::newRow("enter") << Qt::Key_Enter;
+}
+
+void KeyboardTest::keysActivateTheControlsOfTheDialogs()
+{
+    QFETCH(Qt::Key, key);
+    {
+        AppSession app;
+        load(app, kSample);
+        QQuickItem *dialog = app.item(u"settingsDialog"_s);
+        app.settings().openSettings();
+        QTRY_VERIFY(dialog->isVisible());
+        const auto chosen = [&](const QString &name) { return app.item(name)->property("checked").toBool(); };
+
+        QVERIFY(tabTo(app, u"languageItalian"_s));
+        press(app, key);
+        QTRY_COMPARE(app.settings().localeOverride(), QVariant(u"it"_s));
+        QVERIFY(chosen(u"languageItalian"_s) && !chosen(u"languageSystem"_s));
+        QCOMPARE(focusName(app), u"languageItalian"_s); // still there, relabelled
+        press(app, key);                                // the chosen one stays chosen
+        QTest::qWait(kSettle);
+        QCOMPARE(app.settings().localeOverride(), QVariant(u"it"_s));
+        QVERIFY(tabTo(app, u"languageSystem"_s));
+        press(app, key);
+        QTRY_VERIFY(app.settings().localeOverride().isNull());
+        QVERIFY(chosen(u"languageSystem"_s) && !chosen(u"languageItalian"_s));
+
+        QVERIFY(tabTo(app, u"themeSwitch"_s));
+        QVERIFY(chosen(u"themeSwitch"_s));
+        press(app, key);
+        QTRY_VERIFY(!app.settings().isDarkMode());
+        QTRY_VERIFY(!chosen(u"themeSwitch"_s));
+        press(app, key);
+        QTRY_VERIFY(app.settings().isDarkMode());
+
+        QVERIFY(tabTo(app, u"clearRecentFiles"_s));
+        press(app, key);
+        QTRY_VERIFY(app.document().recentFiles().isEmpty());
+        QVERIFY(dialog->hasActiveFocus()); // the pressed button went away, the focus stays
+
+        QVERIFY(tabTo(app, u"closeSettings"_s));
+        press(app, key);
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+        QVERIFY(visibleRings(app).isEmpty());
+    }
+
+    // The wizard: the focused button moves; with none focused, Return and
+    // Enter press the default one, "Next".
+    AppSession app({{u"en-US"_s}, true, true});
+    QQuickItem *wizard = app.item(u"onboardingDialog"_s);
+    QTRY_VERIFY(wizard->isVisible());
+    const auto page = [&] { return wizard->property("currentPage").toInt(); };
+    if (key != Qt::Key_Space) {
+        press(app, key);
+        QTRY_COMPARE(page(), 1);
+        QVERIFY(visibleRings(app).isEmpty());
+    } else {
+        press(app, key); // Space presses only a focused button
+        QTest::qWait(kSettle);
+        QCOMPARE(page(), 0);
+        QVERIFY(tabTo(app, u"onboardingRight"_s));
+        press(app, key);
+        QTRY_COMPARE(page(), 1);
+    }
+    QVERIFY(tabTo(app, u"onboardingLeft"_s)); // "Back" now
+    press(app, key);
+    QTRY_COMPARE(page(), 0);
+    press(app, key); // "Skip"
+    QTRY_VERIFY(!wizard->isVisible());
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+}
+
+// The replace question: Return replaces, as the desktops' alerts do;
+// Escape and a focused "Cancel" keep the file.
+void KeyboardTest::theReplaceQuestionAnswersFromTheKeyboard()
 {
     AppSession app;
     load(app, kSample);
-    app.settings().openSettings();
-    QQuickItem *dialog = app.item(u"settingsDialog"_s);
-    QTRY_VERIFY(dialog->isVisible());
-    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
-        press(app, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        QVERIFY2(isAncestor(dialog, app.window().activeFocusItem()), qPrintable(focusName(app)));
-    }
-    press(app, Qt::Key_Space); // presses nothing behind the dialog
-    QTest::qWait(kSettle);
-    QVERIFY(!app.browse().goodOnly());
-    QVERIFY(dialog->isVisible());
+    QQuickItem *question = app.item(u"replaceDialog"_s);
+    QSignalSpy replaced(question, SIGNAL(replaceChosen()));
+    QSignalSpy kept(question, SIGNAL(cancelChosen()));
+    const auto ask = [&] {
+        QMetaObject::invokeMethod(question, "ask", Q_ARG(QString, u"cut.md"_s), Q_ARG(QString, u"day"_s));
+        QTRY_VERIFY(question->hasActiveFocus());
+    };
+
+    ask();
+    QVERIFY(visibleRings(app).isEmpty());
+    press(app, Qt::Key_Return);
+    QTRY_COMPARE(replaced.size(), 1);
+    QVERIFY(!question->isVisible());
+
+    ask();
+    press(app, Qt::Key_Escape);
+    QTRY_COMPARE(kept.size(), 1);
+
+    ask();
+    press(app, Qt::Key_Tab);
+    QCOMPARE(focusName(app), u"replaceCancel"_s);
+    expectRingOnFocus(app);
+    press(app, Qt::Key_Tab);
+    QCOMPARE(focusName(app), u"replaceConfirm"_s);
+    press(app, Qt::Key_Tab);
+    QCOMPARE(focusName(app), u"replaceCancel"_s);
+    press(app, Qt::Key_Return);
+    QTRY_COMPARE(kept.size(), 2);
+    QCOMPARE(replaced.size(), 1);
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
 }
 
 int main(int argc, char *argv[])

@@ -225,7 +225,8 @@ int main(int argc, char *argv[])
             }
         }
     }
-    // The keyboard focus ring on a toolbar button and on a table row, in both themes.
+    // The keyboard focus ring on a toolbar button, on a table row and in the
+    // settings, in both themes.
     const auto tab = [](AppSession &s, int times) {
         // The pointer off the rows: no hover or tooltip beside the ring.
         QTest::mouseMove(&s.window(), QPoint(5, s.window().height() - 5));
@@ -243,6 +244,20 @@ int main(int argc, char *argv[])
             tab(s, 13);
             QTest::keyClick(&s.window(), Qt::Key_Down);
             QTest::keyClick(&s.window(), Qt::Key_Down);
+        });
+        // Inside the settings: on a language, and Backtab round to the last control, scrolled to.
+        ok &= shoot(folder, QStringLiteral("24_focus_settings_") + name, options, [tab](AppSession &s) {
+            loadSample(s);
+            s.settings().openSettings();
+            QTRY_VERIFY(s.item(QStringLiteral("settingsDialog"))->isVisible());
+            tab(s, 4);
+        });
+        ok &= shoot(folder, QStringLiteral("24_focus_settings_end_") + name, options, [tab](AppSession &s) {
+            loadSample(s);
+            s.settings().openSettings();
+            QTRY_VERIFY(s.item(QStringLiteral("settingsDialog"))->isVisible());
+            tab(s, 0);
+            QTest::keyClick(&s.window(), Qt::Key_Backtab, Qt::ShiftModifier);
         });
     }
     // A folder with a folder and a file in it, for the save dialog to list.
