@@ -257,6 +257,7 @@ int main(int argc, char *argv[])
             s.settings().openSettings();
             QTRY_VERIFY(s.item(QStringLiteral("settingsDialog"))->isVisible());
             tab(s, 0);
+            QTest::qWait(300); // the rows laid out, as a person's first key finds them
             QTest::keyClick(&s.window(), Qt::Key_Backtab, Qt::ShiftModifier);
         });
     }
