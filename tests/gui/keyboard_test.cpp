@@ -159,6 +159,15 @@ QAccessibleInterface *findAccessible(QAccessibleInterface *node, QAccessible::Ro
     return nullptr;
 }
 
+// The keys that press a focused button, one data row each.
+void addPressKeys()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("space") << Qt::Key_Space;
+    QTest::newRow("return") << Qt::Key_Return;
+    QTest::newRow("enter") << Qt::Key_Enter;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -221,10 +230,7 @@ void KeyboardTest::tabVisitsEveryControlInReadingOrderBothWays()
 
 void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton_data()
 {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("space") << Qt::Key_Space;
-    QTest::newRow("return") << Qt::Key_Return;
-    QTest::newRow("enter") << Qt::Key_Enter;
+    addPressKeys();
 }
 
 void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton()
@@ -602,10 +608,7 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
 
 void KeyboardTest::keysActivateTheControlsOfTheDialogs_data()
 {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("space") << Qt::Key_Space;
-    QTest::newRow("return") << Qt::Key_Return;
-    QTest::newRow("enter") << Qt::Key_Enter;
+    addPressKeys();
 }
 
 void KeyboardTest::keysActivateTheControlsOfTheDialogs()
