@@ -16,6 +16,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
@@ -208,6 +210,19 @@ void AppSession::dropFiles(const QStringList &paths)
     const QPoint at(m_window->width() / 2 + 5, m_window->height() / 2 + 5);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &drop);
+}
+
+PrivateSettingsStore::PrivateSettingsStore()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+}
+
+void resize(AppSession &app, QSize size)
+{
+    QSignalSpy drawn(&app.window(), &QQuickWindow::frameSwapped);
+    app.window().resize(size);
+    QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);
+    QTRY_VERIFY(!drawn.isEmpty());
 }
 
 QColor pixel(const QImage &image, int x, int y)

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -66,6 +68,21 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };
+
+// A preference store of its own for one test: QSettings reads
+// XDG_CONFIG_HOME only once per process, so each test points it at a fresh
+// folder for as long as this lives.
+class PrivateSettingsStore {
+public:
+    PrivateSettingsStore();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// The window takes its new size when the X server confirms it, and lays
+// itself out at it for the next frame.
+void resize(AppSession &app, QSize size);
 
 // The colour of an image pixel, as 0..255 channels.
 QColor pixel(const QImage &image, int x, int y);

@@ -22,8 +22,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +30,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 using namespace moravel;
@@ -62,16 +61,6 @@ void loadSample(AppSession &app)
 {
     app.dropFiles({kSample});
     waitForTheTakes(app);
-}
-
-// The window takes its new size when the X server confirms it, and lays
-// itself out at it for the next frame.
-void resize(AppSession &app, QSize size)
-{
-    QSignalSpy drawn(&app.window(), &QQuickWindow::frameSwapped);
-    app.window().resize(size);
-    QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);
-    QTRY_VERIFY(!drawn.isEmpty());
 }
 
 // A take export of `count` generated takes, with a note long enough to make a file of some size.
@@ -168,14 +157,9 @@ class GuiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A preference store of its own for every test (recent files, language,
-    // theme): QSettings reads XDG_CONFIG_HOME only once per process.
-    void init()
-    {
-        m_config = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
-    }
-    void cleanup() { m_config.reset(); }
+    // Recent files, language and theme start afresh in every test.
+    void init() { m_store.emplace(); }
+    void cleanup() { m_store.reset(); }
 
     void startsWithTheEmptyStateInTheSystemLanguage_data();
     void startsWithTheEmptyStateInTheSystemLanguage();
@@ -208,7 +192,7 @@ private slots:
     void darkGlassBlursWhatIsBehindIt();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::optional<PrivateSettingsStore> m_store;
 };
 
 void GuiTest::startsWithTheEmptyStateInTheSystemLanguage_data()

@@ -14,12 +14,12 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace moravel;
 using namespace Qt::StringLiterals;
@@ -174,12 +174,8 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_config = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
-    }
-    void cleanup() { m_config.reset(); }
+    void init() { m_store.emplace(); }
+    void cleanup() { m_store.reset(); }
 
     void tabVisitsEveryControlInReadingOrderBothWays();
     void spaceReturnAndEnterPressTheFocusedButton_data();
@@ -200,7 +196,7 @@ private slots:
     void theReplaceQuestionAnswersFromTheKeyboard();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::optional<PrivateSettingsStore> m_store;
 };
 
 void KeyboardTest::tabVisitsEveryControlInReadingOrderBothWays()

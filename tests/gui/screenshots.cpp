@@ -43,18 +43,10 @@ void openSaveDialog(AppSession &app, const QString &folder)
     QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
 }
 
-// The window takes its new size when the X server confirms it.
-void resize(AppSession &app, QSize size)
-{
-    app.window().resize(size);
-    QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);
-}
-
 bool shoot(const QString &folder, const QString &name, AppSession::Options options,
            const std::function<void(AppSession &)> &prepare)
 {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const PrivateSettingsStore store; // no recent files or choices from the state before
     AppSession app(options);
     // The pointer stays where the previous window left it: park it first.
     QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));

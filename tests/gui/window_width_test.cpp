@@ -14,12 +14,12 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace moravel;
 
@@ -78,13 +78,6 @@ QList<QSize> sweep(int step)
     for (int width = 800; width <= 1920; width += step)
         sizes << QSize(width, 500 + (width - 800) * (1080 - 500) / (1920 - 800));
     return sizes;
-}
-
-void resize(AppSession &app, QSize size)
-{
-    app.window().resize(size);
-    // The window takes its new size when the X server confirms it.
-    QVERIFY(QTest::qWaitFor([&] { return app.window().contentItem()->size().toSize() == size; }));
 }
 
 // Waits for the layout at the new size to settle, and fails with what is wrong
@@ -289,15 +282,14 @@ class WindowWidthTest : public QObject {
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+        m_store.emplace();
         m_data = std::make_unique<QTemporaryDir>();
         m_scenes = m_data->filePath(QStringLiteral("scenes.json"));
         writeScenes(m_scenes);
     }
     void cleanup()
     {
-        m_config.reset();
+        m_store.reset();
         m_data.reset();
     }
 
@@ -310,7 +302,7 @@ private slots:
     void noTextOfABarOrRowOverlapsOrLeavesIt();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::optional<PrivateSettingsStore> m_store;
     std::unique_ptr<QTemporaryDir> m_data;
     QString m_scenes;
 };
