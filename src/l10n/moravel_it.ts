@@ -99,6 +99,14 @@
         <source>Plain text (.txt)</source>
         <translation>Testo semplice (.txt)</translation>
     </message>
+    <message>
+        <source>Avid ALE (.ale)</source>
+        <translation>ALE per Avid (.ale)</translation>
+    </message>
+    <message>
+        <source>Resolve metadata (.csv)</source>
+        <translation>Metadati per Resolve (.csv)</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>

@@ -112,7 +112,13 @@ int64_t Timecode::micros() const
     return (numerator + denominator / 2) / denominator;
 }
 
-std::string Timecode::text() const
+int64_t Timecode::labelMicros() const
+{
+    const int64_t perSecond = m_rate.timebase;
+    return (labels() * 1'000'000 + perSecond / 2) / perSecond;
+}
+
+int64_t Timecode::labels() const
 {
     int64_t labels = m_frames;
     if (m_dropFrame) {
@@ -127,6 +133,12 @@ std::string Timecode::text() const
         if (rest >= dropped)
             labels += int64_t(dropped) * ((rest - dropped) / perMinute);
     }
+    return labels;
+}
+
+std::string Timecode::text() const
+{
+    const int64_t labels = this->labels();
     const int64_t perSecond = m_rate.timebase;
     const auto field = [](int64_t value) {
         std::string out(2, '0');

@@ -36,10 +36,17 @@ public:
     bool dropFrame() const { return m_dropFrame; }
     // The real time since midnight, in microseconds, rounded to the nearest.
     int64_t micros() const;
+    // The time of day the label reads, hh:mm:ss plus ff / timebase, in
+    // microseconds. A time-of-day clock is jammed to the wall clock by its
+    // label, so this, not micros(), is what a wall-clock time compares with:
+    // at 23.976 micros() runs 0.1 % behind the label since midnight (86 s by
+    // the end of a day), while the label only drifts from the time it was jammed.
+    int64_t labelMicros() const;
     // The label again, in the form it was read.
     std::string text() const;
 
 private:
+    int64_t labels() const;
     Timecode(int64_t frames, FrameRate rate, bool dropFrame)
         : m_frames(frames), m_rate(rate), m_dropFrame(dropFrame)
     {

@@ -28,10 +28,18 @@ QVariant ExportMenuModel::data(const QModelIndex &index, int role) const
     case FormatRole:
         return static_cast<int>(form.format);
     case EntryNameRole: {
-        // "export" + the form's name with a capital: exportAppleNotes, exportCsv, ...
-        QString name = fromLatin1(form.name);
-        name[0] = name[0].toUpper();
-        return QStringLiteral("export") + name;
+        // "export" + the form's name in camel case: exportAppleNotes, exportResolveCsv, ...
+        QString name = QStringLiteral("export");
+        bool capital = true;
+        for (const char c : form.name) {
+            if (c == '-') {
+                capital = true;
+                continue;
+            }
+            name += capital ? QChar::fromLatin1(c).toUpper() : QChar::fromLatin1(c);
+            capital = false;
+        }
+        return name;
     }
     case IconNameRole:
         return fromLatin1(form.iconName);

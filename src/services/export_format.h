@@ -12,7 +12,7 @@ namespace moravel {
 namespace exports {
 Q_NAMESPACE
 // Declaration order is part of the contract: the index of each value.
-enum class ExportFormat { AppleNotes, Markdown, Text, Csv, Html };
+enum class ExportFormat { AppleNotes, Markdown, Text, Csv, Html, Ale, ResolveCsv };
 Q_ENUM_NS(ExportFormat)
 } // namespace exports
 using exports::ExportFormat;

@@ -1,5 +1,6 @@
 #include "export_formats.h"
 
+#include "editorial_writers.h"
 #include "export_writers.h"
 
 #include <QtGlobal>
@@ -28,6 +29,11 @@ constexpr std::array kRows{
                        QT_TRANSLATE_NOOP("ExportMenu", "Spreadsheet (.csv)"), &renderCsv},
     ExportFormats::Row{ExportFormat::Text, "text", "txt", "text_snippet",
                        QT_TRANSLATE_NOOP("ExportMenu", "Plain text (.txt)"), &writers::buildTextContent},
+    ExportFormats::Row{ExportFormat::Ale, "ale", "ale", "movie",
+                       QT_TRANSLATE_NOOP("ExportMenu", "Avid ALE (.ale)"), nullptr, &writers::buildAle},
+    ExportFormats::Row{ExportFormat::ResolveCsv, "resolve-csv", "csv", "video_library",
+                       QT_TRANSLATE_NOOP("ExportMenu", "Resolve metadata (.csv)"), nullptr,
+                       &writers::buildResolveMetadataCsv},
 };
 
 } // namespace

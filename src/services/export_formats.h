@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clip_match.h"
 #include "date_time.h"
 #include "export_format.h"
 #include "language.h"
@@ -19,6 +20,9 @@ public:
     // The whole document of a form, as the export writers build it.
     using Render = std::string (*)(const TakeList &takes, std::string_view productionName, Language language,
                                    const DateTime &exportedAt);
+    // The document of an editorial form: the takes written onto the clips
+    // they matched.
+    using RenderClips = std::string (*)(const TakeList &takes, const ClipJoin &join);
 
     struct Row {
         ExportFormat format;
@@ -29,7 +33,9 @@ public:
         const char *label;          // of its menu entry: a source text of kMenuContext
         // Null for the Notes form: its note is made in the Notes application,
         // not saved as a document (so the command line cannot make it).
+        // Null for the editorial forms too, which render with a clip list.
         Render render;
+        RenderClips renderClips = nullptr;
     };
 
     static constexpr const char *kMenuContext = "ExportMenu";

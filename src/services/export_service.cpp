@@ -9,6 +9,7 @@
 #include "save_dialog.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace moravel {
 namespace {
@@ -44,6 +45,13 @@ void ExportService::exportTakes(ExportRequest request, ExportPlatform &platform,
 {
     try {
         const ExportFormats::Row &form = ExportFormats::of(request.format);
+        if (form.renderClips) {
+            if (!request.clips)
+                throw std::invalid_argument("no clip list to write the takes onto");
+            saveAndOpen(form.renderClips(request.takes, *request.clips), form.extension, request, platform,
+                        std::move(done), std::move(failed));
+            return;
+        }
         if (!form.render) {
             exportToAppleNotes(std::move(request), platform, std::move(done), std::move(failed));
             return;

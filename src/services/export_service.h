@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clip_match.h"
 #include "date_time.h"
 #include "export_format.h"
 #include "language.h"
@@ -29,6 +30,8 @@ struct ExportRequest {
     Language language = Language::English;
     // Keeps the takes' export alive until the export has ended.
     std::shared_ptr<const void> owner;
+    // The clip list and match an editorial form writes; null for the others.
+    std::shared_ptr<const ClipJoin> clips;
 };
 
 // What the service needs of the platform; tests substitute every part.

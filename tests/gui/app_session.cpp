@@ -219,6 +219,9 @@ PrivateSettingsStore::PrivateSettingsStore()
 
 void resize(AppSession &app, QSize size)
 {
+    // The same size again draws no new frame: nothing to wait for.
+    if (app.window().contentItem()->size().toSize() == size)
+        return;
     QSignalSpy drawn(&app.window(), &QQuickWindow::frameSwapped);
     app.window().resize(size);
     QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);

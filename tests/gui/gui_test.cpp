@@ -183,7 +183,7 @@ private slots:
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden_data();
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
-    void exportMenuListsTheFiveFormsAndFollowsTheLanguage();
+    void exportMenuListsEveryFormAndFollowsTheLanguage();
     void theSaveDialogSavesUnderTheTypedName_data();
     void theSaveDialogSavesUnderTheTypedName();
     void anExistingFileIsReplacedOnlyWhenTheUserSaysSo_data();
@@ -803,7 +803,7 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
     QVERIFY(!dialog->property("visible").toBool());
 }
 
-void GuiTest::exportMenuListsTheFiveFormsAndFollowsTheLanguage()
+void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
 {
     AppSession app;
     loadSample(app);
@@ -827,14 +827,16 @@ void GuiTest::exportMenuListsTheFiveFormsAndFollowsTheLanguage()
     QTRY_VERIFY(menu->property("opened").toBool());
     QCOMPARE(entries(), (QStringList{u"exportAppleNotes Apple Notes"_s, u"exportHtml HTML report"_s,
                                      u"exportMarkdown Markdown (.md)"_s, u"exportCsv Spreadsheet (.csv)"_s,
-                                     u"exportText Plain text (.txt)"_s}));
+                                     u"exportText Plain text (.txt)"_s, u"exportAle Avid ALE (.ale)"_s,
+                                     u"exportResolveCsv Resolve metadata (.csv)"_s}));
     QVERIFY(app.visibleTexts().contains(u"Spreadsheet (.csv)"_s));
 
     app.settings().setLocaleOverride(u"it"_s);
     QTRY_COMPARE(entries(),
                  (QStringList{u"exportAppleNotes Apple Note"_s, u"exportHtml Report HTML"_s,
                               u"exportMarkdown Markdown (.md)"_s, u"exportCsv Foglio di calcolo (.csv)"_s,
-                              u"exportText Testo semplice (.txt)"_s}));
+                              u"exportText Testo semplice (.txt)"_s, u"exportAle ALE per Avid (.ale)"_s,
+                              u"exportResolveCsv Metadati per Resolve (.csv)"_s}));
     QVERIFY(app.visibleTexts().contains(u"Foglio di calcolo (.csv)"_s));
 
     // An entry still reports its own form.

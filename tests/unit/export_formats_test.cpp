@@ -15,7 +15,8 @@ using namespace moravel;
 TEST(ExportFormats, EveryFormHasOneRowAndEveryDocumentItsOwnNameAndExtension)
 {
     const ExportFormat declared[] = {ExportFormat::AppleNotes, ExportFormat::Markdown, ExportFormat::Text,
-                                     ExportFormat::Csv, ExportFormat::Html};
+                                     ExportFormat::Csv,        ExportFormat::Html,     ExportFormat::Ale,
+                                     ExportFormat::ResolveCsv};
     const auto rows = ExportFormats::all();
     ASSERT_EQ(rows.size(), std::size(declared));
     std::set<std::string_view> names;

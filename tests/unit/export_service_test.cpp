@@ -45,7 +45,7 @@ protected:
     ExportRequest request(ExportFormat format, std::string name = "Film",
                           Language language = Language::English)
     {
-        return {m_takes, std::move(name), format, language, nullptr};
+        return {m_takes, std::move(name), format, language, nullptr, nullptr};
     }
 
     // Runs one export to its end: the result, or the error's text.
@@ -313,7 +313,7 @@ TEST(SystemPlatform, NotesOfThousandsOfTakesReachOsascript)
                                 [&diagnostics](const QString &line) { diagnostics << line; }};
         std::optional<std::variant<ExportResult, QString>> outcome;
         ExportService::exportTakes(
-            {takes, "Film", ExportFormat::AppleNotes, Language::English, nullptr}, platform,
+            {takes, "Film", ExportFormat::AppleNotes, Language::English, nullptr, nullptr}, platform,
             [&outcome](const ExportResult &result) { outcome = result; },
             [&outcome](const QString &error) { outcome = error; });
         QElapsedTimer timer;

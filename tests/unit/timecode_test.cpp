@@ -111,4 +111,27 @@ TEST(Timecode, EveryFrameOfADayReadsBackFromItsLabel)
     }
 }
 
+TEST(Timecode, LabelTimeIsWhatTheLabelReadsAtEveryRate)
+{
+    struct Case {
+        const char *text;
+        FrameRate rate;
+        int64_t labelMicros;
+    };
+    const Case cases[] = {
+        // 23.976 reads its label at 24 labels a second, not 1.001 s slower.
+        {"10:00:00:12", k23976, 36'000'500'000},
+        {"23:59:59:23", k23976, 86'399'958'333},
+        {"10:00:00;00", k2997, 36'000'000'000},
+        {"10:01:00;02", k2997, 36'060'066'667},
+        {"00:00:01:40", k5994, 1'666'667},
+        {"12:30:15:24", k25, 45'015'960'000},
+    };
+    for (const Case &c : cases) {
+        const auto timecode = Timecode::parse(c.text, c.rate);
+        ASSERT_TRUE(timecode) << c.text;
+        EXPECT_EQ(timecode->labelMicros(), c.labelMicros) << c.text;
+    }
+}
+
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "clip_list.h"
+#include "language.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace moravel {
+
+// Why a clip list cannot be read, with the line and column it happened at,
+// so that the user finds the spot in the file. what() is the English text.
+class ClipListError : public std::runtime_error {
+public:
+    enum class Kind {
+        Unreadable,     // the file cannot be opened or read (detail: the system's reason)
+        NotText,        // not UTF-8 text
+        Empty,          // no clip list at all
+        MissingSection, // an ALE without its Column or Data section (column: the section)
+        MissingColumn,  // a required column is absent (column: what was looked for)
+        BadHeading,     // a heading line an ALE reader cannot take (detail: the line)
+        UnknownRate,    // a frame rate no camera writes (detail: the value)
+        BadTimecode,    // (detail: the value)
+        BadDate,        // (detail: the value)
+        TooManyFields,  // a row with more fields than columns
+        BadQuoting,     // a CSV field whose quotes do not close or are followed by text
+    };
+
+    ClipListError(Kind kind, int line, std::string column, std::string detail);
+
+    Kind kind() const { return m_kind; }
+    int line() const { return m_line; } // 1-based; 0 when the whole file is at fault
+    const std::string &column() const { return m_column; }
+    const std::string &detail() const { return m_detail; }
+    // The full sentence in the user's language, naming the line and column.
+    std::string message(Language language) const;
+
+private:
+    Kind m_kind;
+    int m_line;
+    std::string m_column;
+    std::string m_detail;
+};
+
+// Reads a clip list strictly: every clip is read or the whole list is
+// refused with a ClipListError.
+class ClipListReader {
+public:
+    static ClipList readAle(std::string_view text);
+    static ClipList readCsv(std::string_view text);
+    // An ALE when the first line that is not blank is "Heading", otherwise a CSV.
+    static ClipList read(std::string_view text);
+    static ClipList readFile(const QString &path);
+};
+
+} // namespace moravel

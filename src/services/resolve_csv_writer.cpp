@@ -1,0 +1,11 @@
+// Placeholder until the writer lands.
+#include "editorial_writers.h"
+
+namespace moravel::writers {
+
+std::string buildResolveMetadataCsv(const TakeList &, const ClipJoin &)
+{
+    return {};
+}
+
+} // namespace moravel::writers
