@@ -1,6 +1,7 @@
 #include "export_command.h"
 
 #include "atomic_file.h"
+#include "clip_options.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "shared_messages.h"
@@ -47,15 +48,18 @@ struct Options {
     QString outputDir;
     QString input;
     DateTime exportedAt;
+    ClipOptions clips;
 };
 
 QString helpText(const QCommandLineParser &parser)
 {
     return parser.helpText() +
-           QStringLiteral("\nExit status: 0 done, 1 the file could not be loaded, 2 usage "
-                          "error, 3 no take passes the filters, 4 the output could not be "
-                          "written.\nSOURCE_DATE_EPOCH (seconds since 1970, up to the year 9999) "
-                          "fixes the export time, shown in local time.\n");
+           QStringLiteral(
+               "\nExit status: 0 done, 1 the file or the clip list could not be loaded, 2 usage "
+               "error, 3 no take passes the filters (or matches a clip), 4 the output "
+               "could not be written.\nSOURCE_DATE_EPOCH (seconds since 1970, up to the year 9999) "
+               "fixes the export time, shown in local time.\n") +
+           ClipOptions::helpText();
 }
 
 QString nameOf(const ExportFormats::Row &form)
@@ -70,7 +74,7 @@ QString formatNames(bool markDefault)
     QStringList names;
     for (size_t index = 0; index < ExportFormats::all().size(); ++index) {
         const ExportFormats::Row &form = ExportFormats::of(static_cast<ExportFormat>(index));
-        if (!form.render)
+        if (!form.hasDocument())
             continue;
         names << nameOf(form);
         if (markDefault && form.format == kDefaultFormat)
@@ -107,6 +111,7 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         QStringLiteral("folder"));
     parser.setApplicationDescription(QStringLiteral("Exports the takes of a take export file."));
     parser.addOptions({format, lang, production, goodOnly, search, output, outputDir});
+    options.clips.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.json"),
                                  QStringLiteral("The take export to read; - reads standard input."));
     parser.addHelpOption();
@@ -147,6 +152,8 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         return files.isEmpty() ? QStringLiteral("Missing the take export file.")
                                : QStringLiteral("Give exactly one take export file.");
     options.input = files.first();
+    if (const auto clipError = options.clips.read(parser, options.format->renderClips != nullptr))
+        return clipError;
 
     const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
     if (epoch.isEmpty()) {
@@ -205,8 +212,16 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     }
 
     const std::string productionName = exportProductionName(takeExport, options.production);
-    const std::string document =
-        options.format->render(takes, productionName, options.language, options.exportedAt);
+    std::string document;
+    if (options.format->renderClips) {
+        bool noneMatched = false;
+        const auto join = options.clips.join(takes, options.language, err, noneMatched);
+        if (!join)
+            return noneMatched ? NoTakes : LoadFailed;
+        document = options.format->renderClips(takes, *join);
+    } else {
+        document = options.format->render(takes, productionName, options.language, options.exportedAt);
+    }
 
     try {
         if (!options.outputDir.isEmpty()) {

@@ -329,6 +329,18 @@
         <source>Error during export: </source>
         <translation>Errore durante l&apos;export: </translation>
     </message>
+    <message>
+        <source>Cannot read the clip list: </source>
+        <translation>Impossibile leggere l&apos;elenco delle clip: </translation>
+    </message>
+    <message>
+        <source>Takes matched: %1 · ambiguous: %2 · unmatched: %3 · clips without a take: %4 · clock offset: %5 s</source>
+        <translation>Take abbinate: %1 · ambigue: %2 · non abbinate: %3 · clip senza take: %4 · scarto dell&apos;orologio: %5 s</translation>
+    </message>
+    <message>
+        <source>No take matches a clip: check the clock offset and the tolerance.</source>
+        <translation>Nessuna take corrisponde a una clip: controlla lo scarto dell&apos;orologio e la tolleranza.</translation>
+    </message>
 </context>
 <context>
     <name>StatusBadge</name>

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
+
 namespace moravel {
+
+struct MatchResult;
 
 // The messages that the desktop app and the command-line exporter both show,
 // in one translation context, so that each text is translated once.
@@ -11,9 +15,13 @@ class SharedMessages {
     Q_DECLARE_TR_FUNCTIONS(SharedMessages)
 
 public:
-    static QString loadFailed();   // followed by the error's text
-    static QString noTakes();      // no take passes the filters
-    static QString exportFailed(); // followed by the error's text
+    static QString loadFailed();     // followed by the error's text
+    static QString noTakes();        // no take passes the filters
+    static QString exportFailed();   // followed by the error's text
+    static QString clipListFailed(); // followed by the clip list error's text
+    // The counts of a match of takes to clips, on one line.
+    static QString matchSummary(const MatchResult &match, int64_t clockOffsetSeconds);
+    static QString noTakeMatched();
 };
 
 } // namespace moravel

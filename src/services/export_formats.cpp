@@ -54,7 +54,7 @@ const ExportFormats::Row &ExportFormats::of(ExportFormat format)
 const ExportFormats::Row *ExportFormats::document(std::string_view name)
 {
     const auto row = std::ranges::find(kRows, name, &Row::name);
-    return row != kRows.end() && row->render ? &*row : nullptr;
+    return row != kRows.end() && row->hasDocument() ? &*row : nullptr;
 }
 
 } // namespace moravel

@@ -36,6 +36,8 @@ public:
         // Null for the editorial forms too, which render with a clip list.
         Render render;
         RenderClips renderClips = nullptr;
+
+        bool hasDocument() const { return render || renderClips; }
     };
 
     static constexpr const char *kMenuContext = "ExportMenu";
@@ -43,7 +45,8 @@ public:
     // In the order of the export menu.
     static std::span<const Row> all();
     static const Row &of(ExportFormat format);
-    // The form of that name that has a document of its own, or null.
+    // The form of that name that has a document of its own (for the editorial
+    // forms, given a clip list), or null.
     static const Row *document(std::string_view name);
 };
 

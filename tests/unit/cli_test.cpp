@@ -24,6 +24,7 @@ using moravel::testing::readAll;
 namespace {
 
 const QString kSample = QStringLiteral(MORAVEL_TEST_DATA "/../../examples/sample_takes.json");
+const QString kEditorial = QStringLiteral(MORAVEL_TEST_DATA "/editorial/");
 constexpr qint64 kEpoch = 1741339800; // 07/03/2025 09:30 UTC
 
 struct CliRun {
@@ -155,6 +156,45 @@ TEST_F(Cli, EveryFormItNamesWritesItsDocumentUnderItsExtension)
     }
 }
 
+// The documents are the golden files of the writers' own test; the summary
+// of the match goes to standard error in the export's language.
+TEST(CliEditorial, WritesTheTakesOntoTheClipsAndSummarisesTheMatch)
+{
+    struct Case {
+        QStringList arguments;
+        const char *golden;
+        const char *summary;
+    };
+    const QString takes = kEditorial + QStringLiteral("takes.json");
+    const QString day = QStringLiteral("--clips=") + kEditorial + QStringLiteral("day_25.ale");
+    const QString night = QStringLiteral("--clips=") + kEditorial + QStringLiteral("night_2997.csv");
+    const Case cases[] = {
+        {{QStringLiteral("--format=ale"), day, takes},
+         "editorial_day.ale",
+         "Takes matched: 3 · ambiguous: 0 · unmatched: 4 · clips without a take: 1 · clock offset: 0 s\n"},
+        {{QStringLiteral("--format=resolve-csv"), QStringLiteral("--lang=it"), night, takes},
+         "editorial_night.resolve.csv",
+         "Take abbinate: 3 · ambigue: 0 · non abbinate: 4 · clip senza take: 0 · scarto dell'orologio: 0 "
+         "s\n"},
+        // Every offset that keeps the takes inside their clips' tolerance ties: the smallest wins.
+        {{QStringLiteral("--format=ale"), QStringLiteral("--clock-offset=auto"), night, takes},
+         "editorial_night.ale",
+         "Takes matched: 3 · ambiguous: 0 · unmatched: 4 · clips without a take: 0 · clock offset: 0 s\n"},
+        // With the phone 20 s ahead every take falls inside its clip: a tight tolerance still finds them.
+        {{QStringLiteral("--format=resolve-csv"), QStringLiteral("--clock-offset=+20"),
+          QStringLiteral("--tolerance=0,30"), day, takes},
+         "editorial_day.resolve.csv",
+         "Takes matched: 3 · ambiguous: 0 · unmatched: 4 · clips without a take: 1 · clock offset: +20 s\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.golden);
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.toStdString(), c.summary);
+        EXPECT_EQ(run.out, readAll(QStringLiteral(MORAVEL_GOLDEN_DIR "/") + QLatin1String(c.golden)));
+    }
+}
+
 TEST_F(Cli, ReadsTheTakeExportFromStandardInput)
 {
     for (const QString &input : {QStringLiteral("-"), QStringLiteral("/dev/stdin")}) {
@@ -262,6 +302,7 @@ TEST_P(CliFailure, ExitsWithItsCodeAndWritesNothingToStandardOutput)
     QStringList arguments;
     for (QString argument : GetParam().arguments)
         arguments << argument.replace(QStringLiteral("$SAMPLE"), kSample)
+                         .replace(QStringLiteral("$CLIPS"), kEditorial + QStringLiteral("day_25.ale"))
                          .replace(QStringLiteral("$DIR"), dir.path());
     const CliRun run = cli(arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
@@ -290,15 +331,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "Nessuna take trovata con i filtri selezionati\n"},
         Failure{
             "unknownOption", {QStringLiteral("--colour"), QStringLiteral("$SAMPLE")}, 2, "moravel-export: "},
-        Failure{"unknownFormat",
-                {QStringLiteral("--format=pdf"), QStringLiteral("$SAMPLE")},
-                2,
-                "moravel-export: Unknown format \"pdf\": use markdown, text, csv or html.\n"},
+        Failure{
+            "unknownFormat",
+            {QStringLiteral("--format=pdf"), QStringLiteral("$SAMPLE")},
+            2,
+            "moravel-export: Unknown format \"pdf\": use markdown, text, csv, html, ale or resolve-csv.\n"},
         // A note is made in the Notes application: there is no document to write.
         Failure{"notesHaveNoDocument",
                 {QStringLiteral("--format=appleNotes"), QStringLiteral("$SAMPLE")},
                 2,
-                "moravel-export: Unknown format \"appleNotes\": use markdown, text, csv or html.\n"},
+                "moravel-export: Unknown format \"appleNotes\": use markdown, text, csv, html, ale or "
+                "resolve-csv.\n"},
         Failure{"unknownLanguage",
                 {QStringLiteral("--lang=fr"), QStringLiteral("$SAMPLE")},
                 2,
@@ -328,7 +371,52 @@ INSTANTIATE_TEST_SUITE_P(
                 {QStringLiteral("--lang=it"), QStringLiteral("--output-dir=$DIR/none"),
                  QStringLiteral("$SAMPLE")},
                 4,
-                "Errore durante l'export: cannot write"}),
+                "Errore durante l'export: cannot write"},
+        Failure{"editorialFormWithoutClips",
+                {QStringLiteral("--format=ale"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: The ale and resolve-csv forms need the clip list"},
+        Failure{"clipsWithAnotherForm",
+                {QStringLiteral("--clips=$CLIPS"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --clips, --clock-offset and --tolerance go with"},
+        Failure{"offsetInFractions",
+                {QStringLiteral("--format=ale"), QStringLiteral("--clips=$CLIPS"),
+                 QStringLiteral("--clock-offset=1.5"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --clock-offset takes whole seconds"},
+        Failure{"offsetBeyondADay",
+                {QStringLiteral("--format=ale"), QStringLiteral("--clips=$CLIPS"),
+                 QStringLiteral("--clock-offset=-86401"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --clock-offset takes whole seconds"},
+        Failure{"toleranceOfOneNumber",
+                {QStringLiteral("--format=resolve-csv"), QStringLiteral("--clips=$CLIPS"),
+                 QStringLiteral("--tolerance=5"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --tolerance takes two"},
+        Failure{"negativeTolerance",
+                {QStringLiteral("--format=resolve-csv"), QStringLiteral("--clips=$CLIPS"),
+                 QStringLiteral("--tolerance=-1,5"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --tolerance takes two"},
+        Failure{"unreadableClipList",
+                {QStringLiteral("--format=ale"), QStringLiteral("--clips=$DIR/none.ale"),
+                 QStringLiteral("$SAMPLE")},
+                1,
+                "Cannot read the clip list: "},
+        Failure{"unreadableClipListItalian",
+                {QStringLiteral("--format=ale"), QStringLiteral("--lang=it"),
+                 QStringLiteral("--clips=$DIR/none.ale"), QStringLiteral("$SAMPLE")},
+                1,
+                "Impossibile leggere l'elenco delle clip: "},
+        // The sample was logged on another day than the list's clips.
+        Failure{
+            "noTakeMatches",
+            {QStringLiteral("--format=ale"), QStringLiteral("--clips=$CLIPS"), QStringLiteral("$SAMPLE")},
+            3,
+            "Takes matched: 0 · ambiguous: 0 · unmatched: 9 · clips without a take: 4 · clock offset: 0 s\n"
+            "No take matches a clip: check the clock offset and the tolerance.\n"}),
     [](const auto &test) { return test.param.name; });
 
 TEST(CliUsage, HelpVersionAndABadStamp)
@@ -336,8 +424,9 @@ TEST(CliUsage, HelpVersionAndABadStamp)
     const CliRun help = cli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--output-dir")) << help.out.toStdString();
-    EXPECT_TRUE(help.out.contains("Export form: markdown (default), text, csv or html."))
+    EXPECT_TRUE(help.out.contains("Export form: markdown (default), text, csv, html,\n"))
         << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("ale or resolve-csv.")) << help.out.toStdString();
     const CliRun version = cli({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("moravel-export ")) << version.out.toStdString();

@@ -30,7 +30,7 @@ TEST(ExportFormats, EveryFormHasOneRowAndEveryDocumentItsOwnNameAndExtension)
         EXPECT_FALSE(row.iconName.empty());
         EXPECT_NE(row.label, nullptr);
         // Only a form with a document of its own is named on the command line and saved.
-        EXPECT_EQ(ExportFormats::document(row.name), row.render ? &row : nullptr) << row.name;
+        EXPECT_EQ(ExportFormats::document(row.name), row.hasDocument() ? &row : nullptr) << row.name;
         if (row.render) {
             EXPECT_TRUE(!row.extension.empty() && extensions.insert(row.extension).second) << row.extension;
         }
