@@ -1,11 +1,242 @@
-// Placeholder until the writer lands.
+#include "editorial_rows.h"
 #include "editorial_writers.h"
+#include "writer_support.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
 
 namespace moravel::writers {
+namespace {
 
-std::string buildAle(const TakeList &, const ClipJoin &)
+// Avid's log specification ends each line with Enter on Windows, Return on a
+// Mac; CR LF is what Media Composer writes and reads on Windows, what the Mac
+// version reads too, and every other ALE reader splits lines on it.
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Where a column's values come from.
+enum class Value : uint8_t { Field, Name, Tracks, SourceFile, Scene, Take, Comments, Circled };
+
+struct Column {
+    std::string_view name;
+    Value value = Value::Field;
+    int field = -1; // of the list, for Value::Field
+};
+
+// The take's own columns. "Circled" is the word of the cutting room for a
+// take the script supervisor marked good; Avid shows a custom column name of
+// up to 14 characters whole.
+constexpr std::array<std::pair<std::string_view, Value>, 4> kTakeColumns{{
+    {"Scene", Value::Scene},
+    {"Take", Value::Take},
+    {"Comments", Value::Comments},
+    {"Circled", Value::Circled},
+}};
+
+// Media Composer's import refuses a clip name longer than 32 characters.
+constexpr size_t kNameCharacters = 32;
+
+// Camera originals on a set carry two channels of scratch sound; "V" alone
+// would tell Avid the take was shot without sound.
+constexpr std::string_view kTracks = "VA1A2";
+
+// A tab starts a new field and a line break a new row, so each becomes one
+// space. Line breaks are wherever a reader may split: CR, LF and CR LF, and
+// also what Python's str.splitlines splits on, as OpenTimelineIO's reader
+// uses it: VT, FF, the separators 0x1C to 0x1E, NEL, U+2028 and U+2029.
+size_t breakLength(std::string_view text, size_t at)
 {
-    return {};
+    const std::string_view rest = text.substr(at);
+    for (std::string_view sequence : {"\r\n", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+        if (rest.starts_with(sequence))
+            return sequence.size();
+    }
+    const unsigned char c = static_cast<unsigned char>(rest.front());
+    return c == '\t' || (c >= '\n' && c <= '\r') || (c >= 0x1C && c <= 0x1E) ? 1 : 0;
+}
+
+void appendField(std::string &out, std::string_view value)
+{
+    for (size_t at = 0; at < value.size();) {
+        const size_t length = breakLength(value, at);
+        if (length == 0) {
+            out.push_back(value[at++]);
+        } else {
+            out.push_back(' ');
+            at += length;
+        }
+    }
+}
+
+std::string_view firstCharacters(std::string_view text, size_t count)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+// FrameRate only runs slow at 24, 30 and 60 frames a timecode second.
+std::string aleFps(FrameRate rate)
+{
+    if (!rate.ntsc)
+        return std::to_string(rate.timebase);
+    return rate.timebase == 24 ? "23.976" : rate.timebase == 30 ? "29.97" : "59.94";
+}
+
+// OpenTimelineIO's ALE writer chooses the Avid format from the largest frame
+// of the clips, and "1080" when no clip tells its size.
+std::string_view videoFormat(const ClipList &list, const std::vector<const Take *> &onClip)
+{
+    const int resolution = columnNamed(list, {"Resolution"});
+    int width = 0;
+    int height = 0;
+    for (size_t i = 0; resolution >= 0 && i < list.clips.size(); ++i) {
+        int w = 0;
+        int h = 0;
+        char by = 0;
+        if (onClip[i] &&
+            std::sscanf(list.clips[i].fields[size_t(resolution)].c_str(), "%d %c%d", &w, &by, &h) == 3 &&
+            (by == 'x' || by == 'X')) {
+            width = std::max(width, w);
+            height = std::max(height, h);
+        }
+    }
+    switch (height) {
+    case 0:
+    case 1080:
+        return width > 1920 ? "CUSTOM" : "1080";
+    case 720:
+        return "720";
+    case 576:
+        return "PAL";
+    case 486:
+        return "NTSC";
+    default:
+        return "CUSTOM";
+    }
+}
+
+// The heading a CSV list does not have.
+std::vector<std::pair<std::string, std::string>> headingOfCsv(const ClipList &list,
+                                                              const std::vector<const Take *> &onClip)
+{
+    return {{"FIELD_DELIM", "TABS"},
+            {"VIDEO_FORMAT", std::string(videoFormat(list, onClip))},
+            {"FPS", aleFps(list.rate)}};
+}
+
+// An ALE list keeps its every column, name and value, so that Media Composer
+// merges the rows into the clips it made from that list; the take's columns
+// take the place of list columns of the same name.
+std::vector<Column> columnsOfAle(const ClipList &list)
+{
+    std::vector<Column> columns;
+    for (size_t i = 0; i < list.columns.size(); ++i)
+        columns.push_back({list.columns[i], Value::Field, int(i)});
+    for (const auto &[name, value] : kTakeColumns) {
+        bool replaced = false;
+        for (Column &column : columns) {
+            if (column.name == name) {
+                column.value = value;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            columns.push_back({name, value});
+    }
+    return columns;
+}
+
+// A CSV list gives no ALE columns: the ones Avid requires, and the source
+// (the tape or reel, the file) and timecode it finds a known clip by.
+std::vector<Column> columnsOfCsv(const ClipList &list)
+{
+    std::vector<Column> columns{{"Name", Value::Name},
+                                {"Tracks", Value::Tracks},
+                                {"Start", Value::Field, list.startColumn},
+                                {"End", Value::Field, list.endColumn}};
+    const int reel = columnNamed(list, {"Reel Name", "Reel", "Tape"});
+    if (reel >= 0)
+        columns.push_back({"Tape", Value::Field, reel});
+    columns.push_back({"Source File", Value::SourceFile});
+    for (const auto &[name, value] : kTakeColumns)
+        columns.push_back({name, value});
+    return columns;
+}
+
+void appendValue(std::string &out, const Column &column, const ClipList &list, const Clip &clip,
+                 const Take &take)
+{
+    switch (column.value) {
+    case Value::Field:
+        appendField(out, clip.fields[size_t(column.field)]);
+        break;
+    case Value::Name:
+        appendField(out, firstCharacters(list.name(clip), kNameCharacters));
+        break;
+    case Value::Tracks:
+        out.append(kTracks);
+        break;
+    case Value::SourceFile:
+        appendField(out, clipFileName(list, clip));
+        break;
+    case Value::Scene:
+        appendNumber(out, take.scene);
+        break;
+    case Value::Take:
+        appendNumber(out, take.takeNumber);
+        break;
+    case Value::Comments:
+        appendField(out, take.notes);
+        break;
+    case Value::Circled:
+        out.push_back(take.isGood ? 'Y' : 'N');
+        break;
+    }
+}
+
+} // namespace
+
+std::string buildAle(const TakeList &takes, const ClipJoin &join)
+{
+    const ClipList &list = join.clips;
+    const std::vector<const Take *> onClip = takesOnClips(takes, join);
+    const bool fromAle = list.format == ClipListFormat::Ale;
+
+    const std::vector<Column> columns = fromAle ? columnsOfAle(list) : columnsOfCsv(list);
+
+    std::string out;
+    out.append("Heading").append(kLineEnd);
+    for (const auto &[key, value] : fromAle ? list.heading : headingOfCsv(list, onClip)) {
+        appendField(out, key);
+        out.push_back('\t');
+        appendField(out, value);
+        out.append(kLineEnd);
+    }
+    out.append(kLineEnd).append("Column").append(kLineEnd);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            out.push_back('\t');
+        appendField(out, columns[i].name);
+    }
+    out.append(kLineEnd).append(kLineEnd).append("Data").append(kLineEnd);
+    for (size_t i = 0; i < list.clips.size(); ++i) {
+        if (!onClip[i])
+            continue;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                out.push_back('\t');
+            appendValue(out, columns[c], list, list.clips[i], *onClip[i]);
+        }
+        out.append(kLineEnd);
+    }
+    return out;
 }
 
 } // namespace moravel::writers

@@ -1,3 +1,5 @@
+#include "editorial_writers.h"
+#include "export_formats.h"
 #include "export_service.h"
 #include "export_writers.h"
 #include "fake_platform.h"
@@ -119,6 +121,51 @@ TEST_F(ExportServiceTest, FileFormsAskWhereToSaveWriteTheWholeDocumentAndOpenIt)
                                QLatin1String(c.extension)}));
         EXPECT_EQ(readAll(path).toStdString(), c.document) << c.extension;
         EXPECT_EQ(m_launcher.opened, QStringList{path});
+    }
+}
+
+TEST_F(ExportServiceTest, EditorialFormsWriteTheTakesOntoTheClipListThroughTheSaveDialog)
+{
+    auto join = std::make_shared<ClipJoin>();
+    join->clips.format = ClipListFormat::Csv;
+    join->clips.columns = {"File Name", "Start TC", "End TC"};
+    join->clips.clips.resize(1);
+    join->clips.clips[0].fields = {"C0001.MP4", "10:00:00:00", "10:01:00:00"};
+    join->clips.nameColumn = 0;
+    join->clips.startColumn = 1;
+    join->clips.endColumn = 2;
+    join->match.takes = {{MatchStatus::Matched, 0}, {MatchStatus::Unmatched}};
+    const std::pair<ExportFormat, std::string> cases[] = {
+        {ExportFormat::Ale, writers::buildAle(m_takes, *join)},
+        {ExportFormat::ResolveCsv, writers::buildResolveMetadataCsv(m_takes, *join)},
+    };
+    for (const auto &[format, document] : cases) {
+        const QString extension = QString::fromUtf8(ExportFormats::of(format).extension);
+        const QString path = m_dir.filePath(QStringLiteral("clips.") + extension);
+        m_dialog.answer = path;
+        m_launcher.opened.clear();
+        ExportRequest req = request(format);
+        req.clips = join;
+        const auto outcome = run(std::move(req));
+        ASSERT_TRUE(std::holds_alternative<ExportResult>(outcome))
+            << std::get<QString>(outcome).toStdString();
+        EXPECT_EQ(std::get<ExportResult>(outcome), (ExportResult{true, false, path}));
+        EXPECT_EQ(m_dialog.asked, (QStringList{QStringLiteral("Save export as"),
+                                               QStringLiteral("moravel_Film.") + extension, extension}));
+        EXPECT_NE(document.find("C0001.MP4"), std::string::npos);
+        EXPECT_EQ(readAll(path).toStdString(), document);
+        EXPECT_EQ(m_launcher.opened, QStringList{path});
+    }
+}
+
+TEST_F(ExportServiceTest, AnEditorialFormWithoutAClipListFailsWithItsReason)
+{
+    for (ExportFormat format : {ExportFormat::Ale, ExportFormat::ResolveCsv}) {
+        m_dialog.asked.clear();
+        EXPECT_EQ(std::get<QString>(run(request(format))),
+                  QStringLiteral("no clip list to write the takes onto"));
+        EXPECT_TRUE(m_dialog.asked.isEmpty());
+        EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
     }
 }
 

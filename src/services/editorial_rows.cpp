@@ -1,0 +1,52 @@
+#include "editorial_rows.h"
+
+#include <algorithm>
+
+namespace moravel::writers {
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+} // namespace
+
+std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &join)
+{
+    std::vector<const Take *> onClip(join.clips.clips.size(), nullptr);
+    const std::vector<TakeMatch> &matches = join.match.takes;
+    for (size_t i = 0; i < takes.size(); ++i) {
+        if (matches.at(i).status == MatchStatus::Matched)
+            onClip.at(size_t(matches[i].clip)) = takes[i];
+    }
+    return onClip;
+}
+
+int columnNamed(const ClipList &list, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names) {
+        const auto column = std::ranges::find_if(list.columns, [name](const std::string &candidate) {
+            return equalsIgnoringCase(candidate, name);
+        });
+        if (column != list.columns.end())
+            return int(column - list.columns.begin());
+    }
+    return -1;
+}
+
+std::string_view clipFileName(const ClipList &list, const Clip &clip)
+{
+    if (list.format == ClipListFormat::Ale) {
+        const int source = columnNamed(list, {"Source File"});
+        if (source >= 0 && !clip.fields[size_t(source)].empty()) {
+            const std::string_view path = clip.fields[size_t(source)];
+            const size_t slash = path.find_last_of("/\\");
+            return slash == std::string_view::npos ? path : path.substr(slash + 1);
+        }
+    }
+    return list.name(clip);
+}
+
+} // namespace moravel::writers

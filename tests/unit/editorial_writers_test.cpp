@@ -1,0 +1,347 @@
+#include "editorial_writers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace moravel::writers {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+Clip clip(Fields fields)
+{
+    Clip out;
+    out.fields = std::move(fields);
+    return out;
+}
+
+// A bin exported from Media Composer: its own Scene and Comments columns, a
+// heading line beyond the usual four, an empty slot and a non-ASCII name.
+ClipList aleList()
+{
+    ClipList list;
+    list.format = ClipListFormat::Ale;
+    list.heading = {{"FIELD_DELIM", "TABS"},
+                    {"VIDEO_FORMAT", "CUSTOM"},
+                    {"AUDIO_FORMAT", "48khz"},
+                    {"FPS", "23.976"},
+                    {"TAPE", "DAY_03"}};
+    list.columns = {"Name", "Tracks", "Start", "End", "Scene", "Source File", "Comments", "Camroll"};
+    list.clips = {
+        clip(
+            {"A001C001", "VA1A2", "10:00:00:00", "10:01:00:00", "old", "/Vol/A001/A001C001.mov", "", "A001"}),
+        clip({"Città 1", "V", "10:02:00:00", "10:03:00:00", "", "", "dit note", "A001"}),
+        clip({"A001C003", "VA1A2", "10:04:00:00", "10:05:00:00", "", "C:\\A001\\A001C003.mov", "", ""}),
+        clip({"A001C004", "VA1A2", "10:06:00:00", "10:07:00:00", "", "A001C004.mov", "", "A001"}),
+    };
+    list.rate = {24, true};
+    list.nameColumn = 0;
+    list.startColumn = 2;
+    list.endColumn = 3;
+    return list;
+}
+
+// A Resolve media pool export.
+ClipList csvList(bool withDirectory)
+{
+    ClipList list;
+    list.format = ClipListFormat::Csv;
+    list.columns = {"File Name", "Reel Name", "Start TC", "End TC", "Resolution"};
+    list.clips = {
+        clip({"C0001.MP4", "A001", "10:00:00;00", "10:01:00;00", "1920x1080"}),
+        clip({"=C0002, \"B\".MP4", "A001", "10:02:00;00", "10:03:00;00", "1920x1080"}),
+    };
+    if (withDirectory) {
+        list.columns.push_back("Clip Directory");
+        list.clips[0].fields.push_back("/Volumes/A001");
+        list.clips[1].fields.push_back("/Volumes/A001, day 3");
+        list.directoryColumn = 5;
+    }
+    list.rate = {30, true};
+    list.nameColumn = 0;
+    list.startColumn = 2;
+    list.endColumn = 3;
+    return list;
+}
+
+TakeMatch matched(int32_t clipIndex)
+{
+    return {MatchStatus::Matched, clipIndex};
+}
+
+struct Fixture {
+    std::vector<Take> takes;
+    ClipJoin join;
+
+    Fixture(ClipList list, std::vector<Take> someTakes, std::vector<TakeMatch> matches)
+        : takes(std::move(someTakes))
+    {
+        join.clips = std::move(list);
+        join.match.takes = std::move(matches);
+    }
+    TakeList list() const
+    {
+        TakeList out;
+        for (const Take &take : takes)
+            out.push_back(&take);
+        return out;
+    }
+    std::string ale() const { return buildAle(list(), join); }
+    std::string resolve() const { return buildResolveMetadataCsv(list(), join); }
+};
+
+Take take(int64_t scene, int64_t number, std::string_view notes, bool good)
+{
+    return {0, scene, number, "Film", notes, DateTime{}, 0, good};
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(separator, from);
+        parts.emplace_back(text.substr(from, at - from));
+        if (at == std::string_view::npos)
+            return parts;
+        from = at + separator.size();
+    }
+}
+
+// The Column section's names and the Data section's rows, split on tabs.
+struct AleSections {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
+AleSections sections(const std::string &ale)
+{
+    const std::vector<std::string> lines = split(ale, "\r\n");
+    AleSections out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "Column")
+            out.columns = split(lines.at(i + 1), "\t");
+        if (lines[i] == "Data") {
+            for (size_t row = i + 1; row + 1 < lines.size(); ++row)
+                out.rows.push_back(split(lines[row], "\t"));
+        }
+    }
+    return out;
+}
+
+std::string field(const AleSections &ale, size_t row, std::string_view column)
+{
+    const auto at = std::ranges::find(ale.columns, column);
+    EXPECT_NE(at, ale.columns.end()) << column;
+    return at == ale.columns.end() ? "" : ale.rows.at(row).at(size_t(at - ale.columns.begin()));
+}
+
+TEST(AleWriter, AnAleListKeepsItsHeadingAndColumnsAndGainsTheTake)
+{
+    const Fixture f(aleList(), {take(12, 3, "Città, \"bene\" 🎬", true), take(4, 1, "", false)},
+                    {matched(1), matched(0)});
+    EXPECT_EQ(f.ale(),
+              "Heading\r\n"
+              "FIELD_DELIM\tTABS\r\n"
+              "VIDEO_FORMAT\tCUSTOM\r\n"
+              "AUDIO_FORMAT\t48khz\r\n"
+              "FPS\t23.976\r\n"
+              "TAPE\tDAY_03\r\n"
+              "\r\n"
+              "Column\r\n"
+              "Name\tTracks\tStart\tEnd\tScene\tSource File\tComments\tCamroll\tTake\tCircled\r\n"
+              "\r\n"
+              "Data\r\n"
+              "A001C001\tVA1A2\t10:00:00:00\t10:01:00:00\t4\t/Vol/A001/A001C001.mov\t\tA001\t1\tN\r\n"
+              "Città 1\tV\t10:02:00:00\t10:03:00:00\t12\t\tCittà, \"bene\" 🎬\tA001\t3\tY\r\n");
+}
+
+TEST(EditorialWriters, OnlyClipsAMatchedTakeChoseAreWrittenInListOrder)
+{
+    // Takes in shooting order; the list runs the other way round.
+    const Fixture f(aleList(),
+                    {take(1, 1, "on the last clip", true), take(1, 2, "ambiguous", true),
+                     take(1, 3, "unmatched", true), take(1, 4, "on the first clip", false)},
+                    {matched(3), {MatchStatus::Ambiguous, 2, 1}, {}, matched(0)});
+    const AleSections ale = sections(f.ale());
+    ASSERT_EQ(ale.rows.size(), 2u);
+    EXPECT_EQ(field(ale, 0, "Name"), "A001C001");
+    EXPECT_EQ(field(ale, 0, "Comments"), "on the first clip");
+    EXPECT_EQ(field(ale, 1, "Name"), "A001C004");
+    EXPECT_EQ(field(ale, 1, "Comments"), "on the last clip");
+
+    EXPECT_EQ(split(f.resolve(), "\r\n"), (std::vector<std::string>{
+                                              "File Name,Scene,Take,Good Take,Comments",
+                                              "A001C001.mov,1,4,,on the first clip",
+                                              "A001C004.mov,1,1,1,on the last clip",
+                                              "",
+                                          }));
+}
+
+TEST(EditorialWriters, NothingMatchedGivesTheHeadingsAlone)
+{
+    const Fixture f(csvList(false), {take(1, 1, "x", true)}, {{MatchStatus::Unmatched}});
+    EXPECT_TRUE(sections(f.ale()).rows.empty());
+    EXPECT_EQ(f.resolve(), "File Name,Scene,Take,Good Take,Comments\r\n");
+}
+
+TEST(AleWriter, ColumnNamesAreShortEnoughForAvidAndNeverRepeated)
+{
+    ClipList withOurs = aleList();
+    withOurs.columns = {"Name", "Tracks", "Start", "End", "Take", "Circled", "Comments", "Scene"};
+    for (const ClipList &list : {aleList(), withOurs, csvList(false), csvList(true)}) {
+        const Fixture f(list, {take(1, 1, "", true)}, {matched(0)});
+        const AleSections ale = sections(f.ale());
+        const std::set<std::string> distinct(ale.columns.begin(), ale.columns.end());
+        EXPECT_EQ(distinct.size(), ale.columns.size());
+        for (std::string_view ours : {"Scene", "Take", "Comments", "Circled"}) {
+            EXPECT_TRUE(distinct.contains(std::string(ours))) << ours;
+            EXPECT_LE(ours.size(), 14u);
+        }
+        ASSERT_EQ(ale.rows.size(), 1u);
+        EXPECT_EQ(ale.rows[0].size(), ale.columns.size());
+    }
+    // A list column of the take's name keeps its place.
+    const Fixture f(withOurs, {take(7, 2, "n", true)}, {matched(0)});
+    EXPECT_EQ(sections(f.ale()).rows[0],
+              (Fields{"A001C001", "VA1A2", "10:00:00:00", "10:01:00:00", "2", "Y", "n", "7"}));
+}
+
+TEST(AleWriter, TabsAndLineBreaksBecomeOneSpaceEach)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\tb", "a b"},
+        {"a\nb", "a b"},
+        {"a\rb", "a b"},
+        {"a\r\nb", "a b"},
+        {"a\n\rb", "a  b"},
+        {"a\n\nb", "a  b"},
+        {"a\u2028b\u2029c", "a b c"},
+        {"a\u0085b", "a b"},
+        {"a\vb\fc", "a b c"},
+        {"a\x1c"
+         "b\x1d"
+         "c\x1e"
+         "d",
+         "a b c d"},
+        {"\tedge\n", " edge "},
+        // Neighbours of the breaks stay as they are.
+        {"à\u2027\u202A\u0084\x1f|", "à\u2027\u202A\u0084\x1f|"},
+    };
+    for (const auto &[notes, expected] : cases) {
+        SCOPED_TRACE(notes);
+        ClipList list = aleList();
+        list.clips[0].fields[7] = std::string(notes); // a copied value is cleaned too
+        const Fixture f(list, {take(1, 1, notes, true)}, {matched(0)});
+        const std::string ale = f.ale();
+        const AleSections parsed = sections(ale);
+        ASSERT_EQ(parsed.rows.size(), 1u);
+        ASSERT_EQ(parsed.rows[0].size(), parsed.columns.size());
+        EXPECT_EQ(field(parsed, 0, "Comments"), expected);
+        EXPECT_EQ(field(parsed, 0, "Camroll"), expected);
+        EXPECT_EQ(std::ranges::count(ale, '\n'), 12);
+    }
+}
+
+TEST(AleWriter, ACsvListGetsTheColumnsAvidFindsItsClipsBy)
+{
+    const Fixture f(csvList(true), {take(5, 2, "x", false), take(5, 3, "y", true)}, {matched(0), matched(1)});
+    EXPECT_EQ(f.ale(),
+              "Heading\r\n"
+              "FIELD_DELIM\tTABS\r\n"
+              "VIDEO_FORMAT\t1080\r\n"
+              "FPS\t29.97\r\n"
+              "\r\n"
+              "Column\r\n"
+              "Name\tTracks\tStart\tEnd\tTape\tSource File\tScene\tTake\tComments\tCircled\r\n"
+              "\r\n"
+              "Data\r\n"
+              "C0001.MP4\tVA1A2\t10:00:00;00\t10:01:00;00\tA001\tC0001.MP4\t5\t2\tx\tN\r\n"
+              "=C0002, \"B\".MP4\tVA1A2\t10:02:00;00\t10:03:00;00\tA001\t=C0002, \"B\".MP4\t5\t3\ty\tY\r\n");
+}
+
+TEST(AleWriter, ACsvListsHeadingFollowsItsRateAndFrameSize)
+{
+    struct Case {
+        FrameRate rate;
+        std::string_view resolution;
+        std::string_view fps;
+        std::string_view format;
+    };
+    const Case cases[] = {
+        {{24, true}, "1920x1080", "23.976", "1080"}, {{24, false}, "1920 x 1080", "24", "1080"},
+        {{25, false}, "3840x2160", "25", "CUSTOM"},  {{30, true}, "2048x1080", "29.97", "CUSTOM"},
+        {{50, false}, "1280X720", "50", "720"},      {{60, true}, "720x576", "59.94", "PAL"},
+        {{30, false}, "720x486", "30", "NTSC"},      {{60, false}, "", "60", "1080"},
+        {{25, false}, "unknown", "25", "1080"},
+    };
+    for (const Case &c : cases) {
+        ClipList list = csvList(false);
+        list.rate = c.rate;
+        list.clips[0].fields[4] = std::string(c.resolution);
+        const Fixture f(list, {take(1, 1, "", true)}, {matched(0)});
+        const std::vector<std::string> lines = split(f.ale(), "\r\n");
+        EXPECT_EQ(lines.at(2), "VIDEO_FORMAT\t" + std::string(c.format)) << c.resolution;
+        EXPECT_EQ(lines.at(3), "FPS\t" + std::string(c.fps)) << c.resolution;
+    }
+}
+
+TEST(AleWriter, ACsvListWithoutReelHasNoTapeAndNamesFitAvid)
+{
+    ClipList list = csvList(false);
+    list.columns[1] = "Camera #";
+    const std::string longName = "Scena_12_ripresa_3_città_notte_esterno.mov"; // 42 characters
+    list.clips[0].fields[0] = longName;
+    const Fixture f(list, {take(1, 1, "", true)}, {matched(0)});
+    const AleSections ale = sections(f.ale());
+    EXPECT_EQ(std::ranges::count(ale.columns, "Tape"), 0);
+    EXPECT_EQ(field(ale, 0, "Name"), "Scena_12_ripresa_3_città_notte_e");
+    EXPECT_EQ(field(ale, 0, "Source File"), longName);
+}
+
+TEST(ResolveCsvWriter, HeaderNamesResolvesFieldsAndTheDirectoryWhenTheListHasIt)
+{
+    const std::vector<Take> takes{take(5, 2, "", false), take(5, 3, "", true)};
+    const std::vector<TakeMatch> both{matched(0), matched(1)};
+    EXPECT_EQ(Fixture(csvList(false), takes, both).resolve(), "File Name,Scene,Take,Good Take,Comments\r\n"
+                                                              "C0001.MP4,5,2,,\r\n"
+                                                              "\"=C0002, \"\"B\"\".MP4\",5,3,1,\r\n");
+    EXPECT_EQ(Fixture(csvList(true), takes, both).resolve(),
+              "File Name,Clip Directory,Scene,Take,Good Take,Comments\r\n"
+              "C0001.MP4,/Volumes/A001,5,2,,\r\n"
+              "\"=C0002, \"\"B\"\".MP4\",\"/Volumes/A001, day 3\",5,3,1,\r\n");
+}
+
+TEST(ResolveCsvWriter, AnAleListsFileNameIsItsSourceFileElseItsName)
+{
+    const Fixture f(aleList(), {take(1, 1, "", true), take(1, 2, "", true), take(1, 3, "", true)},
+                    {matched(0), matched(1), matched(2)});
+    const std::vector<std::string> lines = split(f.resolve(), "\r\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "A001C001.mov,1,1,1,");
+    EXPECT_EQ(lines[2], "Città 1,1,2,1,");
+    EXPECT_EQ(lines[3], "A001C003.mov,1,3,1,");
+}
+
+TEST(ResolveCsvWriter, NotesAreQuotedAsRfc4180AndOtherwiseKept)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"plain", "plain"},
+        {"ok, bene", "\"ok, bene\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"=SUM(A1)", "=SUM(A1)"},
+        {" città 🎬 ", " città 🎬 "},
+    };
+    for (const auto &[notes, expected] : cases) {
+        const Fixture f(csvList(false), {take(1, 1, notes, false)}, {matched(0)});
+        EXPECT_EQ(f.resolve(), std::string("File Name,Scene,Take,Good Take,Comments\r\nC0001.MP4,1,1,,") +
+                                   std::string(expected) + "\r\n")
+            << notes;
+    }
+}
+
+} // namespace
+} // namespace moravel::writers
