@@ -317,6 +317,7 @@ ClipList ClipListReader::readAle(std::string_view text)
         Clip clip;
         clip.line = lines.number();
         clip.rate = list.rate;
+        clip.fields.reserve(list.columns.size());
         splitTabs(line, clip.fields);
         fitRow(clip.fields, list.columns.size(), clip.line);
         readTimes(list, durationColumn, clip);

@@ -9,25 +9,30 @@ bool CsvRecordReader::next(std::vector<std::string> &fields, std::span<const std
     fields.clear();
     if (m_pos >= m_text.size())
         return false;
+    // The caller may have moved the last record's fields away: room for as
+    // many again, at once.
+    fields.reserve(m_lastCount);
     m_recordLine = m_line;
     for (;;) {
-        std::string field;
         if (m_pos < m_text.size() && m_text[m_pos] == '"') {
-            readQuoted(field, fields.size() < names.size() ? std::string_view(names[fields.size()]) : "");
+            const std::string_view column = fields.size() < names.size() ? names[fields.size()] : "";
+            readQuoted(fields.emplace_back(), column);
         } else {
             const size_t end = std::min(m_text.find_first_of(",\r\n", m_pos), m_text.size());
-            field.assign(m_text.substr(m_pos, end - m_pos));
+            fields.emplace_back(m_text.substr(m_pos, end - m_pos));
             m_pos = end;
         }
-        fields.push_back(std::move(field));
-        if (m_pos == m_text.size())
+        if (m_pos == m_text.size()) {
+            m_lastCount = fields.size();
             return true;
+        }
         if (m_text[m_pos] == ',') {
             ++m_pos;
             continue;
         }
         m_pos += m_text.compare(m_pos, 2, "\r\n") == 0 ? 2 : 1;
         ++m_line;
+        m_lastCount = fields.size();
         return true;
     }
 }

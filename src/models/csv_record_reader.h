@@ -30,6 +30,7 @@ private:
     size_t m_pos = 0;
     int m_line = 1;
     int m_recordLine = 0;
+    size_t m_lastCount = 0;
 };
 
 } // namespace moravel
