@@ -4,6 +4,7 @@
 //
 // The export is read from MORAVEL_BENCH_FILE when it is set, else generated
 // in memory (MORAVEL_BENCH_TAKES takes, 1,000,000 by default).
+#include "clip_list_reader.h"
 #include "export_writers.h"
 #include "simdjson_walk.h"
 #ifdef MORAVEL_BENCH_AVX2
@@ -27,6 +28,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -331,5 +334,88 @@ BENCHMARK_CAPTURE(BM_Writer, text, Writer::Text)->Unit(benchmark::kMillisecond)-
 BENCHMARK_CAPTURE(BM_Writer, csv, Writer::Csv)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_Writer, html, Writer::Html)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_Writer, notes_html, Writer::NotesHtml)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ----------------------------------------------------------- clip lists
+
+constexpr int kClips = 50000;
+
+std::string twoDigits(int value)
+{
+    return {char('0' + value / 10 % 10), char('0' + value % 10)};
+}
+
+std::string timecode(int seconds, int frames, char separator)
+{
+    return twoDigits(seconds / 3600 % 24) + ':' + twoDigits(seconds / 60 % 60) + ':' +
+           twoDigits(seconds % 60) + separator + twoDigits(frames);
+}
+
+// A day of 50,000 clips in the shape each system writes: an ALE of 29.97
+// drop frame with a dozen columns, a Resolve CSV with forty, mostly empty.
+std::string clipList(bool ale)
+{
+    std::string text;
+    if (ale) {
+        text = "Heading\r\nFIELD_DELIM\tTABS\r\nVIDEO_FORMAT\t1080\r\nFPS\t29.97\r\n\r\nColumn\r\n"
+               "Name\tTracks\tStart\tEnd\tTape\tScene\tTake\tShoot "
+               "Date\tCamroll\tSoundroll\tComments\tSource File\r\n"
+               "\r\nData\r\n";
+    } else {
+        text = "File Name,Clip Directory,Start TC,End TC,Shot Frame Rate,Date Recorded,Comments";
+        for (int i = 0; i < 33; ++i)
+            text += ",Field " + std::to_string(i);
+        text += "\r\n";
+    }
+    for (int i = 0; i < kClips; ++i) {
+        const int start = 6 * 3600 + i;
+        const std::string name =
+            "A" + std::to_string(100 + i / 1000) + "C" + std::to_string(i % 1000) + "_240305";
+        if (ale) {
+            text += name + "\tVA1A2\t" + timecode(start, 2, ';') + '\t' + timecode(start + 1, 2, ';') + "\t" +
+                    name + "\t12A\t" + std::to_string(i % 9 + 1) +
+                    "\t2024-03-05\tA001\tS001\tslow push in, hold\t" + name + ".mxf\r\n";
+        } else {
+            text += name + ".mov,/Volumes/A001/CLIPS," + timecode(start, 12, ':') + ',' +
+                    timecode(start + 1, 0, ':') + ",25.000,Tue Mar  5 14:02:10 2024,\"slow push, hold\"" +
+                    std::string(33, ',') + "\r\n";
+        }
+    }
+    return text;
+}
+
+void BM_ClipList_Read(benchmark::State &state, bool ale)
+{
+    const std::string text = clipList(ale);
+    for (auto _ : state) {
+        const ClipList list = ClipListReader::read(text);
+        benchmark::DoNotOptimize(list.clips.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK_CAPTURE(BM_ClipList_Read, ale, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClipList_Read, resolve_csv, false)->Unit(benchmark::kMillisecond);
+
+// Only cutting the same text into lines and fields, each field its own string.
+void BM_Baseline_SplitFields(benchmark::State &state, bool ale)
+{
+    const std::string text = clipList(ale);
+    const char separator = ale ? '\t' : ',';
+    for (auto _ : state) {
+        std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == separator || text[i] == '\n') {
+                fields.emplace_back(text, start, i - start);
+                start = i + 1;
+                if (text[i] == '\n')
+                    rows.push_back(std::exchange(fields, {}));
+            }
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_Baseline_SplitFields, ale, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_SplitFields, resolve_csv, false)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang into build-fuzz/ (MoravelCore
 # instrumented too) and runs each for SECONDS (default 600).
 #
-#   fuzz/run_fuzz.sh [SECONDS] [TARGET...]      targets: fuzz_loader fuzz_date
+#   fuzz/run_fuzz.sh [SECONDS] [TARGET...]      targets: fuzz_loader fuzz_date fuzz_clip_list
 #
 # MORAVEL_FUZZ_PARALLEL=1 runs the targets side by side (one core each).
 # MORAVEL_FUZZ_KEEP_GOING=1 goes on after a finding (libFuzzer fork mode), so
@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_loader fuzz_date)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_loader fuzz_date fuzz_clip_list)
 
 cxx=${CXX:-$(command -v clang++ || command -v clang++-14)}
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
@@ -39,6 +39,7 @@ run_one() {
     case $target in
     fuzz_loader) seeds=fuzz/seeds/loader options=(-dict=fuzz/json.dict -max_len=4096) ;;
     fuzz_date) seeds=fuzz/seeds/date options=(-max_len=64) ;;
+    fuzz_clip_list) seeds=fuzz/seeds/clip_list options=(-max_len=4096) ;;
     *) echo "unknown target $target" >&2; return 2 ;;
     esac
     if [ "${MORAVEL_FUZZ_KEEP_GOING:-0}" = 1 ]; then

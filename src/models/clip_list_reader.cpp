@@ -1,33 +1,430 @@
-// Placeholder until the readers land.
 #include "clip_list_reader.h"
 
+#include "clip_date_column.h"
+#include "csv_record_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <initializer_list>
+
 namespace moravel {
+namespace {
 
-ClipListError::ClipListError(Kind kind, int line, std::string column, std::string detail)
-    : std::runtime_error(detail), m_kind(kind), m_line(line), m_column(std::move(column)),
-      m_detail(std::move(detail))
+using Kind = ClipListError::Kind;
+
+std::string_view trimmed(std::string_view text)
 {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
 }
 
-std::string ClipListError::message(Language) const
+bool equalsNoCase(std::string_view a, std::string_view b)
 {
-    return m_detail;
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
 }
-ClipList ClipListReader::readAle(std::string_view)
+
+std::string_view withoutBom(std::string_view text)
 {
-    throw ClipListError(ClipListError::Kind::Empty, 0, {}, "not yet");
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
-ClipList ClipListReader::readCsv(std::string_view)
+
+// The lines of a text ended by LF, CRLF or CR, numbered from 1.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : m_text(text) {}
+    bool next(std::string_view &line)
+    {
+        if (m_pos >= m_text.size())
+            return false;
+        const size_t end = std::min(m_text.find_first_of("\r\n", m_pos), m_text.size());
+        line = m_text.substr(m_pos, end - m_pos);
+        m_pos = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        ++m_number;
+        return true;
+    }
+    int number() const { return m_number; }
+
+private:
+    std::string_view m_text;
+    size_t m_pos = 0;
+    int m_number = 0;
+};
+
+// The 1-based line of the byte at `offset`.
+int lineAt(std::string_view text, size_t offset)
 {
-    throw ClipListError(ClipListError::Kind::Empty, 0, {}, "not yet");
+    int line = 1;
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
 }
-ClipList ClipListReader::read(std::string_view)
+
+// The offset of the first byte that is not UTF-8 text (a NUL is none), or npos.
+size_t firstNonText(std::string_view text)
 {
-    throw ClipListError(ClipListError::Kind::Empty, 0, {}, "not yet");
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned lead = bytes[i];
+        if (lead >= 0x01 && lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                              : lead >= 0xE0 && lead <= 0xEF ? 3
+                              : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                             : 0;
+        if (length == 0 || i + length > text.size())
+            return i;
+        uint32_t codePoint = lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                return i;
+            codePoint = codePoint << 6 | (bytes[i + k] & 0x3F);
+        }
+        if ((length == 3 && (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) ||
+            (length == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF)))
+            return i;
+        i += length;
+    }
+    return std::string_view::npos;
 }
-ClipList ClipListReader::readFile(const QString &)
+
+// The bytes as UTF-8 text: UTF-16 with a byte-order mark (what Resolve's
+// media pool export writes) is decoded into `decoded`.
+std::string_view asUtf8(std::string_view bytes, std::string &decoded)
 {
-    throw ClipListError(ClipListError::Kind::Empty, 0, {}, "not yet");
+    std::string_view text = bytes;
+    const bool little = bytes.starts_with("\xFF\xFE");
+    if (little || bytes.starts_with("\xFE\xFF")) {
+        QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        const QString utf16 = decoder(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
+        // The decoder lets a surrogate without its pair through.
+        bool paired = !decoder.hasError() && bytes.size() % 2 == 0;
+        for (qsizetype i = 0; paired && i < utf16.size(); ++i) {
+            if (utf16[i].isHighSurrogate() && i + 1 < utf16.size() && utf16[i + 1].isLowSurrogate())
+                ++i;
+            else
+                paired = !utf16[i].isSurrogate();
+        }
+        if (!paired)
+            throw ClipListError(Kind::NotText, 0, {}, {});
+        decoded = utf16.toStdString();
+        text = decoded;
+    }
+    const size_t bad = firstNonText(text);
+    if (bad != std::string_view::npos)
+        throw ClipListError(Kind::NotText, lineAt(text, bad), {}, {});
+    return text;
+}
+
+bool isBlank(std::string_view line)
+{
+    return trimmed(line).empty();
+}
+
+// Fields past the columns refuse the row; missing ones are empty.
+void fitRow(std::vector<std::string> &fields, size_t columns, int line)
+{
+    if (fields.size() > columns)
+        throw ClipListError(Kind::TooManyFields, line, {}, std::to_string(columns));
+    fields.resize(columns);
+}
+
+Timecode timecodeAt(const ClipList &list, const Clip &clip, int column)
+{
+    const std::string &text = clip.fields[size_t(column)];
+    if (const std::optional<Timecode> timecode = Timecode::parse(text, clip.rate))
+        return *timecode;
+    throw ClipListError(Kind::BadTimecode, clip.line, list.columns[size_t(column)],
+                        std::string(trimmed(text)), clip.rate);
+}
+
+int64_t framesPerDay(FrameRate rate, bool dropFrame)
+{
+    const int lastFrame = rate.timebase - 1;
+    const std::string last = std::string("23:59:59") + (dropFrame ? ';' : ':') + char('0' + lastFrame / 10) +
+                             char('0' + lastFrame % 10);
+    return Timecode::parse(last, rate)->frames() + 1;
+}
+
+// The clip's start and end at its rate; a list without an End column has
+// the clip end its Duration after its start.
+void readTimes(const ClipList &list, int durationColumn, Clip &clip)
+{
+    const Timecode start = timecodeAt(list, clip, list.startColumn);
+    clip.dropFrame = start.dropFrame();
+    clip.startMicros = start.labelMicros();
+    if (list.endColumn >= 0) {
+        clip.endMicros = timecodeAt(list, clip, list.endColumn).labelMicros();
+        return;
+    }
+    const int64_t frames = start.frames() + timecodeAt(list, clip, durationColumn).frames();
+    clip.endMicros = Timecode::fromFrames(frames % framesPerDay(clip.rate, start.dropFrame()), clip.rate,
+                                          start.dropFrame())
+                         .labelMicros();
+}
+
+// Dates are read once every row is in: the order of a slash date is the column's.
+void readDates(ClipList &list)
+{
+    if (list.dateColumn < 0)
+        return;
+    const size_t column = size_t(list.dateColumn);
+    std::vector<std::string_view> texts;
+    texts.reserve(list.clips.size());
+    for (const Clip &clip : list.clips)
+        texts.push_back(clip.fields[column]);
+    const ClipDateColumn dates(texts);
+    for (Clip &clip : list.clips) {
+        const std::string_view text = trimmed(clip.fields[column]);
+        if (text.empty())
+            continue;
+        clip.date = dates.days(text);
+        if (!clip.date)
+            throw ClipListError(Kind::BadDate, clip.line, list.columns[column], std::string(text));
+    }
+}
+
+// The first of `names` the columns hold (compared as `equal` does), or -1.
+template <typename Equal>
+int findColumn(const std::vector<std::string> &columns, std::initializer_list<std::string_view> names,
+               Equal equal)
+{
+    for (std::string_view name : names) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (equal(columns[i], name))
+                return int(i);
+        }
+    }
+    return -1;
+}
+
+// Refuses the list when `column` is -1: `names` are the names looked for.
+int required(int column, int line, std::initializer_list<std::string_view> names)
+{
+    if (column >= 0)
+        return column;
+    std::string others;
+    for (auto name = names.begin() + 1; name != names.end(); ++name)
+        others += (others.empty() ? "" : ", ") + std::string(*name);
+    throw ClipListError(Kind::MissingColumn, line, std::string(*names.begin()), others);
+}
+
+void splitTabs(std::string_view line, std::vector<std::string> &fields)
+{
+    for (;;) {
+        const size_t tab = line.find('\t');
+        fields.emplace_back(line.substr(0, tab));
+        if (tab == std::string_view::npos)
+            return;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+// One KEY<TAB>VALUE line of an ALE heading (a key alone has an empty value).
+void readHeadingLine(std::string_view line, int number, ClipList &list, std::optional<FrameRate> &rate)
+{
+    const size_t tab = line.find('\t');
+    const std::string_view key = line.substr(0, tab);
+    const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    if (trimmed(key).empty())
+        throw ClipListError(Kind::BadHeading, number, {}, std::string(line));
+    if (key == "FIELD_DELIM" && trimmed(value) != "TABS")
+        throw ClipListError(Kind::BadHeading, number, "FIELD_DELIM", std::string(trimmed(value)));
+    if (key == "FPS") {
+        rate = FrameRate::parse(value);
+        if (!rate)
+            throw ClipListError(Kind::UnknownRate, number, "FPS", std::string(trimmed(value)));
+    }
+    list.heading.emplace_back(key, value);
+}
+
+} // namespace
+
+ClipList ClipListReader::readAle(std::string_view text)
+{
+    Lines lines(withoutBom(text));
+    std::string_view line;
+    do {
+        if (!lines.next(line))
+            throw ClipListError(Kind::Empty, 0, {}, {});
+    } while (isBlank(line));
+    if (trimmed(line) != "Heading")
+        throw ClipListError(Kind::MissingSection, 0, "Heading", {});
+
+    ClipList list;
+    list.format = ClipListFormat::Ale;
+    std::optional<FrameRate> rate;
+    int durationColumn = -1;
+    // Avid matches column names with their case.
+    const auto exact = [](std::string_view column, std::string_view name) { return column == name; };
+    const auto readColumns = [&](std::string_view names, int number) {
+        splitTabs(names, list.columns);
+        list.nameColumn = required(findColumn(list.columns, {"Name"}, exact), number, {"Name"});
+        list.startColumn = required(findColumn(list.columns, {"Start"}, exact), number, {"Start"});
+        list.endColumn = findColumn(list.columns, {"End"}, exact);
+        // Without End, the clip's end comes from Duration; `columns` stay as read.
+        if (list.endColumn < 0)
+            durationColumn =
+                required(findColumn(list.columns, {"Duration"}, exact), number, {"End", "Duration"});
+        // Resolve's ALE spells it "Shoot date".
+        list.dateColumn = findColumn(list.columns, {"Shoot Date", "Date"}, equalsNoCase);
+    };
+    bool inHeading = true;
+    bool atData = false;
+    // A section name ends the one before it, blank line or not.
+    while (!atData && lines.next(line)) {
+        const std::string_view name = trimmed(line);
+        if (name == "Column") {
+            // The names are on the very next line, even a blank one.
+            if (!lines.next(line))
+                line = {};
+            readColumns(line, lines.number());
+            inHeading = false;
+        } else if (name == "Data") {
+            atData = true;
+        } else if (name.empty()) {
+            inHeading = false;
+        } else if (inHeading) {
+            readHeadingLine(line, lines.number(), list, rate);
+        } else {
+            throw ClipListError(Kind::BadHeading, lines.number(), {}, std::string(line));
+        }
+    }
+    if (!rate)
+        throw ClipListError(Kind::UnknownRate, 0, "FPS", {});
+    if (list.columns.empty() || !atData)
+        throw ClipListError(Kind::MissingSection, 0, list.columns.empty() ? "Column" : "Data", {});
+    list.rate = *rate;
+
+    while (lines.next(line)) {
+        if (isBlank(line))
+            continue;
+        Clip clip;
+        clip.line = lines.number();
+        clip.rate = list.rate;
+        clip.fields.reserve(list.columns.size());
+        splitTabs(line, clip.fields);
+        fitRow(clip.fields, list.columns.size(), clip.line);
+        readTimes(list, durationColumn, clip);
+        list.clips.push_back(std::move(clip));
+    }
+    if (list.clips.empty())
+        throw ClipListError(Kind::Empty, 0, {}, {});
+    readDates(list);
+    return list;
+}
+
+ClipList ClipListReader::readCsv(std::string_view text)
+{
+    CsvRecordReader records(withoutBom(text));
+    std::vector<std::string> fields;
+    const auto blank = [&fields] { return fields.size() == 1 && isBlank(fields[0]); };
+    do {
+        if (!records.next(fields))
+            throw ClipListError(Kind::Empty, 0, {}, {});
+    } while (blank());
+
+    ClipList list;
+    list.format = ClipListFormat::Csv;
+    list.columns = fields;
+    const int header = records.line();
+    const auto sameName = [](std::string_view column, std::string_view name) {
+        return equalsNoCase(trimmed(column), name);
+    };
+    const auto find = [&](std::initializer_list<std::string_view> names) {
+        return findColumn(list.columns, names, sameName);
+    };
+    const auto need = [&](std::initializer_list<std::string_view> names) {
+        return required(find(names), header, names);
+    };
+    list.nameColumn = need({"File Name", "Clip Name", "Name"});
+    list.directoryColumn = find({"Clip Directory"});
+    list.startColumn = need({"Start TC", "Start Timecode", "Start"});
+    list.endColumn = find({"End TC", "End Timecode", "End"});
+    const int durationColumn =
+        list.endColumn >= 0 ? -1 : need({"End TC", "End Timecode", "End", "Duration TC", "Duration"});
+    const int endOrDuration = list.endColumn >= 0 ? list.endColumn : durationColumn;
+    // Resolve's media pool export calls the rate "Shot Frame Rate"; "Camera
+    // FPS" is the sensor's rate, which differs from the timecode's in an
+    // off-speed shot, so it comes last.
+    const int rateColumn = need({"Shot Frame Rate", "FPS", "Frame Rate", "Camera FPS"});
+    list.dateColumn = find({"Date Recorded", "Shoot Date", "Date"});
+
+    while (records.next(fields, list.columns)) {
+        if (blank())
+            continue;
+        const int line = records.line();
+        fitRow(fields, list.columns.size(), line);
+        // Rows no take can match: a still or a timeline without timecode,
+        // and, in Resolve's export, a timeline or compound clip, which lives
+        // in the project, not in a folder of camera files.
+        if ((isBlank(fields[size_t(list.startColumn)]) && isBlank(fields[size_t(endOrDuration)])) ||
+            (list.directoryColumn >= 0 && isBlank(fields[size_t(list.directoryColumn)])))
+            continue;
+        Clip clip;
+        clip.line = line;
+        const std::string_view rateText = trimmed(fields[size_t(rateColumn)]);
+        const std::optional<FrameRate> rate = FrameRate::parse(rateText);
+        if (!rate)
+            throw ClipListError(Kind::UnknownRate, line, list.columns[size_t(rateColumn)],
+                                std::string(rateText));
+        clip.rate = *rate;
+        clip.fields = std::move(fields);
+        readTimes(list, durationColumn, clip);
+        list.clips.push_back(std::move(clip));
+    }
+    if (list.clips.empty())
+        throw ClipListError(Kind::Empty, 0, {}, {});
+    list.rate = list.clips.front().rate;
+    readDates(list);
+    return list;
+}
+
+ClipList ClipListReader::read(std::string_view bytes)
+{
+    std::string decoded;
+    const std::string_view text = asUtf8(bytes, decoded);
+    Lines lines(withoutBom(text));
+    std::string_view line;
+    while (lines.next(line) && isBlank(line)) {
+    }
+    return trimmed(line) == "Heading" ? readAle(text) : readCsv(text);
+}
+
+ClipList ClipListReader::readFile(const QString &path)
+{
+    const auto fail = [&path](const QString &reason) {
+        return ClipListError(Kind::Unreadable, 0, {},
+                             "\u201C" + path.toStdString() + "\u201D: " + reason.toStdString());
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw fail(QStringLiteral("no such file"));
+    if (info.isDir())
+        throw fail(QStringLiteral("it is a folder, not a file"));
+    // Opening a FIFO waits for its writer; readAll() then reads to its end.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fail(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fail(file.errorString());
+    return read(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 } // namespace moravel

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ public:
         BadQuoting,     // a CSV field whose quotes do not close or are followed by text
     };
 
-    ClipListError(Kind kind, int line, std::string column, std::string detail);
+    // `rate`: the rate a BadTimecode was read at, which its message names.
+    ClipListError(Kind kind, int line, std::string column, std::string detail,
+                  std::optional<FrameRate> rate = std::nullopt);
 
     Kind kind() const { return m_kind; }
     int line() const { return m_line; } // 1-based; 0 when the whole file is at fault
@@ -43,16 +46,21 @@ private:
     int m_line;
     std::string m_column;
     std::string m_detail;
+    std::optional<FrameRate> m_rate;
 };
 
 // Reads a clip list strictly: every clip is read or the whole list is
 // refused with a ClipListError.
 class ClipListReader {
 public:
+    // UTF-8 text, a byte-order mark allowed.
     static ClipList readAle(std::string_view text);
     static ClipList readCsv(std::string_view text);
-    // An ALE when the first line that is not blank is "Heading", otherwise a CSV.
+    // Any bytes: UTF-8, or UTF-16 with its byte-order mark (Resolve's media
+    // pool export); anything else is NotText. An ALE when the first line that
+    // is not blank is "Heading", otherwise a CSV.
     static ClipList read(std::string_view text);
+    // A pipe or FIFO is read to its end.
     static ClipList readFile(const QString &path);
 };
 

@@ -52,23 +52,26 @@ std::optional<FrameRate> FrameRate::parse(std::string_view text)
         if (endsWithNoCase(text, suffix))
             text = trimmed(text.substr(0, text.size() - suffix.size()));
     }
+    // Resolve writes its rates with three decimals ("25.000", "29.970").
+    if (text.find('.') != std::string_view::npos) {
+        while (text.back() == '0')
+            text.remove_suffix(1);
+        if (text.back() == '.')
+            text.remove_suffix(1);
+    }
     struct Known {
         std::string_view text;
         FrameRate rate;
     };
-    static constexpr std::array<Known, 13> kKnown{{{"23.976", {24, true}},
-                                                   {"23.98", {24, true}},
-                                                   {"24", {24, false}},
-                                                   {"24.0", {24, false}},
-                                                   {"25", {25, false}},
-                                                   {"25.0", {25, false}},
-                                                   {"29.97", {30, true}},
-                                                   {"30", {30, false}},
-                                                   {"30.0", {30, false}},
-                                                   {"50", {50, false}},
-                                                   {"59.94", {60, true}},
-                                                   {"60", {60, false}},
-                                                   {"60.0", {60, false}}}};
+    static constexpr std::array<Known, 9> kKnown{{{"23.976", {24, true}},
+                                                  {"23.98", {24, true}},
+                                                  {"24", {24, false}},
+                                                  {"25", {25, false}},
+                                                  {"29.97", {30, true}},
+                                                  {"30", {30, false}},
+                                                  {"50", {50, false}},
+                                                  {"59.94", {60, true}},
+                                                  {"60", {60, false}}}};
     for (const Known &known : kKnown) {
         if (text == known.text)
             return known.rate;

@@ -28,6 +28,11 @@ TEST(FrameRate, ReadsTheRatesCamerasWrite)
         {"50 fps", FrameRate{50, false}},
         {"59.94", k5994},
         {" 60 ", FrameRate{60, false}},
+        {"25.000", k25}, // as Resolve writes them
+        {"29.970", k2997},
+        {"23.976 fps", k23976},
+        {"24.0", FrameRate{24, false}},
+        {".000", std::nullopt},
         {"29", std::nullopt},
         {"", std::nullopt},
         {"25x", std::nullopt},

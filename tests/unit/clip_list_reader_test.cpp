@@ -1,0 +1,370 @@
+#include "clip_date_column.h"
+#include "clip_list_reader.h"
+
+#include "fifo_writer.h"
+#include "test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace moravel;
+using Kind = ClipListError::Kind;
+
+namespace {
+
+constexpr int64_t kSecond = 1'000'000;
+
+int64_t labelMicros(int hours, int minutes, int seconds, int frames, int timebase)
+{
+    return ((int64_t(hours) * 60 + minutes) * 60 + seconds) * kSecond +
+           (frames * kSecond + timebase / 2) / timebase;
+}
+
+ClipListError errorOf(std::string_view text)
+{
+    try {
+        ClipListReader::read(text);
+    } catch (const ClipListError &error) {
+        return error;
+    }
+    ADD_FAILURE() << "read without an error: " << text;
+    return ClipListError(Kind::Empty, -1, "(none)", {});
+}
+
+// An Avid ALE as a DIT cart writes it at 29.97 drop frame: CRLF lines, a
+// Duration instead of End, a blank line among the rows, a short last row.
+constexpr std::string_view kAle =
+    "Heading\r\n"
+    "FIELD_DELIM\tTABS\r\n"
+    "VIDEO_FORMAT\t1080\r\n"
+    "AUDIO_FORMAT\t48khz\r\n"
+    "FPS\t29.97\r\n"
+    "\r\n"
+    "Column\r\n"
+    "Name\tTracks\tStart\tDuration\tShoot Date\tComments\r\n"
+    "\r\n"
+    "Data\r\n"
+    "A001C003\tVA1A2\t10:00:59;28\t00:00:00;04\t2024-03-05\tdolly, then push\r\n"
+    "\r\n"
+    "A001C004\tVA1A2\t23:59:59;29\t00:00:00;02\t2024-03-05\t\r\n"
+    "A001C005\tV\t11:00:00;00\t00:01:00;02\r\n";
+
+TEST(ClipListReader, ReadsAnAleWithDropFrameAndDurations)
+{
+    const ClipList list = ClipListReader::read(kAle);
+    EXPECT_EQ(list.format, ClipListFormat::Ale);
+    const std::vector<std::pair<std::string, std::string>> heading{
+        {"FIELD_DELIM", "TABS"}, {"VIDEO_FORMAT", "1080"}, {"AUDIO_FORMAT", "48khz"}, {"FPS", "29.97"}};
+    EXPECT_EQ(list.heading, heading);
+    EXPECT_EQ(list.columns,
+              (std::vector<std::string>{"Name", "Tracks", "Start", "Duration", "Shoot Date", "Comments"}));
+    EXPECT_EQ(list.rate, (FrameRate{30, true}));
+    EXPECT_EQ(list.endColumn, -1);
+    EXPECT_EQ(list.dateColumn, 4);
+    ASSERT_EQ(list.clips.size(), 3u);
+
+    struct Expected {
+        std::string_view name;
+        int line;
+        int64_t start;
+        int64_t end;
+        std::optional<int64_t> date;
+    };
+    const Expected expected[] = {
+        // Four frames after ;28 cross a minute whose ;00 and ;01 drop frame skips.
+        {"A001C003", 11, labelMicros(10, 0, 59, 28, 30), labelMicros(10, 1, 0, 4, 30), 19787},
+        // Past midnight the end reads below the start.
+        {"A001C004", 13, labelMicros(23, 59, 59, 29, 30), labelMicros(0, 0, 0, 1, 30), 19787},
+        {"A001C005", 14, labelMicros(11, 0, 0, 0, 30), labelMicros(11, 1, 0, 2, 30), std::nullopt},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const Clip &clip = list.clips[i];
+        EXPECT_EQ(list.name(clip), expected[i].name);
+        EXPECT_EQ(clip.line, expected[i].line) << expected[i].name;
+        EXPECT_EQ(clip.startMicros, expected[i].start) << expected[i].name;
+        EXPECT_EQ(clip.endMicros, expected[i].end) << expected[i].name;
+        EXPECT_EQ(clip.date, expected[i].date) << expected[i].name;
+        EXPECT_TRUE(clip.dropFrame);
+        EXPECT_EQ(clip.rate, list.rate);
+        EXPECT_EQ(clip.fields.size(), list.columns.size()) << "a short row is padded";
+    }
+    EXPECT_EQ(list.clips[0].fields[5], "dolly, then push");
+}
+
+// A Resolve media pool export: a byte-order mark, headers in another case
+// and with spaces, commas, quotes and a line break inside quoted fields, a
+// still without timecode and a timeline (no folder on disk) among the clips.
+constexpr std::string_view kResolveCsv =
+    "\xEF\xBB\xBF"
+    "file name,Clip Directory, START TC ,End tc,Shot Frame Rate,Date Recorded,Keywords,Comments\r\n"
+    "A002C001_240305.mov,/Volumes/A002,14:02:10:12,14:03:00:00,25.000,\"Tue Mar  5 14:02:10 2024\","
+    "\"night, rain\",\"first line\r\nsecond \"\"line\"\"\"\r\n"
+    "still_0001.jpg,/Volumes/Stills,,,,,,\r\n"
+    "Timeline 1,,01:00:00:00,01:10:00:00,25.000,,,\r\n"
+    "B001C002_240305.mov,/Volumes/B001,14:05:00:00,14:06:00:00,23.976,,,\r\n";
+
+std::string utf16(std::string_view utf8, bool littleEndian)
+{
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        out += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return out;
+}
+
+TEST(ClipListReader, ReadsAResolveMediaPoolCsvInEveryEncodingResolveWrites)
+{
+    const std::string withoutBom(kResolveCsv.substr(3));
+    const std::pair<const char *, std::string> encodings[] = {
+        {"UTF-8", std::string(kResolveCsv)},
+        {"UTF-16LE", utf16(withoutBom, true)},
+        {"UTF-16BE", utf16(withoutBom, false)},
+    };
+    for (const auto &[encoding, bytes] : encodings) {
+        SCOPED_TRACE(encoding);
+        const ClipList list = ClipListReader::read(bytes);
+        EXPECT_EQ(list.format, ClipListFormat::Csv);
+        EXPECT_TRUE(list.heading.empty());
+        EXPECT_EQ(list.columns[0], "file name");
+        EXPECT_EQ(list.directoryColumn, 1);
+        EXPECT_EQ(list.startColumn, 2);
+        EXPECT_EQ(list.endColumn, 3);
+        ASSERT_EQ(list.clips.size(), 2u) << "the still and the timeline are skipped";
+        const Clip &a = list.clips[0];
+        EXPECT_EQ(list.name(a), "A002C001_240305.mov");
+        EXPECT_EQ(a.line, 2);
+        EXPECT_EQ(a.fields[6], "night, rain");
+        EXPECT_EQ(a.fields[7], "first line\r\nsecond \"line\"");
+        EXPECT_EQ(a.rate, (FrameRate{25, false}));
+        EXPECT_EQ(a.startMicros, labelMicros(14, 2, 10, 12, 25));
+        EXPECT_EQ(a.endMicros, labelMicros(14, 3, 0, 0, 25));
+        EXPECT_EQ(a.date, 19787);
+        const Clip &b = list.clips[1];
+        EXPECT_EQ(b.line, 6) << "the quoted line break counts";
+        EXPECT_EQ(b.rate, (FrameRate{24, true})) << "each row has its rate";
+        EXPECT_FALSE(b.dropFrame);
+        EXPECT_EQ(b.date, std::nullopt);
+        EXPECT_EQ(list.rate, a.rate) << "the list's rate is its first clip's";
+    }
+}
+
+TEST(ClipListReader, RefusesAMalformedListNamingItsLineAndColumn)
+{
+    const std::string ale = "Heading\nFIELD_DELIM\tTABS\nFPS\t25\n\nColumn\nName\tStart\tEnd\n\nData\n";
+    const std::string csv = "File Name,Start TC,End TC,FPS,Comments,Date\n";
+    struct Case {
+        const char *why;
+        std::string text;
+        Kind kind;
+        int line;
+        std::string column;
+    };
+    const Case cases[] = {
+        {"nothing", "", Kind::Empty, 0, ""},
+        {"blank lines", " \n\r\n\t\n", Kind::Empty, 0, ""},
+        {"ALE without rows", ale, Kind::Empty, 0, ""},
+        {"CSV header alone", csv, Kind::Empty, 0, ""},
+        {"commas in an ALE", "Heading\nFIELD_DELIM\tCOMMAS\nFPS\t25\n", Kind::BadHeading, 2, "FIELD_DELIM"},
+        {"heading line without a key", "Heading\n\tTABS\n", Kind::BadHeading, 2, ""},
+        {"stray line before Data", "Heading\nFPS\t25\n\nColumn\nName\tStart\tEnd\nnotes\nData\n",
+         Kind::BadHeading, 6, ""},
+        {"rate no camera has", "Heading\nFIELD_DELIM\tTABS\nFPS\t29\n", Kind::UnknownRate, 3, "FPS"},
+        {"no FPS",
+         "Heading\nFIELD_DELIM\tTABS\n\nColumn\nName\tStart\tEnd\n\nData\nA\t10:00:00:00\t10:00:01:00\n",
+         Kind::UnknownRate, 0, "FPS"},
+        {"no Data", "Heading\nFPS\t25\n\nColumn\nName\tStart\tEnd\n", Kind::MissingSection, 0, "Data"},
+        {"Data before Column", "Heading\nFPS\t25\n\nData\nA\t10:00:00:00\n", Kind::MissingSection, 0,
+         "Column"},
+        {"not starting with Heading", "FPS\t25\n", Kind::MissingColumn, 1, "File Name"},
+        {"blank line after Column", "Heading\nFPS\t25\n\nColumn\n\nName\tStart\tEnd\nData\n",
+         Kind::MissingColumn, 5, "Name"},
+        {"ALE names keep their case", "Heading\nFPS\t25\n\nColumn\nname\tStart\tEnd\n\nData\n",
+         Kind::MissingColumn, 5, "Name"},
+        {"neither End nor Duration", "Heading\nFPS\t25\n\nColumn\nName\tStart\n\nData\n", Kind::MissingColumn,
+         5, "End"},
+        {"CSV without a rate", "File Name,Start TC,End TC\n", Kind::MissingColumn, 1, "Shot Frame Rate"},
+        {"too many fields", ale + "A\t10:00:00:00\t10:00:01:00\n\nB\t10:00:00:00\t10:00:01:00\tx\n",
+         Kind::TooManyFields, 11, ""},
+        {"minute 61", ale + "A\t10:61:00:00\t10:00:01:00\n", Kind::BadTimecode, 9, "Start"},
+        {"drop frame at 25", ale + "A\t10:00:00;00\t10:00:01:00\n", Kind::BadTimecode, 9, "Start"},
+        {"empty End", ale + "A\t10:00:00:00\n", Kind::BadTimecode, 9, "End"},
+        {"CR line ends", "Heading\rFPS\t25\r\rColumn\rName\tStart\tEnd\r\rData\rA\t10:00:00:00\tlater\r",
+         Kind::BadTimecode, 8, "End"},
+        {"CSV start without end", csv + "A.mov,,10:00:01:00,25,,\n", Kind::BadTimecode, 2, "Start TC"},
+        {"CSV rate no camera has", csv + "A.mov,10:00:00:00,10:00:01:00,29,,\n", Kind::UnknownRate, 2, "FPS"},
+        {"CSV row after a quoted line break",
+         csv + "A.mov,10:00:00:00,10:00:01:00,25,\"two\nlines\",\nB.mov,10:00:00:00,10:00:01:99,25,,\n",
+         Kind::BadTimecode, 4, "End TC"},
+        {"quote never closed", csv + "A.mov,10:00:00:00,10:00:01:00,25,\"open\nstill open,\n",
+         Kind::BadQuoting, 2, "Comments"},
+        {"text after a closing quote", csv + "A.mov,10:00:00:00,10:00:01:00,25,\"said\" he,\n",
+         Kind::BadQuoting, 2, "Comments"},
+        {"no such day", csv + "A.mov,10:00:00:00,10:00:01:00,25,,31/02/2024\n", Kind::BadDate, 2, "Date"},
+        {"a date against its column's order",
+         csv + "A.mov,10:00:00:00,10:00:01:00,25,,13/01/2024\nB.mov,10:00:00:00,10:00:01:00,25,,01/13/2024\n",
+         Kind::BadDate, 3, "Date"},
+        {"Latin-1 on line 3", csv + "A.mov,10:00:00:00,10:00:01:00,25,\n\"caf\xE9\"", Kind::NotText, 3, ""},
+        {"UTF-16 without its mark", std::string("H\0e\0", 4), Kind::NotText, 1, ""},
+        {"UTF-16 with a lone surrogate",
+         std::string("\xFF\xFE"
+                     "A\0\x00\xD8"
+                     "B\0",
+                     8),
+         Kind::NotText, 0, ""},
+    };
+    for (const Case &c : cases) {
+        const ClipListError error = errorOf(c.text);
+        EXPECT_EQ(error.kind(), c.kind) << c.why << ": " << error.what();
+        EXPECT_EQ(error.line(), c.line) << c.why << ": " << error.what();
+        EXPECT_EQ(error.column(), c.column) << c.why << ": " << error.what();
+    }
+}
+
+TEST(ClipListError, SaysWhatIsWrongAndWhereInEitherLanguage)
+{
+    const ClipListError timecode(Kind::BadTimecode, 12, "Start TC", "10:61:00:00", FrameRate{25, false});
+    EXPECT_EQ(timecode.message(Language::English),
+              "Line 12, column \u201CStart TC\u201D: \u201C10:61:00:00\u201D is not a timecode at 25 fps.");
+    EXPECT_EQ(
+        timecode.message(Language::Italian),
+        "Riga 12, colonna \u201CStart TC\u201D: \u201C10:61:00:00\u201D non \u00E8 un timecode a 25 fps.");
+    EXPECT_STREQ(timecode.what(), timecode.message(Language::English).c_str());
+
+    const ClipListError column(Kind::MissingColumn, 1, "File Name", "Clip Name, Name");
+    EXPECT_EQ(column.message(Language::English), "Line 1: the list has no \u201CFile Name\u201D column, nor "
+                                                 "\u201CClip Name\u201D or \u201CName\u201D.");
+    EXPECT_EQ(column.message(Language::Italian),
+              "Riga 1: l'elenco non ha la colonna \u201CFile Name\u201D, n\u00E9 \u201CClip Name\u201D o "
+              "\u201CName\u201D.");
+
+    // Every kind: a whole sentence that names the line, and the column where it has one.
+    const ClipListError errors[] = {
+        {Kind::Unreadable, 0, {}, "\u201C/a/b.ale\u201D: no such file"},
+        {Kind::NotText, 7, {}, {}},
+        {Kind::Empty, 0, {}, {}},
+        {Kind::MissingSection, 0, "Data", {}},
+        {Kind::MissingColumn, 7, "Start", {}},
+        {Kind::BadHeading, 7, "FIELD_DELIM", "COMMAS"},
+        {Kind::BadHeading, 7, {}, "notes"},
+        {Kind::UnknownRate, 7, "FPS", "29"},
+        {Kind::UnknownRate, 7, "FPS", {}},
+        {Kind::UnknownRate, 0, "FPS", {}},
+        {Kind::BadTimecode, 7, "End", {}, FrameRate{30, true}},
+        {Kind::BadDate, 7, "Shoot Date", "31/02/2024"},
+        {Kind::TooManyFields, 7, {}, "12"},
+        {Kind::BadQuoting, 7, "Comments", {}},
+        {Kind::BadQuoting, 7, "Comments", "he"},
+    };
+    for (const ClipListError &error : errors) {
+        for (const auto &[language, lineWord] :
+             {std::pair{Language::English, "Line 7"}, {Language::Italian, "Riga 7"}}) {
+            const std::string text = error.message(language);
+            EXPECT_TRUE(text.ends_with('.')) << text;
+            EXPECT_TRUE(text[0] >= 'A' && text[0] <= 'Z') << text;
+            EXPECT_EQ(text.find("  "), std::string::npos) << text;
+            if (error.line() > 0) {
+                EXPECT_TRUE(text.starts_with(lineWord)) << text;
+            }
+            for (const std::string &part : {error.column(), error.detail()})
+                EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        }
+    }
+}
+
+TEST(ClipDateColumn, ReadsTheFormsClipListsWriteAndOrdersSlashDatesByTheirColumn)
+{
+    struct Case {
+        const char *why;
+        std::vector<std::string_view> column;
+        std::vector<std::optional<int64_t>> days;
+    };
+    const std::optional<int64_t> none;
+    const Case cases[] = {
+        {"ISO", {"2024-03-05"}, {19787}},
+        {"ISO with a time", {"2024-03-05T14:02:10Z", "2024-03-05 14:02"}, {19787, 19787}},
+        {"digits only", {"20240305"}, {19787}},
+        {"year first with slashes", {"2024/03/05"}, {19787}},
+        {"Resolve's form", {"Tue Mar  5 14:02:10 2024", "Sat May 28 18:07:12 2022"}, {19787, 19140}},
+        {"leap day", {"2024-02-29", "2023-02-29"}, {19782, none}},
+        {"no such month or day",
+         {"2024-13-01", "20240230", "2024-03-5", "Tue Foo  5 14:02:10 2024"},
+         {none, none, none, none}},
+        {"not a date", {"yesterday", "5 March", "1/2/345", "2024-03-05x"}, {none, none, none, none}},
+        {"nothing tells: day first", {"03/04/2024", "5/3/24"}, {19816, 19787}},
+        {"a first part over 12: day first", {"03/04/2024", "13/04/2024"}, {19816, 19826}},
+        {"a second part over 12: month first", {"03/04/2024", "04/13/2024"}, {19786, 19826}},
+        {"both: day first, and the other row is no date", {"13/01/2024", "01/13/2024"}, {19735, none}},
+    };
+    for (const Case &c : cases) {
+        const ClipDateColumn column(c.column);
+        for (size_t i = 0; i < c.column.size(); ++i)
+            EXPECT_EQ(column.days(c.column[i]), c.days[i]) << c.why << ": " << c.column[i];
+    }
+}
+
+class ClipListFiles : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    ClipListError errorOfFile(const QString &file)
+    {
+        try {
+            ClipListReader::readFile(file);
+        } catch (const ClipListError &error) {
+            return error;
+        }
+        ADD_FAILURE() << "read without an error";
+        return ClipListError(Kind::Empty, -1, {}, {});
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ClipListFiles, TellsWhyAFileCannotBeRead)
+{
+    ASSERT_TRUE(QDir(path({})).mkdir(QStringLiteral("day 1")));
+    const std::pair<QString, std::string> cases[] = {
+        {path(QStringLiteral("missing.ale")), "no such file"},
+        {path(QStringLiteral("day 1")), "it is a folder, not a file"},
+    };
+    for (const auto &[file, reason] : cases) {
+        const ClipListError error = errorOfFile(file);
+        EXPECT_EQ(error.kind(), Kind::Unreadable) << error.what();
+        EXPECT_NE(error.detail().find(file.toStdString()), std::string::npos) << error.what();
+        EXPECT_NE(error.detail().find(reason), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(ClipListFiles, RefusesAFileThatIsNotText)
+{
+    const QString file = path(QStringLiteral("clips.csv"));
+    moravel::testing::writeFile(file, "File Name,Start TC\n\"Fran\xE7ois.mov\"\n");
+    const ClipListError error = errorOfFile(file);
+    EXPECT_EQ(error.kind(), Kind::NotText);
+    EXPECT_EQ(error.line(), 2);
+}
+
+TEST_F(ClipListFiles, ReadsAFifoToItsEnd)
+{
+    // Enough rows for more than one read of the pipe.
+    QByteArray ale(kAle.data(), qsizetype(kAle.size()));
+    for (int i = 0; i < 5000; ++i)
+        ale += "C" + QByteArray::number(i) +
+               "\tV\t12:00:00;02\t00:00:10;00\t2024-03-05\tmore notes, and more\r\n";
+    const QString fifo = path(QStringLiteral("clips.ale"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    moravel::testing::FifoWriter writer(QFile::encodeName(fifo), ale);
+    const ClipList list = ClipListReader::readFile(fifo);
+    ASSERT_EQ(list.clips.size(), 5003u);
+    EXPECT_EQ(list.name(list.clips.back()), "C4999");
+}
+
+} // namespace
