@@ -72,10 +72,9 @@ MatchResult matchTakes(const TakeList &takes, const ClipList &clips, const Match
 // The clock offset within +-15 minutes, in whole seconds, whose matchTakes
 // has the most Matched takes; ties to the smallest absolute offset, then the
 // positive one; nothing when no offset matches any take. Reads every setting
-// but the offset. Exact whenever takes x 1801 stays under 10 million (about
-// 5,500 takes); past that it runs at least 4 full matches within that budget,
-// from the offsets whose cheap upper bound is highest, and is still exact
-// when the bounds rule out the rest within it.
+// but the offset. Exact, without a match per offset: one pass over each
+// take's clips within 15 minutes finds, for every offset at once, the takes
+// a single clip claims and the clips a single take claims.
 std::optional<int64_t> estimateClockOffset(const TakeList &takes, const ClipList &clips,
                                            const MatchSettings &settings);
 

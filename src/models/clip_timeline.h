@@ -42,11 +42,6 @@ public:
         m_daily.visit(from - day, to - day, day, visit);
     }
 
-    // The spans of the dated clips, sorted by start, and of the undated ones
-    // on their own day and the two beside it (between -1 and 2 days).
-    const std::vector<Span> &datedSpans() const { return m_dated.spans; }
-    const std::vector<Span> &dailySpans() const { return m_daily.spans; }
-
     static constexpr int64_t kDayMicros = 86'400'000'000;
     static constexpr int64_t floorDiv(int64_t a, int64_t b)
     {

@@ -2,6 +2,7 @@
 #include "tavero_export.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -58,15 +59,18 @@ class Takes {
 public:
     explicit Takes(const std::vector<TakeSpec> &specs)
     {
-        std::string json = R"({"takes": [)";
-        for (size_t i = 0; i < specs.size(); ++i) {
-            const TakeSpec &s = specs[i];
-            json += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(i + 1) + R"(, "title": ")" +
-                    s.title + R"(", "scene": )" + std::to_string(s.scene) + R"(, "take": )" +
-                    std::to_string(s.take) + R"(, "is_good": true, "notes": "", "created_at": ")" +
-                    s.createdAt + R"("})";
+        QStringList objects;
+        for (const TakeSpec &s : specs) {
+            objects << QStringLiteral(R"({"id": %1, "title": "%2", "scene": %3, "take": %4, "is_good": true,)"
+                                      R"( "notes": "", "created_at": "%5"})")
+                           .arg(objects.size() + 1)
+                           .arg(QString::fromStdString(s.title))
+                           .arg(s.scene)
+                           .arg(s.take)
+                           .arg(QString::fromStdString(s.createdAt));
         }
-        m_export = TaveroExport::fromJson(json + "]}");
+        m_export = TaveroExport::fromJson(
+            QStringLiteral(R"({"takes": [%1]})").arg(objects.join(QLatin1Char(','))).toStdString());
         for (const Take &take : m_export.takes())
             m_list.push_back(&take);
     }
@@ -143,6 +147,10 @@ TEST(MatchTakes, FindsTheClipOfOneTake)
          {{"23:59:40:00", "23:59:59:24"}, {"00:00:05:00", "00:01:00:00"}},
          settings(0, 4),
          {{"2024-03-14T23:59:50", M, 0}, {"2024-03-15T00:00:01", M, 0}, {"2024-03-15T00:00:10", M, 1}}},
+        {"undated clip running all day with its tolerances",
+         {{"10:00:00:00", "09:50:00:00"}},
+         settings(60, 700),
+         {{"2024-03-14T09:59:30", M, 0}}},
         {"dated night shoot, the date being the shoot day",
          {{"22:00:00:00", "22:03:00:00", d14},
           {"23:58:00:00", "00:01:00:00", d14},
@@ -344,6 +352,13 @@ TEST(EstimateClockOffset, FindsTheOffsetThatMatchesMost)
          {{"2024-03-14T10:02:00"}, {"2024-03-14T10:02:01"}},
          settings(),
          121},
+        // With its tolerances the clip runs longer than a day: 09:59:30 is
+        // both before its start and after its end of the day before.
+        {"one undated clip all day",
+         {{"10:00:00:00", "09:50:00:00"}},
+         {{"2024-03-14T09:59:30"}},
+         settings(60, 700),
+         0},
         {"no takes", {{"10:00:00:00", "10:00:20:00"}}, {}, settings(), std::nullopt},
     };
     for (const OffsetCase &c : cases) {
