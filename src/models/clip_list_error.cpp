@@ -86,7 +86,7 @@ std::string english(const Parts &e)
     const std::string &d = e.detail();
     switch (e.kind()) {
     case Kind::Unreadable:
-        return "The clip list cannot be read: " + d + ".";
+        return d + "."; // what the user asked for already says the clip list could not be read
     case Kind::NotText:
         return sentence(line, "The file is not UTF-8 or UTF-16 text, so it is no clip list.");
     case Kind::Empty:
@@ -128,7 +128,7 @@ std::string italian(const Parts &e)
     const std::string &d = e.detail();
     switch (e.kind()) {
     case Kind::Unreadable:
-        return "Impossibile leggere l'elenco delle clip: " + d + ".";
+        return d + ".";
     case Kind::NotText:
         return sentence(line, "Il file non è testo UTF-8 o UTF-16, quindi non è un elenco di clip.");
     case Kind::Empty:

@@ -267,7 +267,7 @@ TEST(ClipListError, SaysWhatIsWrongAndWhereInEitherLanguage)
              {std::pair{Language::English, "Line 7"}, {Language::Italian, "Riga 7"}}) {
             const std::string text = error.message(language);
             EXPECT_TRUE(text.ends_with('.')) << text;
-            EXPECT_TRUE(text[0] >= 'A' && text[0] <= 'Z') << text;
+            EXPECT_TRUE((text[0] >= 'A' && text[0] <= 'Z') || text.starts_with("\u201C")) << text;
             EXPECT_EQ(text.find("  "), std::string::npos) << text;
             if (error.line() > 0) {
                 EXPECT_TRUE(text.starts_with(lineWord)) << text;
