@@ -15,7 +15,9 @@ bool CsvRecordReader::next(std::vector<std::string> &fields, std::span<const std
     m_recordLine = m_line;
     for (;;) {
         if (m_pos < m_text.size() && m_text[m_pos] == '"') {
-            const std::string_view column = fields.size() < names.size() ? names[fields.size()] : "";
+            // Both arms views: a std::string arm would make the view dangle on a temporary copy.
+            const std::string_view column =
+                fields.size() < names.size() ? std::string_view(names[fields.size()]) : std::string_view();
             readQuoted(fields.emplace_back(), column);
         } else {
             const size_t end = std::min(m_text.find_first_of(",\r\n", m_pos), m_text.size());
