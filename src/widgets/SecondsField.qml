@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// A number of whole seconds, typed or stepped with the arrows (the keys
+// too); `edited` reports a value the user set, once it is committed.
+SpinBox {
+    id: root
+
+    property string label
+    signal edited(int seconds)
+
+    editable: true
+    implicitWidth: 116
+    implicitHeight: 34
+    leftPadding: 10
+    rightPadding: 30
+    Accessible.name: root.label
+    onValueModified: root.edited(root.value)
+
+    contentItem: TextInput {
+        text: root.displayText
+        font.pixelSize: 13
+        color: LiquidGlass.textPrimary
+        selectionColor: LiquidGlass.accent
+        selectedTextColor: LiquidGlass.onAccent
+        horizontalAlignment: Qt.AlignRight
+        verticalAlignment: Qt.AlignVCenter
+        readOnly: !root.editable
+        validator: root.validator
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        selectByMouse: true
+    }
+
+    up.indicator: Item {
+        x: root.width - width - 4
+        y: 3
+        width: 22
+        height: root.height / 2 - 3
+        Icon {
+            anchors.centerIn: parent
+            name: "expand_less"
+            size: 16
+            color: root.up.pressed ? LiquidGlass.accent : LiquidGlass.textTertiary
+        }
+    }
+    down.indicator: Item {
+        x: root.width - width - 4
+        y: root.height / 2
+        width: 22
+        height: root.height / 2 - 3
+        Icon {
+            anchors.centerIn: parent
+            name: "expand_more"
+            size: 16
+            color: root.down.pressed ? LiquidGlass.accent : LiquidGlass.textTertiary
+        }
+    }
+    background: Rectangle {
+        radius: 8
+        color: LiquidGlass.surface
+        border.width: 1
+        border.color: root.activeFocus ? LiquidGlass.accent : LiquidGlass.border
+    }
+}
