@@ -47,14 +47,6 @@
         <translation>Stima</translation>
     </message>
     <message>
-        <source>Before start (s)</source>
-        <translation>Prima dell&apos;inizio (s)</translation>
-    </message>
-    <message>
-        <source>After end (s)</source>
-        <translation>Dopo la fine (s)</translation>
-    </message>
-    <message>
         <source>No clock offset within 15 minutes matches a take to a clip.</source>
         <translation>Nessuno scarto entro 15 minuti abbina una take a una clip.</translation>
     </message>
@@ -89,6 +81,26 @@
     <message>
         <source>Export</source>
         <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Tolerance (s)</source>
+        <translation>Tolleranza (s)</translation>
+    </message>
+    <message>
+        <source>Tolerance before the clip&apos;s start (s)</source>
+        <translation>Tolleranza prima dell&apos;inizio della clip (s)</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <translation>prima</translation>
+    </message>
+    <message>
+        <source>Tolerance after the clip&apos;s end (s)</source>
+        <translation>Tolleranza dopo la fine della clip (s)</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>dopo</translation>
     </message>
 </context>
 <context>

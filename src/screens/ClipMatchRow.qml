@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         visible: !root.heading
         radius: 6
-        color: LiquidGlass.alpha(LiquidGlass.surface, 0.5)
+        color: LiquidGlass.surface
     }
 
     Row {
@@ -59,7 +59,7 @@ Item {
         Cell {
             width: root.widths[3]
             text: root.time
-            font.family: "monospace"
+            font.family: root.heading ? undefined : "monospace"
         }
         Cell {
             width: root.widths[4]
@@ -73,7 +73,7 @@ Item {
         Cell {
             width: root.widths[6]
             text: root.clipStart
-            font.family: "monospace"
+            font.family: root.heading ? undefined : "monospace"
         }
     }
 }

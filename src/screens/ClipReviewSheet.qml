@@ -52,6 +52,7 @@ ModalLayer {
             anchors.fill: parent
             spacing: 10
 
+            // The title, and the clip list with the way to another one.
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 10
@@ -61,18 +62,15 @@ ModalLayer {
                     color: LiquidGlass.accent
                 }
                 Text {
-                    Layout.fillWidth: true
                     text: qsTr("Match takes to clips")
                     color: LiquidGlass.textPrimary
                     font.pixelSize: 18
                     font.weight: Font.DemiBold
-                    elide: Text.ElideRight
                 }
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 8
+                }
                 Icon {
                     name: "description"
                     iconStyle: "outlined"
@@ -81,6 +79,7 @@ ModalLayer {
                 }
                 Text {
                     objectName: "clipListName"
+                    Layout.maximumWidth: implicitWidth
                     Layout.fillWidth: true
                     text: root.match.clipListName
                     color: LiquidGlass.textPrimary
@@ -90,8 +89,8 @@ ModalLayer {
                 GlassButton {
                     objectName: "changeClipList"
                     text: qsTr("Change…")
-                    topPadding: 7
-                    bottomPadding: 7
+                    topPadding: 8
+                    bottomPadding: 8
                     onClicked: root.match.changeClipList()
                 }
             }
@@ -141,51 +140,61 @@ ModalLayer {
                     font.pixelSize: 13
                 }
 
-                Caption {
-                    text: qsTr("Clock offset (s)")
-                }
-                SecondsField {
-                    objectName: "clockOffsetField"
-                    label: qsTr("Clock offset (s)")
-                    from: -43200
-                    to: 43200
-                    value: root.match.clockOffset
-                    onEdited: seconds => root.match.clockOffset = seconds
-                }
-                GlassButton {
-                    objectName: "estimateOffset"
-                    text: qsTr("Estimate")
-                    topPadding: 7
-                    bottomPadding: 7
-                    onClicked: root.match.estimateOffset()
+                // Each group stays on one line; the two wrap apart in a narrow sheet.
+                Row {
+                    spacing: 8
+                    Caption {
+                        text: qsTr("Clock offset (s)")
+                    }
+                    SecondsField {
+                        objectName: "clockOffsetField"
+                        label: qsTr("Clock offset (s)")
+                        implicitWidth: 100
+                        from: -root.match.maxClockOffset
+                        to: root.match.maxClockOffset
+                        value: root.match.clockOffset
+                        onEdited: seconds => root.match.clockOffset = seconds
+                    }
+                    GlassButton {
+                        objectName: "estimateOffset"
+                        text: qsTr("Estimate")
+                        implicitHeight: 34
+                        onClicked: root.match.estimateOffset()
+                    }
                 }
                 Item {
                     width: 8
                     height: 34
                 }
-                Caption {
-                    text: qsTr("Before start (s)")
-                }
-                SecondsField {
-                    objectName: "toleranceBeforeField"
-                    label: qsTr("Before start (s)")
-                    implicitWidth: 84
-                    from: 0
-                    to: 3600
-                    value: root.match.toleranceBefore
-                    onEdited: seconds => root.match.toleranceBefore = seconds
-                }
-                Caption {
-                    text: qsTr("After end (s)")
-                }
-                SecondsField {
-                    objectName: "toleranceAfterField"
-                    label: qsTr("After end (s)")
-                    implicitWidth: 84
-                    from: 0
-                    to: 3600
-                    value: root.match.toleranceAfter
-                    onEdited: seconds => root.match.toleranceAfter = seconds
+                Row {
+                    spacing: 8
+                    Caption {
+                        text: qsTr("Tolerance (s)")
+                    }
+                    SecondsField {
+                        objectName: "toleranceBeforeField"
+                        label: qsTr("Tolerance before the clip's start (s)")
+                        implicitWidth: 76
+                        from: 0
+                        to: 3600
+                        value: root.match.toleranceBefore
+                        onEdited: seconds => root.match.toleranceBefore = seconds
+                    }
+                    Caption {
+                        text: qsTr("before")
+                    }
+                    SecondsField {
+                        objectName: "toleranceAfterField"
+                        label: qsTr("Tolerance after the clip's end (s)")
+                        implicitWidth: 76
+                        from: 0
+                        to: 3600
+                        value: root.match.toleranceAfter
+                        onEdited: seconds => root.match.toleranceAfter = seconds
+                    }
+                    Caption {
+                        text: qsTr("after")
+                    }
                 }
             }
 
@@ -201,6 +210,7 @@ ModalLayer {
 
             ClipMatchRow {
                 Layout.fillWidth: true
+                Layout.rightMargin: 12 // the rows leave room for the scroll bar
                 heading: true
                 scene: qsTr("Scene")
                 take: qsTr("Take")

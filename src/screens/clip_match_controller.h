@@ -41,6 +41,7 @@ class ClipMatchController : public QObject {
     // the settings clears it.
     Q_PROPERTY(bool estimateFailed READ estimateFailed NOTIFY matchChanged)
     Q_PROPERTY(moravel::ClipMatchModel *takes READ takes CONSTANT)
+    Q_PROPERTY(int maxClockOffset READ maxClockOffset CONSTANT)
 
 public:
     // The offset the sheet lets the user type, either way: a phone left on
@@ -55,6 +56,7 @@ public:
     // Tests hand in their own dialog.
     void setOpenDialog(OpenDialog *dialog);
 
+    int maxClockOffset() const { return kMaxOffsetSeconds; }
     QString clipListName() const;
     int matched() const;
     int ambiguous() const;

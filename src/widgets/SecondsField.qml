@@ -4,7 +4,9 @@ import QtQuick.Controls.Basic
 import Moravel
 
 // A number of whole seconds, typed or stepped with the arrows (the keys
-// too); `edited` reports a value the user set, once it is committed.
+// too); `edited` reports a value the user set, once it is committed (Return,
+// or the focus moving on). The ring shows whenever it takes keys, as a
+// text field's caret does.
 SpinBox {
     id: root
 
@@ -61,6 +63,11 @@ SpinBox {
         radius: 8
         color: LiquidGlass.surface
         border.width: 1
-        border.color: root.activeFocus ? LiquidGlass.accent : LiquidGlass.border
+        border.color: LiquidGlass.border
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        parentRadius: 8
     }
 }
