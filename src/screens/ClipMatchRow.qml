@@ -15,6 +15,7 @@ Item {
     property color statusColor: LiquidGlass.textPrimary
     property string clipName
     property string clipStart
+    readonly property string headingFamily: Qt.application.font.family
     readonly property var widths: [54, 48, 40, 72, 104, 0, 104] // 0: the rest
     readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 104 - 104 - 6 * 8 - 16
 
@@ -59,7 +60,7 @@ Item {
         Cell {
             width: root.widths[3]
             text: root.time
-            font.family: root.heading ? undefined : "monospace"
+            font.family: root.heading ? root.headingFamily : "monospace"
         }
         Cell {
             width: root.widths[4]
@@ -73,7 +74,7 @@ Item {
         Cell {
             width: root.widths[6]
             text: root.clipStart
-            font.family: root.heading ? undefined : "monospace"
+            font.family: root.heading ? root.headingFamily : "monospace"
         }
     }
 }

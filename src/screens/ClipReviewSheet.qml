@@ -40,6 +40,7 @@ ModalLayer {
 
     GlassContainer {
         id: panel
+        objectName: "clipReviewPanel"
         anchors.centerIn: parent
         width: Math.min(780, root.width - 32)
         height: Math.min(620, root.height - 32)

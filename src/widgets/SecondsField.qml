@@ -35,29 +35,24 @@ SpinBox {
         selectByMouse: true
     }
 
+    // One glyph for both arrows; each half of it presses its own.
     up.indicator: Item {
         x: root.width - width - 4
-        y: 3
         width: 22
-        height: root.height / 2 - 3
-        Icon {
-            anchors.centerIn: parent
-            name: "expand_less"
-            size: 16
-            color: root.up.pressed ? LiquidGlass.accent : LiquidGlass.textTertiary
-        }
+        height: root.height / 2
     }
     down.indicator: Item {
         x: root.width - width - 4
         y: root.height / 2
         width: 22
-        height: root.height / 2 - 3
-        Icon {
-            anchors.centerIn: parent
-            name: "expand_more"
-            size: 16
-            color: root.down.pressed ? LiquidGlass.accent : LiquidGlass.textTertiary
-        }
+        height: root.height / 2
+    }
+    Icon {
+        x: root.width - 26 + (22 - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        name: "unfold_more"
+        size: 18
+        color: root.up.pressed || root.down.pressed ? LiquidGlass.accent : LiquidGlass.textTertiary
     }
     background: Rectangle {
         radius: 8

@@ -233,6 +233,7 @@ void openClipReview(AppSession &app, const std::function<void()> &chooseForm)
 {
     app.dropFiles({QStringLiteral(MORAVEL_CLIPS_DIR "/day1_takes.json")});
     QTRY_VERIFY(app.browse().hasExport());
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
     QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(QStringLiteral(MORAVEL_CLIPS_DIR)));
     chooseForm();
