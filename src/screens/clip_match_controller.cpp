@@ -116,9 +116,9 @@ void ClipMatchController::begin(ExportFormat format)
     m_model.reset(nullptr, nullptr);
     m_join.reset();
     const QString remembered = m_preferences.clipListFor(m_document.path());
-    if (!remembered.isEmpty() && QFileInfo::exists(remembered)) {
-        if (read(remembered))
-            emit reviewRequested();
+    // A remembered list that no longer reads is told, and another asked for.
+    if (!remembered.isEmpty() && QFileInfo::exists(remembered) && read(remembered)) {
+        emit reviewRequested();
         return;
     }
     askForClipList(true);

@@ -99,11 +99,41 @@ TEST_F(ClipMatch, TheClipListIsAskedForOnceAndRememberedForItsTakeExport)
     EXPECT_FALSE(chooseFromTheMenu());
     EXPECT_EQ(openDialog.asked, 2);
 
-    // A remembered list that is gone is asked for again.
+    // A remembered list that no longer reads is told and asked for again;
+    // one that is gone is just asked for again.
     ASSERT_TRUE(load(takesPath));
-    ASSERT_TRUE(QFile::remove(clipsPath));
-    EXPECT_FALSE(chooseFromTheMenu());
+    QFile list(clipsPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.close();
+    EXPECT_EQ(messagesDuring([&] { EXPECT_FALSE(chooseFromTheMenu()); }).size(), 1);
     EXPECT_EQ(openDialog.asked, 3);
+    ASSERT_TRUE(QFile::remove(clipsPath));
+    EXPECT_TRUE(messagesDuring([&] { EXPECT_FALSE(chooseFromTheMenu()); }).isEmpty());
+    EXPECT_EQ(openDialog.asked, 4);
+}
+
+TEST_F(ClipMatch, ChangeReadsAnotherListAndKeepsTheFirstWhenItCannot)
+{
+    ASSERT_TRUE(chooseFromTheMenu());
+    // The same clips an hour later: no take is near any of them.
+    QByteArray later = readAll(clipsPath);
+    later.replace("\t10:", "\t11:");
+    openDialog.answer = write(QStringLiteral("day1_later.ale"), later);
+    match->changeClipList();
+    QTRY_COMPARE(match->clipListName(), QStringLiteral("day1_later.ale"));
+    EXPECT_EQ(match->matched(), 0);
+
+    openDialog.answer = write(QStringLiteral("empty.ale"), "");
+    EXPECT_EQ(messagesDuring([&] { match->changeClipList(); }).size(), 1);
+    EXPECT_EQ(match->clipListName(), QStringLiteral("day1_later.ale"));
+    EXPECT_EQ(match->takes()->rowCount(), 4);
+
+    // The list changed to is the one remembered.
+    match->cancel();
+    const int asked = openDialog.asked;
+    EXPECT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(openDialog.asked, asked);
+    EXPECT_EQ(match->clipListName(), QStringLiteral("day1_later.ale"));
 }
 
 TEST_F(ClipMatch, AListThatCannotBeReadIsToldInTheUsersLanguage)
