@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Moravel
 
@@ -15,11 +16,14 @@ Item {
     property color statusColor: LiquidGlass.textPrimary
     property string clipName
     property string clipStart
-    readonly property string headingFamily: Qt.application.font.family
     readonly property var widths: [54, 48, 40, 72, 104, 0, 104] // 0: the rest
     readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 104 - 104 - 6 * 8 - 16
 
     implicitHeight: 30
+
+    FontMetrics {
+        id: plainFont
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -60,7 +64,7 @@ Item {
         Cell {
             width: root.widths[3]
             text: root.time
-            font.family: root.heading ? root.headingFamily : "monospace"
+            font.family: root.heading ? plainFont.font.family : "monospace"
         }
         Cell {
             width: root.widths[4]
@@ -74,7 +78,7 @@ Item {
         Cell {
             width: root.widths[6]
             text: root.clipStart
-            font.family: root.heading ? root.headingFamily : "monospace"
+            font.family: root.heading ? plainFont.font.family : "monospace"
         }
     }
 }

@@ -20,8 +20,9 @@ class SettingsController;
 // The editorial export: the clip list the takes are written onto, their
 // match to its clips under the settings the user reviews, and the export of
 // the result. The list is asked for once per take export and remembered.
-// A match takes a few milliseconds for a day's takes, so every change of the
-// settings matches again at once, on this thread.
+// The takes that pass the filters are a day's or a few days', a few hundred
+// at most, so every change of the settings matches again at once, on this
+// thread, and the sheet's counts never lag behind the field being typed in.
 class ClipMatchController : public QObject {
     Q_OBJECT
     QML_ELEMENT
