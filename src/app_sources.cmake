@@ -2,6 +2,9 @@
 set(MORAVEL_APP_SOURCES
     main/app_root.cpp
     main/app_root.h
+    main/open_dialog.h
+    main/open_dialog_bridge.cpp
+    main/open_dialog_bridge.h
     main/preferences.cpp
     main/preferences.h
     main/save_dialog_bridge.cpp
@@ -12,6 +15,10 @@ set(MORAVEL_APP_SOURCES
     main/window_placement.h
     screens/browse_controller.cpp
     screens/browse_controller.h
+    screens/clip_match_controller.cpp
+    screens/clip_match_controller.h
+    screens/clip_match_model.cpp
+    screens/clip_match_model.h
     screens/document_controller.cpp
     screens/document_controller.h
     screens/export_controller.cpp

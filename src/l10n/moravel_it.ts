@@ -2,6 +2,108 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ClipMatchRow</name>
+    <message>
+        <source>Good</source>
+        <translation>Buona</translation>
+    </message>
+</context>
+<context>
+    <name>ClipReviewSheet</name>
+    <message>
+        <source>Match takes to clips</source>
+        <translation>Abbina le take alle clip</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambia…</translation>
+    </message>
+    <message>
+        <source>takes matched</source>
+        <translation>take abbinate</translation>
+    </message>
+    <message>
+        <source>ambiguous</source>
+        <translation>ambigue</translation>
+    </message>
+    <message>
+        <source>without a clip</source>
+        <translation>senza clip</translation>
+    </message>
+    <message>
+        <source>clips without a take</source>
+        <translation>clip senza take</translation>
+    </message>
+    <message>
+        <source>out of order</source>
+        <translation>fuori ordine</translation>
+    </message>
+    <message>
+        <source>Clock offset (s)</source>
+        <translation>Scarto orologio (s)</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Stima</translation>
+    </message>
+    <message>
+        <source>No clock offset within 15 minutes matches a take to a clip.</source>
+        <translation>Nessuno scarto entro 15 minuti abbina una take a una clip.</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scena</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Clip</translation>
+    </message>
+    <message>
+        <source>Clip start</source>
+        <translation>Inizio clip</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Tolerance (s)</source>
+        <translation>Tolleranza (s)</translation>
+    </message>
+    <message>
+        <source>Tolerance before the clip&apos;s start (s)</source>
+        <translation>Tolleranza prima dell&apos;inizio della clip (s)</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <translation>prima</translation>
+    </message>
+    <message>
+        <source>Tolerance after the clip&apos;s end (s)</source>
+        <translation>Tolleranza dopo la fine della clip (s)</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>dopo</translation>
+    </message>
+</context>
+<context>
     <name>DetailPanel</name>
     <message>
         <source>Take details</source>
@@ -443,6 +545,40 @@
     <message>
         <source>%1/%2 good  |  %3 shown</source>
         <translation>%1/%2 buone  |  %3 visualizzate</translation>
+    </message>
+</context>
+<context>
+    <name>moravel::ClipMatchController</name>
+    <message>
+        <source>Choose the clip list</source>
+        <translation>Scegli l&apos;elenco delle clip</translation>
+    </message>
+    <message>
+        <source>Clip lists (*.ale *.csv)</source>
+        <translation>Elenchi di clip (*.ale *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read the clip list: </source>
+        <translation>Impossibile leggere l&apos;elenco delle clip: </translation>
+    </message>
+</context>
+<context>
+    <name>moravel::ClipMatchModel</name>
+    <message>
+        <source>Matched</source>
+        <translation>Abbinata</translation>
+    </message>
+    <message>
+        <source>Ambiguous</source>
+        <translation>Ambigua</translation>
+    </message>
+    <message>
+        <source>No clip</source>
+        <translation>Nessuna clip</translation>
     </message>
 </context>
 <context>

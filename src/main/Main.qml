@@ -72,6 +72,13 @@ ApplicationWindow {
         z: 1 // above everything else in the window, the message bar too
     }
 
+    // Beneath the message bar: a clip list that cannot be read is told over it.
+    ClipReviewSheet {
+        id: clipReviewSheet
+        anchors.fill: parent
+        backdrop: page
+    }
+
     MessageBar {
         id: messageBar
         objectName: "messageBar"
@@ -96,6 +103,14 @@ ApplicationWindow {
         fileMode: FileDialog.OpenFile
         nameFilters: ["JSON (*.json)"]
         onAccepted: App.document.loadFile(UiOptions.localPath(openDialog.selectedFile))
+    }
+
+    FileDialog {
+        id: clipListDialog
+        objectName: "clipListDialog"
+        fileMode: FileDialog.OpenFile
+        onAccepted: App.openDialog.accept(clipListDialog.selectedFile)
+        onRejected: App.openDialog.cancel()
     }
 
     FileDialog {
@@ -127,6 +142,21 @@ ApplicationWindow {
         }
         function onReplaceRequested(fileName: string, folderName: string) {
             replaceDialog.ask(fileName, folderName);
+        }
+    }
+
+    Connections {
+        target: App.openDialog
+        function onRequested(title: string, nameFilters: list<string>) {
+            clipListDialog.title = title;
+            clipListDialog.nameFilters = nameFilters;
+            clipListDialog.open();
+        }
+    }
+    Connections {
+        target: App.clipMatch
+        function onReviewRequested() {
+            clipReviewSheet.open();
         }
     }
 

@@ -1,10 +1,12 @@
 #include "app_root.h"
 
 #include "browse_controller.h"
+#include "clip_match_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
 #include "export_menu_model.h"
 #include "export_service.h"
+#include "open_dialog_bridge.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "system_launcher.h"
@@ -23,7 +25,8 @@ AppRoot *g_instance = nullptr;
 struct AppRoot::Private {
     Private(Preferences &preferences, QStringList systemLocales, AppRoot *root)
         : settings(preferences, std::move(systemLocales), root), document(preferences, root), browse(root),
-          exporter(browse, settings, &exportPlatform, root)
+          exporter(browse, settings, &exportPlatform, root),
+          clipMatch(exporter, settings, document, preferences, &openDialog, root)
     {
     }
 
@@ -37,6 +40,8 @@ struct AppRoot::Private {
     DocumentController document;
     BrowseController browse;
     ExportController exporter;
+    OpenDialogBridge openDialog;
+    ClipMatchController clipMatch;
 };
 
 AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *parent)
@@ -48,6 +53,10 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     connect(&d->settings, &SettingsController::languageChanged, &d->browse, &BrowseController::retranslate);
     connect(&d->document, &DocumentController::message, this, &AppRoot::message);
     connect(&d->exporter, &ExportController::message, this, &AppRoot::message);
+    connect(&d->exporter, &ExportController::clipsNeeded, &d->clipMatch, &ClipMatchController::begin);
+    connect(&d->clipMatch, &ClipMatchController::message, this, &AppRoot::message);
+    connect(&d->settings, &SettingsController::languageChanged, d->clipMatch.takes(),
+            &ClipMatchModel::retranslate);
 }
 
 AppRoot::~AppRoot()
@@ -97,6 +106,16 @@ ExportMenuModel *AppRoot::exportMenu() const
 SaveDialogBridge *AppRoot::saveDialog() const
 {
     return &d->saveDialog;
+}
+
+ClipMatchController *AppRoot::clipMatch() const
+{
+    return &d->clipMatch;
+}
+
+OpenDialogBridge *AppRoot::openDialog() const
+{
+    return &d->openDialog;
 }
 
 QString AppRoot::version()

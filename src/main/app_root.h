@@ -7,9 +7,11 @@
 #include <memory>
 
 Q_MOC_INCLUDE("browse_controller.h")
+Q_MOC_INCLUDE("clip_match_controller.h")
 Q_MOC_INCLUDE("document_controller.h")
 Q_MOC_INCLUDE("export_controller.h")
 Q_MOC_INCLUDE("export_menu_model.h")
+Q_MOC_INCLUDE("open_dialog_bridge.h")
 Q_MOC_INCLUDE("save_dialog_bridge.h")
 Q_MOC_INCLUDE("settings_controller.h")
 
@@ -19,9 +21,11 @@ class QJSEngine;
 namespace moravel {
 
 class BrowseController;
+class ClipMatchController;
 class DocumentController;
 class ExportController;
 class ExportMenuModel;
+class OpenDialogBridge;
 class Preferences;
 class SaveDialogBridge;
 class SettingsController;
@@ -39,6 +43,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(moravel::ExportController *exporter READ exporter CONSTANT)
     Q_PROPERTY(moravel::ExportMenuModel *exportMenu READ exportMenu CONSTANT)
     Q_PROPERTY(moravel::SaveDialogBridge *saveDialog READ saveDialog CONSTANT)
+    Q_PROPERTY(moravel::ClipMatchController *clipMatch READ clipMatch CONSTANT)
+    Q_PROPERTY(moravel::OpenDialogBridge *openDialog READ openDialog CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
@@ -55,6 +61,9 @@ public:
     ExportMenuModel *exportMenu() const;
     // Where exports ask for their file; the window shows the dialog.
     SaveDialogBridge *saveDialog() const;
+    ClipMatchController *clipMatch() const;
+    // Where the clip list is asked for; the window shows the dialog.
+    OpenDialogBridge *openDialog() const;
     static QString version();
 
 signals:

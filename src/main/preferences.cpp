@@ -1,5 +1,7 @@
 #include "preferences.h"
 
+#include <QFileInfo>
+
 namespace moravel {
 namespace {
 
@@ -18,6 +20,10 @@ QString recentFilesKey()
 QString onboardingShownKey()
 {
     return QStringLiteral("onboarding_shown");
+}
+QString clipListsKey()
+{
+    return QStringLiteral("clip_lists");
 }
 
 } // namespace
@@ -73,6 +79,19 @@ bool Preferences::onboardingShown() const
 void Preferences::setOnboardingShown(bool shown)
 {
     write(onboardingShownKey(), shown);
+}
+
+QString Preferences::clipListFor(const QString &takeExportPath) const
+{
+    return m_settings.value(clipListsKey()).toMap().value(takeExportPath).toString();
+}
+
+void Preferences::setClipListFor(const QString &takeExportPath, const QString &clipListPath)
+{
+    QVariantMap lists = m_settings.value(clipListsKey()).toMap();
+    lists.removeIf([](const auto &entry) { return !QFileInfo::exists(entry.value().toString()); });
+    lists.insert(takeExportPath, clipListPath);
+    write(clipListsKey(), lists);
 }
 
 // Written through at once: a crash right after a load or a theme switch

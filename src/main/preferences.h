@@ -7,7 +7,7 @@
 
 namespace moravel {
 
-// The four preference keys, in the platform's per-user store. Nothing else
+// The five preference keys, in the platform's per-user store. Nothing else
 // is ever read or written. Tests point QSettings at a scratch folder.
 class Preferences {
 public:
@@ -22,6 +22,11 @@ public:
     void clearRecentFiles();      // removes the key
     bool onboardingShown() const; // "onboarding_shown", false when absent
     void setOnboardingShown(bool shown);
+    // "clip_lists": the clip list last read for a take export, by the
+    // export's path; empty when none was.
+    QString clipListFor(const QString &takeExportPath) const;
+    // Entries whose clip list is gone are dropped on the way.
+    void setClipListFor(const QString &takeExportPath, const QString &clipListPath);
 
 private:
     void write(const QString &key, const QVariant &value);

@@ -75,6 +75,11 @@ QStringList DocumentController::recentFiles() const
     return m_recentFiles;
 }
 
+QString DocumentController::path() const
+{
+    return m_path;
+}
+
 void DocumentController::loadFile(const QString &path)
 {
     // Overlapping loads are not serialised: each one that succeeds replaces
@@ -106,6 +111,7 @@ void DocumentController::loadFile(const QString &path)
             emit message(SharedMessages::loadFailed() + outcome.error, true);
             return;
         }
+        m_path = path;
         emit loaded(outcome.takeExport);
         addRecentFile(path);
         m_windowTitle = QStringLiteral("Moravel — ") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);

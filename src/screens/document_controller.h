@@ -33,6 +33,8 @@ public:
     qreal loadProgress() const;
     QString windowTitle() const;
     QStringList recentFiles() const;
+    // The file the export on screen was read from; empty before the first load.
+    QString path() const;
 
     // Reads and parses off the UI thread; the state changes on the UI thread
     // when it is done. Errors are reported through message().
@@ -61,6 +63,7 @@ private:
     const QObject *m_latestLoad = nullptr; // the watcher of the load whose progress shows
     qreal m_loadProgress = -1;
     QString m_windowTitle;
+    QString m_path;
     QStringList m_recentFiles;
 };
 

@@ -1,7 +1,7 @@
 #include "export_controller.h"
 
 #include "browse_controller.h"
-#include "export_service.h"
+#include "export_formats.h"
 #include "file_names.h"
 #include "settings_controller.h"
 #include "shared_messages.h"
@@ -25,12 +25,26 @@ void ExportController::exportAs(ExportFormat format)
 {
     if (m_browse.filteredTakes().empty())
         return;
+    if (ExportFormats::of(format).renderClips) {
+        emit clipsNeeded(format);
+        return;
+    }
+    send(requestFor(format));
+}
+
+ExportRequest ExportController::requestFor(ExportFormat format) const
+{
     ExportRequest request;
     request.takes = m_browse.filteredTakes();
     request.productionName = exportProductionName(*m_browse.takeExport(), m_browse.filter().title);
     request.format = format;
     request.language = m_settings.language();
     request.owner = m_browse.takeExport();
+    return request;
+}
+
+void ExportController::send(ExportRequest request)
+{
     const QPointer<ExportController> self(this);
     ExportService::exportTakes(
         std::move(request), *m_platform,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export_format.h"
+#include "export_service.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +10,6 @@ namespace moravel {
 
 class BrowseController;
 class SettingsController;
-struct ExportPlatform;
 
 // QML names the export forms: ExportFormat.Markdown, ExportFormat.Csv, ...
 namespace ExportFormatForeign {
@@ -33,10 +33,19 @@ public:
     void setPlatform(ExportPlatform *platform);
 
     // Exports the filtered takes in that form and reports the outcome
-    // through message(); nothing when no take passes.
+    // through message(); nothing when no take passes. A form written onto
+    // clips asks for its clip list through clipsNeeded() instead.
     Q_INVOKABLE void exportAs(moravel::exports::ExportFormat format);
 
+    // The export of the filtered takes in that form, as exportAs sends it.
+    ExportRequest requestFor(ExportFormat format) const;
+    // Sends a request of requestFor, completed with what its form needs.
+    void send(ExportRequest request);
+
 signals:
+    // The form writes the takes onto clips: the clip list is to be chosen
+    // and the match reviewed before the export goes on.
+    void clipsNeeded(moravel::exports::ExportFormat format);
     // A transient message at the bottom of the window.
     void message(const QString &text, bool isError);
 

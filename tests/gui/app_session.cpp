@@ -3,6 +3,7 @@
 #include "app_root.h"
 #include "browse_controller.h"
 #include "document_controller.h"
+#include "export_controller.h"
 #include "liquid_glass.h"
 #include "preferences.h"
 #include "settings_controller.h"
@@ -226,6 +227,29 @@ void resize(AppSession &app, QSize size)
     app.window().resize(size);
     QTRY_COMPARE(app.window().contentItem()->size().toSize(), size);
     QTRY_VERIFY(!drawn.isEmpty());
+}
+
+void openClipReview(AppSession &app, const std::function<void()> &chooseForm)
+{
+    app.dropFiles({QStringLiteral(MORAVEL_CLIPS_DIR "/day1_takes.json")});
+    QTRY_VERIFY(app.browse().hasExport());
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(QStringLiteral(MORAVEL_CLIPS_DIR)));
+    chooseForm();
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    // The folder is read in the background; the filter leaves the one list.
+    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")) &&
+                app.findItem(QStringLiteral("fileDialogDelegate0"))->property("fileName").toString() ==
+                    QStringLiteral("day1.ale"));
+    QQuickItem *list = app.item(QStringLiteral("fileDialogDelegate0"));
+    QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(list));
+    QTRY_VERIFY(app.item(QStringLiteral("clipReviewSheet"))->isVisible());
+}
+
+void openClipReview(AppSession &app)
+{
+    openClipReview(app, [&app] { app.root().exporter()->exportAs(ExportFormat::Ale); });
 }
 
 QColor pixel(const QImage &image, int x, int y)

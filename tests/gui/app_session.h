@@ -84,6 +84,12 @@ private:
 // itself out at it for the next frame.
 void resize(AppSession &app, QSize size);
 
+// The takes of tests/data/clips loaded, and their clip list picked in the
+// window's open dialog after `chooseForm` asked for an editorial export:
+// the review sheet is open.
+void openClipReview(AppSession &app, const std::function<void()> &chooseForm);
+void openClipReview(AppSession &app);
+
 // The colour of an image pixel, as 0..255 channels.
 QColor pixel(const QImage &image, int x, int y);
 

@@ -4,7 +4,10 @@
 
 #include "app_root.h"
 #include "browse_controller.h"
+#include "clip_list_reader.h"
+#include "clip_match_controller.h"
 #include "document_controller.h"
+#include "editorial_writers.h"
 #include "export_controller.h"
 #include "export_service.h"
 #include "fake_platform.h"
@@ -188,6 +191,8 @@ private slots:
     void theSaveDialogSavesUnderTheTypedName();
     void anExistingFileIsReplacedOnlyWhenTheUserSaysSo_data();
     void anExistingFileIsReplacedOnlyWhenTheUserSaysSo();
+    void theClipReviewMatchesAndExportsThroughTheDialogs_data();
+    void theClipReviewMatchesAndExportsThroughTheDialogs();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
     void darkGlassBlursWhatIsBehindIt();
 
@@ -952,6 +957,92 @@ void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
         QTest::qWait(50);
         QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
     }
+}
+
+void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs_data()
+{
+    QTest::addColumn<QString>("locale");
+    // the open dialog's title, the sheet's title, the save dialog's button
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en") << u"en-US"_s
+                        << QStringList{u"Choose the clip list"_s, u"Match takes to clips"_s, u"Save"_s};
+    QTest::newRow("it") << u"it-IT"_s
+                        << QStringList{u"Scegli l'elenco delle clip"_s, u"Abbina le take alle clip"_s,
+                                       u"Salva"_s};
+}
+
+// The menu entry asks for the clip list in the open dialog, the sheet shows
+// the match, a typed offset and the estimate match again, and the export
+// goes through the save dialog into the file.
+void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    QTemporaryDir dir;
+    AppSession app({{locale}, true});
+    DialogExports exports(app, dir.path());
+    QObject *menu = app.window().findChild<QObject *>(QStringLiteral("exportMenu"));
+    openClipReview(app, [&] {
+        click(app, QStringLiteral("exportButton"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        click(app, QStringLiteral("exportAle"));
+    });
+    QObject *openDialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
+    QCOMPARE(openDialog->property("title").toString(), texts[0]);
+    QCOMPARE(openDialog->property("nameFilters").toStringList().size(), 2);
+    QQuickItem *sheet = app.item(QStringLiteral("clipReviewSheet"));
+    QTRY_VERIFY(!openDialog->property("visible").toBool());
+    QVERIFY(app.visibleTexts().contains(texts[1]));
+    QVERIFY(app.visibleTexts().contains(u"day1.ale"_s));
+    QCOMPARE(app.item(QStringLiteral("clipMatchRows"))->property("count").toInt(), 4);
+
+    // matched, without a clip, clips without a take
+    const auto counts = [&] {
+        QStringList shown;
+        for (const char *count :
+             {"matchedCountNumber", "unmatchedCountNumber", "clipsWithoutTakeCountNumber"})
+            shown << app.item(QLatin1String(count))->property("text").toString();
+        return shown;
+    };
+    QCOMPARE(counts(), (QStringList{u"3"_s, u"1"_s, u"1"_s}));
+    QVERIFY(!app.item(QStringLiteral("outOfOrderCount"))->isVisible());
+
+    // The phone 10 minutes ahead, typed: each take finds the clip before its own.
+    click(app, QStringLiteral("clockOffsetField"));
+    QTest::keyClick(&app.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : std::string_view("600"))
+        QTest::keyClick(&app.window(), key);
+    QTest::keyClick(&app.window(), Qt::Key_Tab); // the field lets go of its value
+    QTRY_COMPARE(counts(), (QStringList{u"2"_s, u"2"_s, u"2"_s}));
+    QVERIFY(sheet->isVisible());
+
+    click(app, QStringLiteral("estimateOffset"));
+    QTRY_COMPARE(counts(), (QStringList{u"3"_s, u"1"_s, u"1"_s}));
+    QCOMPARE(app.item(QStringLiteral("clockOffsetField"))->property("value").toInt(), 0);
+    QVERIFY(!app.item(QStringLiteral("estimateNote"))->isVisible());
+
+    app.root().clipMatch()->setClockOffset(600);
+    QObject *saveDialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+    click(app, QStringLiteral("clipReviewExport"));
+    QTRY_VERIFY(saveDialog->property("visible").toBool());
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(saveDialog->property("nameFilters").toStringList(), QStringList{u"ALE (*.ale)"_s});
+    click(app, QStringLiteral("fileNameTextField"));
+    QTest::keyClick(&app.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const char key : std::string_view("day one"))
+        QTest::keyClick(&app.window(), key);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(app.button(texts[2])));
+    const QString written = dir.filePath(u"day one.ale"_s);
+    QTRY_COMPARE(exports.opened(), QStringList{written});
+
+    // What the writer makes of the same takes and list at that offset.
+    ClipJoin join{
+        ClipListReader::readFile(QStringLiteral(MORAVEL_CLIPS_DIR "/day1.ale")), MatchSettings{}, {}};
+    join.settings.clockOffsetSeconds = 600;
+    join.match = matchTakes(app.browse().filteredTakes(), join.clips, join.settings);
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), writers::buildAle(app.browse().filteredTakes(), join));
 }
 
 void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()

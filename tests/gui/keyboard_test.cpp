@@ -4,8 +4,11 @@
 // about the controls.
 #include "app_session.h"
 
+#include "app_root.h"
 #include "browse_controller.h"
+#include "clip_match_controller.h"
 #include "document_controller.h"
+#include "export_controller.h"
 #include "liquid_glass.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
@@ -194,6 +197,7 @@ private slots:
     void keysActivateTheControlsOfTheDialogs_data();
     void keysActivateTheControlsOfTheDialogs();
     void theReplaceQuestionAnswersFromTheKeyboard();
+    void theClipReviewAnswersFromTheKeyboard();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -538,13 +542,20 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings()
 
 void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
 {
-    QTest::addColumn<bool>("welcome");
+    QTest::addColumn<QString>("dialogName");
     QTest::addColumn<QStringList>("controls"); // in reading order
-    QTest::newRow("settings") << false << QStringList{u"closeSettings"_s,    u"themeSwitch"_s,
-                                                      u"languageSystem"_s,   u"languageEnglish"_s,
-                                                      u"languageItalian"_s,  u"recentFile0"_s,
-                                                      u"clearRecentFiles"_s, u"showWelcomeWizard"_s};
-    QTest::newRow("welcome") << true << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
+    QTest::newRow("settings") << u"settingsDialog"_s
+                              << QStringList{u"closeSettings"_s,    u"themeSwitch"_s,
+                                             u"languageSystem"_s,   u"languageEnglish"_s,
+                                             u"languageItalian"_s,  u"recentFile0"_s,
+                                             u"clearRecentFiles"_s, u"showWelcomeWizard"_s};
+    QTest::newRow("welcome") << u"onboardingDialog"_s
+                             << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
+    QTest::newRow("clip review") << u"clipReviewSheet"_s
+                                 << QStringList{u"changeClipList"_s,      u"clockOffsetField"_s,
+                                                u"estimateOffset"_s,      u"toleranceBeforeField"_s,
+                                                u"toleranceAfterField"_s, u"clipReviewCancel"_s,
+                                                u"clipReviewExport"_s};
 }
 
 // Tab and Backtab go round the dialog's controls, one ring on the focused
@@ -552,12 +563,16 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
 // not even for a moment, and no key reaches the page.
 void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
 {
-    QFETCH(bool, welcome);
+    QFETCH(QString, dialogName);
     QFETCH(QStringList, controls);
+    const bool welcome = dialogName == u"onboardingDialog"_s;
     AppSession app({{u"en-US"_s}, true, welcome});
-    load(app, kSample);
-    QQuickItem *dialog = app.item(welcome ? u"onboardingDialog"_s : u"settingsDialog"_s);
-    if (!welcome)
+    if (dialogName == u"clipReviewSheet"_s)
+        openClipReview(app);
+    else
+        load(app, kSample);
+    QQuickItem *dialog = app.item(dialogName);
+    if (dialogName == u"settingsDialog"_s)
         app.settings().openSettings();
     QTRY_VERIFY(dialog->isVisible());
     QTest::qWait(kSettle);
@@ -713,6 +728,54 @@ void KeyboardTest::theReplaceQuestionAnswersFromTheKeyboard()
     QTRY_COMPARE(kept.size(), 2);
     QCOMPARE(replaced.size(), 1);
     QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+}
+
+// The review sheet: Escape drops the export, the arrows step a field and
+// match again, and Return exports, from a field as from anywhere else,
+// once a take has its clip.
+void KeyboardTest::theClipReviewAnswersFromTheKeyboard()
+{
+    AppSession app;
+    openClipReview(app);
+    QQuickItem *sheet = app.item(u"clipReviewSheet"_s);
+    QObject *saveDialog = app.window().findChild<QObject *>(u"saveDialog"_s);
+    QTRY_VERIFY(sheet->hasActiveFocus());
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!sheet->isVisible());
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+    QTest::qWait(kSettle);
+    QVERIFY(!saveDialog->property("visible").toBool());
+
+    // Again: the list is remembered, the sheet opens straight away.
+    app.root().exporter()->exportAs(ExportFormat::Ale);
+    QTRY_VERIFY(sheet->hasActiveFocus());
+    QQuickItem *matched = app.item(u"matchedCountNumber"_s);
+    const auto up = [&app](int steps) {
+        for (int step = 0; step < steps; ++step)
+            press(app, Qt::Key_Up);
+    };
+    QVERIFY(tabTo(app, u"clockOffsetField"_s));
+    up(30); // each take half a minute earlier on the camera's clock: still in its clip
+    QCOMPARE(app.root().clipMatch()->clockOffset(), 30);
+    QCOMPARE(matched->property("text").toString(), u"3"_s);
+    up(60); // now half a minute before each clip's start
+    QCOMPARE(matched->property("text").toString(), u"0"_s);
+    QVERIFY(!app.item(u"clipReviewExport"_s)->isEnabled());
+    press(app, Qt::Key_Return); // nothing to export: the sheet stays
+    QTest::qWait(kSettle);
+    QVERIFY(sheet->isVisible());
+    QVERIFY(!saveDialog->property("visible").toBool());
+
+    QVERIFY(tabTo(app, u"toleranceBeforeField"_s));
+    up(60); // a minute before the start counts
+    QCOMPARE(app.root().clipMatch()->toleranceBefore(), 60);
+    QCOMPARE(matched->property("text").toString(), u"3"_s);
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(saveDialog->property("visible").toBool());
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(saveDialog->property("nameFilters").toStringList(), QStringList{u"ALE (*.ale)"_s});
+    QMetaObject::invokeMethod(saveDialog, "reject");
+    QTRY_VERIFY(!saveDialog->property("visible").toBool());
 }
 
 int main(int argc, char *argv[])

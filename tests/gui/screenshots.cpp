@@ -4,6 +4,7 @@
 
 #include "app_root.h"
 #include "browse_controller.h"
+#include "clip_match_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
 #include "settings_controller.h"
@@ -274,6 +275,32 @@ int main(int argc, char *argv[])
         QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
                           s.centreOf(s.button(QStringLiteral("Save"))));
         QTRY_VERIFY(s.item(QStringLiteral("replaceDialog"))->isVisible());
+    });
+    // The review of an editorial export, in every look, at the default size
+    // and the smallest; then a clock 10 minutes off, as found before an estimate.
+    for (const QSize size : {QSize(1100, 750), QSize(800, 500)}) {
+        for (const Look &look : looks) {
+            ok &= shoot(folder, QStringLiteral("28_clip_review_%1_%2").arg(size.width()).arg(look.name),
+                        look.options, [size](AppSession &s) {
+                            resize(s, size);
+                            openClipReview(s);
+                        });
+        }
+    }
+    ok &= shoot(folder, QStringLiteral("29_clip_review_offset_italian"), italian, [](AppSession &s) {
+        openClipReview(s);
+        s.root().clipMatch()->setClockOffset(600);
+    });
+    // One take logged far from every clip: the estimate finds nothing, and
+    // the export is off; the offset field has the keyboard focus.
+    ok &= shoot(folder, QStringLiteral("30_clip_review_no_estimate_light"), light, [](AppSession &s) {
+        openClipReview(s, [&s] {
+            s.browse().setSearchText(QStringLiteral("after lunch"));
+            s.root().exporter()->exportAs(moravel::ExportFormat::Ale);
+        });
+        s.root().clipMatch()->estimateOffset();
+        QTest::keyClick(&s.window(), Qt::Key_Tab);
+        QTest::keyClick(&s.window(), Qt::Key_Tab);
     });
     return ok ? 0 : 1;
 }

@@ -300,6 +300,8 @@ private slots:
     void theDropOverlayCoversTheMessageBar();
     void noTextOfABarOrRowOverlapsOrLeavesIt_data();
     void noTextOfABarOrRowOverlapsOrLeavesIt();
+    void theClipReviewKeepsItsTextsApartAtEverySize_data() { languages(); }
+    void theClipReviewKeepsItsTextsApartAtEverySize();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -399,6 +401,31 @@ void WindowWidthTest::noTextOfABarOrRowOverlapsOrLeavesIt()
                     .arg(size.width())
                     .arg(detail->width());
             return barsFault(app);
+        });
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// The review sheet from the smallest window up: every text inside the
+// sheet and clear of the others, and room for rows of the table.
+void WindowWidthTest::theClipReviewKeepsItsTextsApartAtEverySize()
+{
+    QFETCH(QString, locale);
+    AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
+    openClipReview(app);
+    const QQuickItem *panel = app.item(QStringLiteral("clipReviewPanel"));
+    const QQuickItem *rows = app.item(QStringLiteral("clipMatchRows"));
+    for (const QSize size : sweep(32)) {
+        resize(app, size);
+        expectNoFault([&] {
+            QStringList faults = textsFaults(QStringLiteral("clipReviewPanel"), panel);
+            if (rows->height() < 2 * 32)
+                faults << QStringLiteral("the table is %1 high").arg(rows->height());
+            if (faults.isEmpty())
+                return QString();
+            return QStringLiteral("%1x%2:\n").arg(size.width()).arg(size.height()) +
+                   faults.join(QLatin1Char('\n'));
         });
         if (QTest::currentTestFailed())
             return;

@@ -1,0 +1,268 @@
+#include "app_root.h"
+#include "clip_list_reader.h"
+#include "clip_match_controller.h"
+#include "editorial_writers.h"
+#include "export_controller.h"
+#include "export_service.h"
+#include "fake_open_dialog.h"
+#include "fake_platform.h"
+#include "fresh_settings.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace moravel;
+using moravel::testing::FakeLauncher;
+using moravel::testing::FakeOpenDialog;
+using moravel::testing::FakeRunner;
+using moravel::testing::FakeSaveDialog;
+
+namespace {
+
+const QString kClips = QStringLiteral(MORAVEL_CLIPS_DIR);
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Four takes of one day: three each well inside its own clip of day1.ale,
+// one hours away from any clip; the list's fourth clip has no take.
+class ClipMatch : public moravel::testing::Controllers {
+protected:
+    void SetUp() override
+    {
+        Controllers::SetUp();
+        root->exporter()->setPlatform(&platform);
+        match = root->clipMatch();
+        match->setOpenDialog(&openDialog);
+        takesPath = write(QStringLiteral("day1.json"), readAll(kClips + QStringLiteral("/day1_takes.json")));
+        clipsPath = write(QStringLiteral("day1.ale"), readAll(kClips + QStringLiteral("/day1.ale")));
+        ASSERT_TRUE(load(takesPath));
+        openDialog.answer = clipsPath;
+    }
+
+    // Chooses the form in the menu; whether the sheet was asked for.
+    bool chooseFromTheMenu(ExportFormat format = ExportFormat::Ale)
+    {
+        QSignalSpy review(match, &ClipMatchController::reviewRequested);
+        root->exporter()->exportAs(format);
+        QTest::qWait(20); // a fake dialog answers on the next turn of the loop
+        return review.size() == 1;
+    }
+
+    QList<QList<QVariant>> messagesDuring(const std::function<void()> &action)
+    {
+        QSignalSpy messages(root.get(), &AppRoot::message);
+        action();
+        QTest::qWait(50);
+        return messages;
+    }
+
+    ClipMatchController *match = nullptr;
+    QString takesPath;
+    QString clipsPath;
+    FakeOpenDialog openDialog;
+    FakeSaveDialog saveDialog;
+    FakeRunner runner;
+    FakeLauncher launcher;
+    ExportPlatform platform{saveDialog, runner, launcher, folder()};
+};
+
+TEST_F(ClipMatch, TheClipListIsAskedForOnceAndRememberedForItsTakeExport)
+{
+    EXPECT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(openDialog.asked, 1);
+    EXPECT_EQ(openDialog.title, QStringLiteral("Choose the clip list"));
+    EXPECT_EQ(openDialog.nameFilters,
+              (QStringList{QStringLiteral("Clip lists (*.ale *.csv)"), QStringLiteral("All files (*)")}));
+    EXPECT_EQ(match->clipListName(), QStringLiteral("day1.ale"));
+    match->cancel();
+
+    // Again, for either form and after a restart: straight to the sheet.
+    EXPECT_TRUE(chooseFromTheMenu(ExportFormat::ResolveCsv));
+    root.reset();
+    root = std::make_unique<AppRoot>(*preferences, QStringList{QStringLiteral("en")});
+    document = root->document();
+    match = root->clipMatch();
+    match->setOpenDialog(&openDialog);
+    ASSERT_TRUE(load(takesPath));
+    EXPECT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(openDialog.asked, 1);
+
+    // Another take export has no list of its own yet; a cancel opens nothing.
+    const QString otherTakes = write(QStringLiteral("day2.json"), readAll(takesPath));
+    ASSERT_TRUE(load(otherTakes));
+    openDialog.answer.reset();
+    EXPECT_FALSE(chooseFromTheMenu());
+    EXPECT_EQ(openDialog.asked, 2);
+
+    // A remembered list that no longer reads is told and asked for again;
+    // one that is gone is just asked for again.
+    ASSERT_TRUE(load(takesPath));
+    QFile list(clipsPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.close();
+    EXPECT_EQ(messagesDuring([&] { EXPECT_FALSE(chooseFromTheMenu()); }).size(), 1);
+    EXPECT_EQ(openDialog.asked, 3);
+    ASSERT_TRUE(QFile::remove(clipsPath));
+    EXPECT_TRUE(messagesDuring([&] { EXPECT_FALSE(chooseFromTheMenu()); }).isEmpty());
+    EXPECT_EQ(openDialog.asked, 4);
+}
+
+TEST_F(ClipMatch, ChangeReadsAnotherListAndKeepsTheFirstWhenItCannot)
+{
+    ASSERT_TRUE(chooseFromTheMenu());
+    // The same clips an hour later: no take is near any of them.
+    QByteArray later = readAll(clipsPath);
+    later.replace("\t10:", "\t11:");
+    openDialog.answer = write(QStringLiteral("day1_later.ale"), later);
+    match->changeClipList();
+    QTRY_COMPARE(match->clipListName(), QStringLiteral("day1_later.ale"));
+    EXPECT_EQ(match->matched(), 0);
+
+    openDialog.answer = write(QStringLiteral("empty.ale"), "");
+    EXPECT_EQ(messagesDuring([&] { match->changeClipList(); }).size(), 1);
+    EXPECT_EQ(match->clipListName(), QStringLiteral("day1_later.ale"));
+    EXPECT_EQ(match->takes()->rowCount(), 4);
+
+    // The list changed to is the one remembered.
+    match->cancel();
+    const int asked = openDialog.asked;
+    EXPECT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(openDialog.asked, asked);
+    EXPECT_EQ(match->clipListName(), QStringLiteral("day1_later.ale"));
+}
+
+TEST_F(ClipMatch, AListThatCannotBeReadIsToldInTheUsersLanguage)
+{
+    const QString badRate = write(QStringLiteral("bad.ale"), "Heading\nFIELD_DELIM\tTABS\nFPS\t7\n\nColumn\n"
+                                                             "Name\tTracks\tStart\tEnd\n\nData\n");
+    const QString missing = folder() + QStringLiteral("/gone.ale");
+    for (const QString &path : {badRate, missing}) {
+        for (const auto &[code, language, prefix] :
+             {std::tuple{"en", Language::English, "Cannot read the clip list: "},
+              std::tuple{"it", Language::Italian, "Impossibile leggere l'elenco delle clip: "}}) {
+            settings->setLocaleOverride(QString::fromLatin1(code));
+            std::string expected;
+            try {
+                ClipListReader::readFile(path);
+                FAIL() << "read " << path.toStdString();
+            } catch (const ClipListError &error) {
+                expected = prefix + error.message(language);
+            }
+            openDialog.answer = path;
+            bool reviewed = true;
+            const auto messages = messagesDuring([&] { reviewed = chooseFromTheMenu(); });
+            EXPECT_FALSE(reviewed);
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0][0].toString(), QString::fromStdString(expected));
+            EXPECT_TRUE(messages[0][1].toBool());
+        }
+    }
+    // Nothing of a bad list is remembered: the next export asks again.
+    openDialog.answer = clipsPath;
+    const int asked = openDialog.asked;
+    EXPECT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(openDialog.asked, asked + 1);
+}
+
+TEST_F(ClipMatch, EveryChangeOfTheSettingsMatchesAgain)
+{
+    ASSERT_TRUE(chooseFromTheMenu());
+    struct Case {
+        int offset;
+        int toleranceAfter;
+        int matched, unmatched, clipsWithoutTake;
+    };
+    const Case cases[] = {
+        {0, 90, 3, 1, 1},     {600, 90, 2, 2, 2}, // the phone 10 minutes ahead: each take one clip earlier
+        {-120, 90, 3, 1, 1},                      // a minute after each clip's end: still its take
+        {-120, 0, 0, 4, 4},                       // ... unless nothing after the end counts
+        {-120, 120, 3, 1, 1},                     // back again
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.offset);
+        match->setClockOffset(c.offset);
+        match->setToleranceAfter(c.toleranceAfter);
+        EXPECT_EQ(match->matched(), c.matched);
+        EXPECT_EQ(match->ambiguous(), 0);
+        EXPECT_EQ(match->unmatched(), c.unmatched);
+        EXPECT_EQ(match->clipsWithoutTake(), c.clipsWithoutTake);
+        EXPECT_EQ(match->canExport(), c.matched > 0);
+    }
+
+    // The estimate finds the offset that matches the most takes.
+    match->setToleranceAfter(90);
+    match->setClockOffset(600);
+    match->estimateOffset();
+    EXPECT_EQ(match->clockOffset(), 0);
+    EXPECT_FALSE(match->estimateFailed());
+    ClipMatchModel &rows = *match->takes();
+    ASSERT_EQ(rows.rowCount(), 4);
+    const auto cell = [&rows](int row, ClipMatchModel::Role role) {
+        return rows.data(rows.index(row), role);
+    };
+    const char *const clips[] = {"A001C001", "A001C002", "A001C003", ""};
+    const char *const starts[] = {"10:00:00:00", "10:10:00:00", "10:20:00:00", ""};
+    const char *const times[] = {"10:01:00", "10:11:00", "10:21:00", "14:00:00"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(cell(row, ClipMatchModel::ClipNameRole).toString(), QString::fromLatin1(clips[row]));
+        EXPECT_EQ(cell(row, ClipMatchModel::ClipStartRole).toString(), QString::fromLatin1(starts[row]));
+        EXPECT_EQ(cell(row, ClipMatchModel::TimeRole).toString(), QString::fromLatin1(times[row]));
+        EXPECT_EQ(cell(row, ClipMatchModel::StatusRole).toInt(),
+                  row < 3 ? ClipMatchModel::Matched : ClipMatchModel::Unmatched);
+    }
+    settings->setLocaleOverride(QStringLiteral("it"));
+    EXPECT_EQ(cell(0, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Abbinata"));
+    EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Nessuna clip"));
+}
+
+// Only the takes that pass the filters are matched; when none of them is
+// near any clip, the estimate says so and the export stays off.
+TEST_F(ClipMatch, TheFilteredTakesAreMatchedAndAHopelessEstimateSaysSo)
+{
+    browse->setSearchText(QStringLiteral("after lunch"));
+    ASSERT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(match->takes()->rowCount(), 1);
+    EXPECT_EQ(match->unmatched(), 1);
+    EXPECT_EQ(match->clipsWithoutTake(), 4);
+    match->estimateOffset();
+    EXPECT_TRUE(match->estimateFailed());
+    EXPECT_EQ(match->clockOffset(), 0);
+    EXPECT_FALSE(match->canExport());
+    match->setToleranceBefore(5);
+    EXPECT_FALSE(match->estimateFailed());
+}
+
+TEST_F(ClipMatch, TheExportWritesTheReviewedMatchOntoTheClips)
+{
+    for (const ExportFormat format : {ExportFormat::Ale, ExportFormat::ResolveCsv}) {
+        ASSERT_TRUE(chooseFromTheMenu(format));
+        match->setClockOffset(600);
+        saveDialog.answer = folder() + (format == ExportFormat::Ale ? QStringLiteral("/day1_out.ale")
+                                                                    : QStringLiteral("/day1_out.csv"));
+        const auto messages = messagesDuring([&] { match->exportMatched(); });
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Exported to: ") + *saveDialog.answer);
+        EXPECT_EQ(launcher.opened.value(launcher.opened.size() - 1), *saveDialog.answer);
+
+        // The same match made here: the offset typed in the sheet went with the takes.
+        ClipJoin join{ClipListReader::readFile(clipsPath), MatchSettings{}, {}};
+        join.settings.clockOffsetSeconds = 600;
+        const TakeList &takes = browse->filteredTakes();
+        join.match = matchTakes(takes, join.clips, join.settings);
+        const std::string expected = format == ExportFormat::Ale
+                                         ? writers::buildAle(takes, join)
+                                         : writers::buildResolveMetadataCsv(takes, join);
+        EXPECT_EQ(readAll(*saveDialog.answer).toStdString(), expected);
+        if (format == ExportFormat::Ale) {
+            // Two takes found their clip ten minutes early; the last clip found none.
+            EXPECT_TRUE(expected.find("A001C002") != std::string::npos);
+        }
+    }
+}
+
+} // namespace
