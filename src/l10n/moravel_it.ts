@@ -561,10 +561,6 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
-    <message>
-        <source>Cannot read the clip list: </source>
-        <translation>Impossibile leggere l&apos;elenco delle clip: </translation>
-    </message>
 </context>
 <context>
     <name>moravel::ClipMatchModel</name>

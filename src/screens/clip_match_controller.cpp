@@ -6,6 +6,7 @@
 #include "open_dialog.h"
 #include "preferences.h"
 #include "settings_controller.h"
+#include "shared_messages.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -145,7 +146,7 @@ bool ClipMatchController::read(const QString &path)
     try {
         clips = ClipListReader::readFile(path);
     } catch (const ClipListError &error) {
-        emit message(tr("Cannot read the clip list: ") +
+        emit message(SharedMessages::clipListFailed() +
                          QString::fromStdString(error.message(m_settings.language())),
                      true);
         return false;
