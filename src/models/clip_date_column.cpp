@@ -1,5 +1,7 @@
 #include "clip_date_column.h"
 
+#include "ascii_text.h"
+
 #include "date_time.h"
 
 #include <array>
@@ -7,16 +9,9 @@
 namespace moravel {
 namespace {
 
-constexpr int64_t kMicrosPerDay = int64_t(86'400) * 1'000'000;
+using ascii::trimmed;
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
+constexpr int64_t kMicrosPerDay = int64_t(86'400) * 1'000'000;
 
 bool isDigit(char c)
 {

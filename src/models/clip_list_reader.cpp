@@ -1,5 +1,7 @@
 #include "clip_list_reader.h"
 
+#include "ascii_text.h"
+
 #include "clip_date_column.h"
 #include "csv_record_reader.h"
 
@@ -13,27 +15,8 @@ namespace moravel {
 namespace {
 
 using Kind = ClipListError::Kind;
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
+using ascii::equalsNoCase;
+using ascii::trimmed;
 
 std::string_view withoutBom(std::string_view text)
 {

@@ -1,10 +1,14 @@
 #include "timecode.h"
 
+#include "ascii_text.h"
+
 #include <array>
 #include <cctype>
 
 namespace moravel {
 namespace {
+
+using ascii::trimmed;
 
 // Drop frame skips this many labels at the start of every minute but each tenth.
 int droppedPerMinute(FrameRate rate)
@@ -20,15 +24,6 @@ bool twoDigits(std::string_view text, size_t at, int &value)
         return false;
     value = (first[0] - '0') * 10 + (first[1] - '0');
     return true;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool endsWithNoCase(std::string_view text, std::string_view suffix)

@@ -1,17 +1,10 @@
 #include "editorial_rows.h"
 
+#include "ascii_text.h"
+
 #include <algorithm>
 
 namespace moravel::writers {
-namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
-
-} // namespace
 
 std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &join)
 {
@@ -28,7 +21,7 @@ int columnNamed(const ClipList &list, std::initializer_list<std::string_view> na
 {
     for (std::string_view name : names) {
         const auto column = std::ranges::find_if(list.columns, [name](const std::string &candidate) {
-            return equalsIgnoringCase(candidate, name);
+            return ascii::equalsNoCase(candidate, name);
         });
         if (column != list.columns.end())
             return int(column - list.columns.begin());
