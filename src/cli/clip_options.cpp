@@ -8,16 +8,14 @@
 namespace moravel {
 namespace {
 
-// A day either way: any larger offset or tolerance cannot be meant.
-constexpr int64_t kLongestSeconds = 86'400;
-
-std::optional<int64_t> seconds(const QString &text, bool allowSign)
+// Whole seconds up to `limit` either way, or from 0 when unsigned.
+std::optional<int64_t> seconds(const QString &text, int64_t limit, bool allowSign)
 {
     if (text.isEmpty() || (!allowSign && (text.front() == u'-' || text.front() == u'+')))
         return std::nullopt;
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < -kLongestSeconds || value > kLongestSeconds)
+    if (!ok || value < -limit || value > limit)
         return std::nullopt;
     return value;
 }
@@ -69,20 +67,25 @@ std::optional<QString> ClipOptions::read(const QCommandLineParser &parser, bool 
         const QString offset = parser.value(m_clockOffset);
         m_estimateOffset = offset == QLatin1String("auto");
         if (!m_estimateOffset) {
-            const std::optional<int64_t> value = seconds(offset, true);
+            constexpr int64_t limit = MatchSettings::kMaxClockOffsetSeconds;
+            const std::optional<int64_t> value = seconds(offset, limit, true);
             if (!value)
-                return QStringLiteral(
-                    "--clock-offset takes whole seconds between -86400 and 86400, or auto.");
+                return QStringLiteral("--clock-offset takes whole seconds between -%1 and %1, or auto.")
+                    .arg(limit);
             m_settings.clockOffsetSeconds = *value;
         }
     }
     if (parser.isSet(m_tolerance)) {
         const QStringList parts = parser.value(m_tolerance).split(QLatin1Char(','));
-        const std::optional<int64_t> before = parts.size() == 2 ? seconds(parts[0], false) : std::nullopt;
-        const std::optional<int64_t> after = parts.size() == 2 ? seconds(parts[1], false) : std::nullopt;
+        constexpr int64_t limit = MatchSettings::kMaxToleranceSeconds;
+        const auto read = [&parts](qsizetype i) {
+            return parts.size() == 2 ? seconds(parts[i], limit, false) : std::nullopt;
+        };
+        const std::optional<int64_t> before = read(0);
+        const std::optional<int64_t> after = read(1);
         if (!before || !after)
-            return QStringLiteral(
-                "--tolerance takes two whole numbers of seconds, up to 86400: BEFORE,AFTER.");
+            return QStringLiteral("--tolerance takes two whole numbers of seconds, up to %1: BEFORE,AFTER.")
+                .arg(limit);
         m_settings.toleranceBeforeSeconds = *before;
         m_settings.toleranceAfterSeconds = *after;
     }

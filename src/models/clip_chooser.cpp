@@ -7,8 +7,7 @@ namespace {
 
 int64_t toleranceMicros(int64_t seconds)
 {
-    constexpr int64_t kMaxSeconds = 21'600;
-    return std::clamp<int64_t>(seconds, 0, kMaxSeconds) * 1'000'000;
+    return std::clamp<int64_t>(seconds, 0, MatchSettings::kMaxToleranceSeconds) * 1'000'000;
 }
 
 } // namespace

@@ -13,12 +13,17 @@
 namespace moravel {
 
 struct MatchSettings {
+    // The widest settings anyone means: a phone left on another zone is
+    // hours off, but a take an hour from its clip belongs to another one.
+    static constexpr int64_t kMaxClockOffsetSeconds = 12 * 3600;
+    static constexpr int64_t kMaxToleranceSeconds = 3600;
+
     // The phone's clock minus the camera's: a take logged at 10:00:05 on a
     // phone 5 s ahead belongs to the clip running at 10:00:00.
     int64_t clockOffsetSeconds = 0;
     // How far before a clip's start and after its end a take still belongs
     // to it. Takes are logged around "cut", as the camera stops or just after.
-    // Both edges count; each is read within 0 to 6 hours.
+    // Both edges count; each is read within 0 and kMaxToleranceSeconds.
     int64_t toleranceBeforeSeconds = 0;
     int64_t toleranceAfterSeconds = 90;
     // Reads a take time that carries a zone (UTC) as the wall clock here at

@@ -177,7 +177,7 @@ ModalLayer {
                         label: qsTr("Tolerance before the clip's start (s)")
                         implicitWidth: 76
                         from: 0
-                        to: 3600
+                        to: root.match.maxTolerance
                         value: root.match.toleranceBefore
                         onEdited: seconds => root.match.toleranceBefore = seconds
                     }
@@ -189,7 +189,7 @@ ModalLayer {
                         label: qsTr("Tolerance after the clip's end (s)")
                         implicitWidth: 76
                         from: 0
-                        to: 3600
+                        to: root.match.maxTolerance
                         value: root.match.toleranceAfter
                         onEdited: seconds => root.match.toleranceAfter = seconds
                     }

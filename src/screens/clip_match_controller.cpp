@@ -72,7 +72,8 @@ int ClipMatchController::clockOffset() const
 
 void ClipMatchController::setClockOffset(int seconds)
 {
-    m_matchSettings.clockOffsetSeconds = std::clamp(seconds, -kMaxOffsetSeconds, kMaxOffsetSeconds);
+    m_matchSettings.clockOffsetSeconds = std::clamp<int64_t>(seconds, -MatchSettings::kMaxClockOffsetSeconds,
+                                                             MatchSettings::kMaxClockOffsetSeconds);
     rematch();
 }
 
@@ -83,7 +84,8 @@ int ClipMatchController::toleranceBefore() const
 
 void ClipMatchController::setToleranceBefore(int seconds)
 {
-    m_matchSettings.toleranceBeforeSeconds = std::max(seconds, 0);
+    m_matchSettings.toleranceBeforeSeconds =
+        std::clamp<int64_t>(seconds, 0, MatchSettings::kMaxToleranceSeconds);
     rematch();
 }
 
@@ -94,7 +96,8 @@ int ClipMatchController::toleranceAfter() const
 
 void ClipMatchController::setToleranceAfter(int seconds)
 {
-    m_matchSettings.toleranceAfterSeconds = std::max(seconds, 0);
+    m_matchSettings.toleranceAfterSeconds =
+        std::clamp<int64_t>(seconds, 0, MatchSettings::kMaxToleranceSeconds);
     rematch();
 }
 

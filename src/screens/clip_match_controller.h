@@ -43,12 +43,9 @@ class ClipMatchController : public QObject {
     Q_PROPERTY(bool estimateFailed READ estimateFailed NOTIFY matchChanged)
     Q_PROPERTY(moravel::ClipMatchModel *takes READ takes CONSTANT)
     Q_PROPERTY(int maxClockOffset READ maxClockOffset CONSTANT)
+    Q_PROPERTY(int maxTolerance READ maxTolerance CONSTANT)
 
 public:
-    // The offset the sheet lets the user type, either way: a phone left on
-    // another zone is hours off.
-    static constexpr int kMaxOffsetSeconds = 12 * 3600;
-
     ClipMatchController(ExportController &exporter, const SettingsController &settings,
                         const DocumentController &document, Preferences &preferences, OpenDialog *dialog,
                         QObject *parent = nullptr);
@@ -57,7 +54,8 @@ public:
     // Tests hand in their own dialog.
     void setOpenDialog(OpenDialog *dialog);
 
-    int maxClockOffset() const { return kMaxOffsetSeconds; }
+    int maxClockOffset() const { return int(MatchSettings::kMaxClockOffsetSeconds); }
+    int maxTolerance() const { return int(MatchSettings::kMaxToleranceSeconds); }
     QString clipListName() const;
     int matched() const;
     int ambiguous() const;
