@@ -576,6 +576,10 @@
         <source>No clip</source>
         <translation>Nessuna clip</translation>
     </message>
+    <message>
+        <source>Out of order</source>
+        <translation>Fuori ordine</translation>
+    </message>
 </context>
 <context>
     <name>moravel::DocumentController</name>

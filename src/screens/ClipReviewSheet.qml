@@ -240,7 +240,8 @@ ModalLayer {
                     good: model.good
                     time: model.time
                     statusText: model.statusText
-                    statusColor: model.status === ClipMatchModel.Matched ? LiquidGlass.accentGreen
+                    statusColor: model.outOfOrder ? LiquidGlass.accent
+                               : model.status === ClipMatchModel.Matched ? LiquidGlass.accentGreen
                                : model.status === ClipMatchModel.Ambiguous ? LiquidGlass.accentRed
                                : LiquidGlass.textTertiary
                     clipName: model.clipName

@@ -10,9 +10,12 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString statusText(MatchStatus status)
+QString statusText(const TakeMatch &match)
 {
-    switch (status) {
+    // Still matched and exported, but the editor should look at its clip.
+    if (match.outOfOrder)
+        return ClipMatchModel::tr("Out of order");
+    switch (match.status) {
     case MatchStatus::Matched:
         return ClipMatchModel::tr("Matched");
     case MatchStatus::Ambiguous:
@@ -51,7 +54,7 @@ QVariant ClipMatchModel::data(const QModelIndex &index, int role) const
                : match.status == MatchStatus::Ambiguous ? Ambiguous
                                                         : Unmatched;
     case StatusTextRole:
-        return statusText(match.status);
+        return statusText(match);
     case OutOfOrderRole:
         return match.outOfOrder;
     case ClipNameRole:

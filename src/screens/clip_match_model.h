@@ -25,7 +25,7 @@ public:
         GoodRole,
         TimeRole,       // "HH:mm:ss", the time of day the match reads
         StatusRole,     // a Status
-        StatusTextRole, // the status in words, in the language in effect
+        StatusTextRole, // the status in words, in the language in effect; "Out of order" first
         OutOfOrderRole,
         ClipNameRole,  // empty when unmatched; an ambiguous take's nearest clip
         ClipStartRole, // the clip's start timecode as the list writes it

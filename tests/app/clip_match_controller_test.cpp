@@ -220,6 +220,26 @@ TEST_F(ClipMatch, EveryChangeOfTheSettingsMatchesAgain)
     EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Nessuna clip"));
 }
 
+// Take 2 of scene 1 was shot before take 1: it is still matched, and its row says so.
+TEST_F(ClipMatch, ATakeShotBeforeAnEarlierNumberIsMarkedOutOfOrder)
+{
+    const QString swapped = write(QStringLiteral("swapped.json"), R"({"takes": [
+        {"id": 1, "title": "Night Ferry", "scene": 1, "take": 1, "created_at": "2025-03-05T10:11:00"},
+        {"id": 2, "title": "Night Ferry", "scene": 1, "take": 2, "created_at": "2025-03-05T10:01:00"}]})");
+    ASSERT_TRUE(load(swapped));
+    ASSERT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(match->matched(), 2);
+    EXPECT_EQ(match->outOfOrder(), 1);
+    ClipMatchModel &rows = *match->takes();
+    const auto statusOf = [&rows](int row) {
+        return rows.data(rows.index(row), ClipMatchModel::StatusTextRole).toString();
+    };
+    EXPECT_EQ(statusOf(0), QStringLiteral("Matched"));
+    EXPECT_EQ(statusOf(1), QStringLiteral("Out of order"));
+    settings->setLocaleOverride(QStringLiteral("it"));
+    EXPECT_EQ(statusOf(1), QStringLiteral("Fuori ordine"));
+}
+
 // Only the takes that pass the filters are matched; when none of them is
 // near any clip, the estimate says so and the export stays off.
 TEST_F(ClipMatch, TheFilteredTakesAreMatchedAndAHopelessEstimateSaysSo)
