@@ -1,10 +1,12 @@
 #include "export_command.h"
 
 #include "atomic_file.h"
+#include "check_messages.h"
 #include "clip_options.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "shared_messages.h"
+#include "take_checks.h"
 #include "take_filter.h"
 #include "tavero_export.h"
 #include "translation.h"
@@ -43,6 +45,7 @@ struct Options {
     Language language = Language::English;
     std::optional<std::string> production;
     bool goodOnly = false;
+    bool check = false;
     QString search;
     QString output;
     QString outputDir;
@@ -54,11 +57,10 @@ struct Options {
 QString helpText(const QCommandLineParser &parser)
 {
     return parser.helpText() +
-           QStringLiteral(
-               "\nExit status: 0 done, 1 the file or the clip list could not be loaded, 2 usage "
-               "error, 3 no take passes the filters (or matches a clip), 4 the output "
-               "could not be written.\nSOURCE_DATE_EPOCH (seconds since 1970, up to the year 9999) "
-               "fixes the export time, shown in local time.\n") +
+           QStringLiteral("\nExit status: 0 done, 1 the file or the clip list could not be loaded, 2 usage "
+                          "error, 3 no take passes the filters (or matches a clip), 4 the output could not "
+                          "be written, 5 --check found a problem.\nSOURCE_DATE_EPOCH (seconds since 1970, "
+                          "up to the year 9999) fixes the export time, shown in local time.\n") +
            ClipOptions::helpText();
 }
 
@@ -110,7 +112,11 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         QStringLiteral("Write the export into this folder under its suggested name and print its path."),
         QStringLiteral("folder"));
     parser.setApplicationDescription(QStringLiteral("Exports the takes of a take export file."));
-    parser.addOptions({format, lang, production, goodOnly, search, output, outputDir});
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Print the take-number checks of the takes (repeated or missing numbers, scenes "
+                       "with no good take) instead of an export."));
+    parser.addOptions({format, lang, production, goodOnly, search, output, outputDir, check});
     options.clips.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.json"),
                                  QStringLiteral("The take export to read; - reads standard input."));
@@ -138,6 +144,10 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
     if (parser.isSet(production))
         options.production = parser.value(production).toStdString();
     options.goodOnly = parser.isSet(goodOnly);
+    options.check = parser.isSet(check);
+    if (options.check && (parser.isSet(format) || parser.isSet(output) || parser.isSet(outputDir)))
+        return QStringLiteral("--check prints its findings to standard output: use it without --format, "
+                              "--output or --output-dir.");
     options.search = parser.value(search);
     if (parser.isSet(output) && parser.isSet(outputDir))
         return QStringLiteral("Use either --output or --output-dir, not both.");
@@ -169,6 +179,17 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         options.exportedAt = *stamp;
     }
     return std::nullopt;
+}
+
+// One line per finding, for people and for scripts alike.
+QString checkReport(const TakeChecks &checks)
+{
+    if (checks.findings().empty())
+        return CheckMessages::noProblems() + QLatin1Char('\n');
+    QString lines;
+    for (const TakeCheck &finding : checks.findings())
+        lines += CheckMessages::line(finding) + QLatin1Char('\n');
+    return lines;
 }
 
 } // namespace
@@ -213,7 +234,12 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
 
     const std::string productionName = exportProductionName(takeExport, options.production);
     std::string document;
-    if (options.format->renderClips) {
+    int status = Success;
+    if (options.check) {
+        const TakeChecks checks(takes);
+        document = checkReport(checks).toStdString();
+        status = checks.findings().empty() ? Success : ChecksFound;
+    } else if (options.format->renderClips) {
         bool noneMatched = false;
         const auto join = options.clips.join(takes, options.language, err, noneMatched);
         if (!join)
@@ -241,7 +267,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
         print(err, "\n");
         return WriteFailed;
     }
-    return Success;
+    return status;
 }
 
 } // namespace moravel

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CheckMessages</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No problems found in the take numbers</source>
+        <translation>Nessun problema nei numeri delle take</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation>Scena %1</translation>
+    </message>
+    <message>
+        <source>Scene %1 (%2)</source>
+        <translation>Scena %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>take %1 logged %n times</source>
+        <translation>
+            <numerusform>take %1 registrata %n volta</numerusform>
+            <numerusform>take %1 registrata %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>take %1 missing</source>
+        <translation>manca la take %1</translation>
+    </message>
+    <message>
+        <source>takes %1 to %2 missing</source>
+        <translation>mancano le take da %1 a %2</translation>
+    </message>
+    <message>
+        <source>no good take</source>
+        <translation>nessuna take buona</translation>
+    </message>
+</context>
+<context>
     <name>ClipMatchRow</name>
     <message>
         <source>Good</source>

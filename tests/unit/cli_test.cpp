@@ -115,6 +115,60 @@ TEST_F(Cli, FollowsTheSystemLanguageUnlessToldOtherwise)
     EXPECT_EQ(stamp(forced), "Exported on 07/03/2025 09:30");
 }
 
+struct CheckRun {
+    const char *name;
+    QStringList arguments; // the fixture's path follows them
+    QStringList environment;
+    int exitCode;
+    const char *out;
+};
+
+class CliChecks : public ::testing::TestWithParam<CheckRun> {};
+
+TEST_P(CliChecks, PrintsOneLinePerFindingOfTheFilteredTakesAndWritesNoExport)
+{
+    const CheckRun &expected = GetParam();
+    const CliRun run =
+        cli(expected.arguments + QStringList{QStringLiteral(MORAVEL_TEST_DATA "/checks/two_days.json")},
+            expected.environment);
+    EXPECT_EQ(run.exitCode, expected.exitCode) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), expected.out);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliChecks,
+                         ::testing::Values(CheckRun{"english",
+                                                    {QStringLiteral("--check"), QStringLiteral("--lang=en")},
+                                                    {QStringLiteral("LANGUAGE=it")},
+                                                    5,
+                                                    "Scene 12 (Il Faro): take 2 missing\n"
+                                                    "Scene 12 (Il Faro): take 3 logged 2 times\n"
+                                                    "Scene 14 (Il Faro): takes 3 to 5 missing\n"
+                                                    "Scene 14 (Il Faro): no good take\n"
+                                                    "Scene 5: no good take\n"},
+                                           CheckRun{"italianFromTheSystem",
+                                                    {QStringLiteral("--check")},
+                                                    {QStringLiteral("LANGUAGE=it")},
+                                                    5,
+                                                    "Scena 12 (Il Faro): manca la take 2\n"
+                                                    "Scena 12 (Il Faro): take 3 registrata 2 volte\n"
+                                                    "Scena 14 (Il Faro): mancano le take da 3 a 5\n"
+                                                    "Scena 14 (Il Faro): nessuna take buona\n"
+                                                    "Scena 5: nessuna take buona\n"},
+                                           CheckRun{"aProductionWithoutProblems",
+                                                    {QStringLiteral("--check"),
+                                                     QStringLiteral("--production=Night Ferry")},
+                                                    {},
+                                                    0,
+                                                    "No problems found in the take numbers\n"},
+                                           CheckRun{"theGoodTakesInItalian",
+                                                    {QStringLiteral("--good-only"),
+                                                     QStringLiteral("--lang=it"), QStringLiteral("--check")},
+                                                    {},
+                                                    0,
+                                                    "Nessun problema nei numeri delle take\n"}),
+                         [](const auto &test) { return test.param.name; });
+
 TEST_F(Cli, WritesFilesWholeAndPrintsTheSuggestedPath)
 {
     const QString out = m_dir.filePath(QStringLiteral("out.csv"));
@@ -321,6 +375,15 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "Errore nel parsing del file: FileSystemException"},
         Failure{"folder", {QStringLiteral("$DIR")}, 1, "Error parsing file: FileSystemException"},
+        Failure{
+            "checkWithAnOutput",
+            {QStringLiteral("--check"), QStringLiteral("--output=$DIR/out.md"), QStringLiteral("$SAMPLE")},
+            2,
+            "moravel-export: --check prints its findings to standard output"},
+        Failure{"checkOfNoTakes",
+                {QStringLiteral("--check"), QStringLiteral("--search=zzz"), QStringLiteral("$SAMPLE")},
+                3,
+                "No takes found with selected filters\n"},
         Failure{"noTakes",
                 {QStringLiteral("--search=zzz"), QStringLiteral("$SAMPLE")},
                 3,
