@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "clip_options.h"
+#include "day_options.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "shared_messages.h"
@@ -49,6 +50,7 @@ struct Options {
     QString input;
     DateTime exportedAt;
     ClipOptions clips;
+    DayOptions days;
 };
 
 QString helpText(const QCommandLineParser &parser)
@@ -111,6 +113,7 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         QStringLiteral("folder"));
     parser.setApplicationDescription(QStringLiteral("Exports the takes of a take export file."));
     parser.addOptions({format, lang, production, goodOnly, search, output, outputDir});
+    options.days.addTo(parser);
     options.clips.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.json"),
                                  QStringLiteral("The take export to read; - reads standard input."));
@@ -139,6 +142,8 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         options.production = parser.value(production).toStdString();
     options.goodOnly = parser.isSet(goodOnly);
     options.search = parser.value(search);
+    if (const auto dayError = options.days.read(parser))
+        return dayError;
     if (parser.isSet(output) && parser.isSet(outputDir))
         return QStringLiteral("Use either --output or --output-dir, not both.");
     options.output = parser.value(output);
@@ -205,7 +210,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     }
 
     const TakeFilter filter{options.production, options.goodOnly, options.search};
-    const TakeList takes = filter.apply(&takeExport);
+    const TakeList takes = options.days.keep(takeExport, filter.apply(&takeExport));
     if (takes.empty()) {
         printLine(err, SharedMessages::noTakes());
         return NoTakes;
