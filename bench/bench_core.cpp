@@ -10,6 +10,7 @@
 #ifdef MORAVEL_BENCH_AVX2
 #include "simdjson_walk_avx2.h"
 #endif
+#include "shoot_days.h"
 #include "take_filter.h"
 #include "take_generator.h"
 #include "take_order.h"
@@ -176,7 +177,41 @@ void BM_Filter(benchmark::State &state, const char *title, bool goodOnly, const 
 BENCHMARK_CAPTURE(BM_Filter, Search_common, nullptr, false, kCommonQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Filter, Search_rare, nullptr, false, kRareQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Filter, Search_accented, nullptr, false, kAccentedQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, Title, kTitle, false, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Filter, TitleGood, kTitle, true, "")->Unit(benchmark::kMillisecond);
+
+// Every take's shoot day, read in a zone with summer time.
+void BM_ShootDays_Compute(benchmark::State &state)
+{
+    const Data &d = data();
+    const QTimeZone rome("Europe/Rome");
+    size_t count = 0;
+    for (auto _ : state) {
+        const ShootDays days(d.takeExport, rome);
+        count = days.days().size();
+        benchmark::DoNotOptimize(days.dayOfTake().data());
+    }
+    state.counters["days"] = static_cast<double>(count);
+}
+BENCHMARK(BM_ShootDays_Compute)->Unit(benchmark::kMillisecond);
+
+// The middle day kept out of all the takes, the days worked out beforehand
+// as the screen keeps them: to be read beside BM_Filter/Title.
+void BM_ShootDays_Keep(benchmark::State &state)
+{
+    const Data &d = data();
+    const ShootDays days(d.takeExport, QTimeZone("Europe/Rome"));
+    const TakeList all = TakeFilter{}.apply(&d.takeExport);
+    const auto middle = static_cast<uint32_t>(days.days().size() / 2 + 1);
+    size_t found = 0;
+    for (auto _ : state) {
+        const TakeList takes = days.keep(all, middle);
+        found = takes.size();
+        benchmark::DoNotOptimize(takes.data());
+    }
+    state.counters["takes"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ShootDays_Keep)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Filter, TitleGoodSearch, kTitle, true, kCommonQuery)->Unit(benchmark::kMillisecond);
 
 // One memmem pass over the packed notes; a hit counts its note once and the

@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "check_messages.h"
 #include "clip_options.h"
+#include "day_options.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "shared_messages.h"
@@ -52,6 +53,7 @@ struct Options {
     QString input;
     DateTime exportedAt;
     ClipOptions clips;
+    DayOptions days;
 };
 
 QString helpText(const QCommandLineParser &parser)
@@ -117,6 +119,7 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         QStringLiteral("Print the take-number checks of the takes (repeated or missing numbers, scenes "
                        "with no good take) instead of an export."));
     parser.addOptions({format, lang, production, goodOnly, search, output, outputDir, check});
+    options.days.addTo(parser);
     options.clips.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.json"),
                                  QStringLiteral("The take export to read; - reads standard input."));
@@ -149,6 +152,8 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         return QStringLiteral("--check prints its findings to standard output: use it without --format, "
                               "--output or --output-dir.");
     options.search = parser.value(search);
+    if (const auto dayError = options.days.read(parser))
+        return dayError;
     if (parser.isSet(output) && parser.isSet(outputDir))
         return QStringLiteral("Use either --output or --output-dir, not both.");
     options.output = parser.value(output);
@@ -226,7 +231,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     }
 
     const TakeFilter filter{options.production, options.goodOnly, options.search};
-    const TakeList takes = filter.apply(&takeExport);
+    const TakeList takes = options.days.keep(takeExport, filter.apply(&takeExport));
     if (takes.empty()) {
         printLine(err, SharedMessages::noTakes());
         return NoTakes;

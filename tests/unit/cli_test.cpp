@@ -341,6 +341,46 @@ TEST_F(Cli, ManyProductionsStillGiveAFileNameThatCanBeCreated)
     EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 }
 
+// A week's log kept in no time order: a day shoot, a night shoot past
+// midnight, and a UTC take that local time puts on the day after.
+constexpr const char *kWeek = R"({"takes": [
+    {"id": 1, "title": "A", "scene": 1, "take": 1, "is_good": true,  "created_at": "2025-03-14T10:00:00"},
+    {"id": 5, "title": "A", "scene": 3, "take": 1, "is_good": true,  "created_at": "2025-03-16T05:00:00"},
+    {"id": 2, "title": "A", "scene": 2, "take": 1, "is_good": false, "created_at": "2025-03-15T22:00:00"},
+    {"id": 3, "title": "B", "scene": 2, "take": 2, "is_good": true,  "created_at": "2025-03-16T02:30:00"},
+    {"id": 4, "title": "A", "scene": 2, "take": 3, "is_good": true,  "created_at": "2025-03-16T04:59:00"},
+    {"id": 6, "title": "A", "scene": 3, "take": 2, "is_good": false, "created_at": "2025-03-16T04:30:00Z"}
+]})";
+
+// The day is read on the system's clock: in Rome take 6 is shot at 05:30.
+TEST(CliDays, DayAndDateKeepTheTakesOfThatShootDayWithTheOtherFilters)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("week.json"));
+    moravel::testing::writeFile(file, kWeek);
+    const TaveroExport week = TaveroExport::fromJson(kWeek);
+    const std::pair<QStringList, std::vector<int64_t>> cases[] = {
+        {{QStringLiteral("--day=2")}, {2, 3, 4}},
+        {{QStringLiteral("--day"), QStringLiteral("3")}, {5, 6}},
+        {{QStringLiteral("--date=2025-03-14")}, {1}},
+        {{QStringLiteral("--date=2025-03-15"), QStringLiteral("--good-only")}, {3, 4}},
+        {{QStringLiteral("--day=2"), QStringLiteral("--production=A"), QStringLiteral("--search=")}, {2, 4}},
+    };
+    for (const auto &[options, ids] : cases) {
+        TakeList takes;
+        for (const Take &take : week.takes()) {
+            if (std::find(ids.begin(), ids.end(), take.id) != ids.end())
+                takes.push_back(&take);
+        }
+        const CliRun run = cli(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--lang=en")} +
+                                   options + QStringList{file},
+                               {QStringLiteral("TZ=Europe/Rome")});
+        EXPECT_EQ(run.exitCode, 0) << options.join(u' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), writers::buildCsvContent(takes, Language::English))
+            << options.join(u' ').toStdString();
+    }
+}
+
 struct Failure {
     const char *name;
     QStringList arguments;
@@ -418,6 +458,44 @@ INSTANTIATE_TEST_SUITE_P(
                 {QStringLiteral("--output=a"), QStringLiteral("--output-dir=b"), QStringLiteral("$SAMPLE")},
                 2,
                 "moravel-export: Use either"},
+        // The sample holds two shoot days, 5 and 6 March 2025.
+        Failure{"dayBeyondTheLast",
+                {QStringLiteral("--day=3"), QStringLiteral("$SAMPLE")},
+                3,
+                "No takes found with selected filters\n"},
+        Failure{"dateWithoutTakes",
+                {QStringLiteral("--date=2025-03-07"), QStringLiteral("$SAMPLE")},
+                3,
+                "No takes found with selected filters\n"},
+        Failure{"dayWithoutTheFilteredTakes",
+                {QStringLiteral("--day=1"), QStringLiteral("--production=Night Ferry"),
+                 QStringLiteral("$SAMPLE")},
+                3,
+                "No takes found with selected filters\n"},
+        Failure{"dayZero",
+                {QStringLiteral("--day=0"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --day takes a day number from 1"},
+        Failure{"daySigned",
+                {QStringLiteral("--day=+1"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --day takes a day number from 1"},
+        Failure{"dayNotANumber",
+                {QStringLiteral("--day=2025-03-05"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --day takes a day number from 1"},
+        Failure{"dateNotPadded",
+                {QStringLiteral("--date=2025-3-5"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --date takes a calendar date as YYYY-MM-DD"},
+        Failure{"dateNotInTheCalendar",
+                {QStringLiteral("--date=2025-02-29"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --date takes a calendar date as YYYY-MM-DD"},
+        Failure{"dayAndDate",
+                {QStringLiteral("--day=1"), QStringLiteral("--date=2025-03-05"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: Use either --day or --date, not both."},
         Failure{"outputIsAFolder",
                 {QStringLiteral("--output=$DIR"), QStringLiteral("$SAMPLE")},
                 4,

@@ -1,0 +1,82 @@
+#include "shoot_days.h"
+
+#include "take_clock.h"
+#include "tavero_export.h"
+
+#include <algorithm>
+
+namespace moravel {
+namespace {
+
+constexpr int64_t kMicrosPerHour = int64_t(3600) * 1'000'000;
+constexpr int64_t kMicrosPerDay = 24 * kMicrosPerHour;
+// Julian day of 1970-01-01, the day the wall-clock micros count from.
+constexpr int64_t kEpochJulianDay = 2440588;
+
+int64_t floorDiv(int64_t value, int64_t divisor)
+{
+    return value / divisor - (value % divisor < 0);
+}
+
+} // namespace
+
+ShootDays::ShootDays(const TaveroExport &takeExport, const QTimeZone &zone, int dayBreakHour)
+{
+    const std::vector<Take> &takes = takeExport.takes();
+    m_first = takes.data();
+    m_dayOfTake.resize(takes.size());
+
+    // First pass: every take's day since 1970, held in the dense array for
+    // now (years 1 to 9999 fit 32 bits), and the days where the day changes
+    // from one take to the next: a log of a million takes has a few hundred.
+    TakeClock clock(zone);
+    const int64_t shift = dayBreakHour * kMicrosPerHour;
+    std::vector<int32_t> seen;
+    int32_t previous = 0;
+    for (size_t i = 0; i < takes.size(); ++i) {
+        const auto day =
+            static_cast<int32_t>(floorDiv(clock.wallMicros(takes[i].createdAt) - shift, kMicrosPerDay));
+        m_dayOfTake[i] = static_cast<uint32_t>(day);
+        if (i == 0 || day != previous)
+            seen.push_back(day);
+        previous = day;
+    }
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+
+    m_days.reserve(seen.size());
+    for (size_t n = 0; n < seen.size(); ++n)
+        m_days.push_back({static_cast<uint32_t>(n + 1), QDate::fromJulianDay(kEpochJulianDay + seen[n])});
+
+    // Second pass: each day since 1970 becomes its number.
+    int32_t lastDay = 0;
+    uint32_t lastNumber = 0;
+    for (uint32_t &entry : m_dayOfTake) {
+        const auto day = static_cast<int32_t>(entry);
+        if (lastNumber == 0 || day != lastDay) {
+            lastDay = day;
+            lastNumber =
+                static_cast<uint32_t>(std::lower_bound(seen.begin(), seen.end(), day) - seen.begin()) + 1;
+        }
+        entry = lastNumber;
+    }
+}
+
+uint32_t ShootDays::numberOn(QDate date) const
+{
+    const auto found = std::lower_bound(m_days.begin(), m_days.end(), date,
+                                        [](const Day &day, QDate wanted) { return day.date < wanted; });
+    return found != m_days.end() && found->date == date ? found->number : 0;
+}
+
+TakeList ShootDays::keep(const TakeList &takes, uint32_t number) const
+{
+    TakeList result;
+    for (const Take *take : takes) {
+        if (m_dayOfTake[static_cast<size_t>(take - m_first)] == number)
+            result.push_back(take);
+    }
+    return result;
+}
+
+} // namespace moravel
