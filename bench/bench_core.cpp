@@ -13,6 +13,7 @@
 #include "shoot_days.h"
 #include "take_filter.h"
 #include "take_generator.h"
+#include "take_log_set.h"
 #include "take_order.h"
 #include "tavero_export.h"
 
@@ -179,6 +180,43 @@ BENCHMARK_CAPTURE(BM_Filter, Search_rare, nullptr, false, kRareQuery)->Unit(benc
 BENCHMARK_CAPTURE(BM_Filter, Search_accented, nullptr, false, kAccentedQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Filter, Title, kTitle, false, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Filter, TitleGood, kTitle, true, "")->Unit(benchmark::kMillisecond);
+
+// Two exports of 500,000 takes each (at 1,000,000 takes) sharing half of
+// them, as two re-exports of one phone: cut from one generated export.
+std::pair<std::string, std::string> overlappingExports()
+{
+    const size_t count = data().takeExport.takes().size() * 3 / 4;
+    const std::string json = bench::generateTakeExport(count, 1);
+    std::vector<size_t> starts;
+    for (size_t at = json.find("    {"); at != std::string::npos; at = json.find("\n    {", at + 1))
+        starts.push_back(json[at] == '\n' ? at + 1 : at);
+    starts.push_back(json.rfind(']'));
+    const auto slice = [&](size_t first, size_t last) {
+        const size_t end = json.rfind('}', starts[last] - 1) + 1;
+        std::string text(json, 0, starts[0]);
+        text.append(json, starts[first], end - starts[first]).append("\n]}");
+        return text;
+    };
+    return {slice(0, count * 2 / 3), slice(count / 3, count)};
+}
+
+void BM_Merge_TwoOverlappingExports(benchmark::State &state)
+{
+    static const auto jsons = overlappingExports();
+    std::optional<TakeLogSet> merged;
+    for (auto _ : state) {
+        state.PauseTiming();
+        merged.reset(); // the last round's exports are freed outside the measure
+        std::vector<TaveroExport> files;
+        files.push_back(TaveroExport::fromJson(jsons.first));
+        files.push_back(TaveroExport::fromJson(jsons.second));
+        state.ResumeTiming();
+        merged.emplace(std::move(files));
+        benchmark::DoNotOptimize(merged->takes().data());
+    }
+    state.counters["kept"] = static_cast<double>(merged->takes().size());
+}
+BENCHMARK(BM_Merge_TwoOverlappingExports)->Unit(benchmark::kMillisecond);
 
 // Every take's shoot day, read in a zone with summer time.
 void BM_ShootDays_Compute(benchmark::State &state)

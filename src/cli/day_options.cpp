@@ -50,7 +50,7 @@ std::optional<QString> DayOptions::read(const QCommandLineParser &parser)
 
 TakeList DayOptions::keep(const TaveroExport &takeExport, TakeList takes) const
 {
-    if (!m_number && !m_onDate.isValid())
+    if (!chosen())
         return takes;
     const ShootDays days(takeExport);
     const qulonglong number = m_number ? *m_number : days.numberOn(m_onDate);

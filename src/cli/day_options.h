@@ -21,6 +21,8 @@ public:
     void addTo(QCommandLineParser &parser) const;
     // Reads the options after parsing; the usage error's text when they are wrong.
     std::optional<QString> read(const QCommandLineParser &parser);
+    // Whether a day was chosen.
+    bool chosen() const { return m_number || m_onDate.isValid(); }
 
     // The takes of `takes` (of `takeExport`) shot on the chosen day, all of
     // them when no day was chosen; none for a day without takes.

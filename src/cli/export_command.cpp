@@ -9,6 +9,7 @@
 #include "shared_messages.h"
 #include "take_checks.h"
 #include "take_filter.h"
+#include "take_log_set.h"
 #include "tavero_export.h"
 #include "translation.h"
 
@@ -50,7 +51,7 @@ struct Options {
     QString search;
     QString output;
     QString outputDir;
-    QString input;
+    QStringList inputs;
     DateTime exportedAt;
     ClipOptions clips;
     DayOptions days;
@@ -59,10 +60,11 @@ struct Options {
 QString helpText(const QCommandLineParser &parser)
 {
     return parser.helpText() +
-           QStringLiteral("\nExit status: 0 done, 1 the file or the clip list could not be loaded, 2 usage "
-                          "error, 3 no take passes the filters (or matches a clip), 4 the output could not "
-                          "be written, 5 --check found a problem.\nSOURCE_DATE_EPOCH (seconds since 1970, "
-                          "up to the year 9999) fixes the export time, shown in local time.\n") +
+           QStringLiteral(
+               "\nExit status: 0 done, 1 a take file or the clip list could not be loaded, 2 usage "
+               "error, 3 no take passes the filters (or matches a clip), 4 the output could not "
+               "be written, 5 --check found a problem.\nSOURCE_DATE_EPOCH (seconds since 1970, "
+               "up to the year 9999) fixes the export time, shown in local time.\n") +
            ClipOptions::helpText();
 }
 
@@ -113,7 +115,9 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         QStringLiteral("output-dir"),
         QStringLiteral("Write the export into this folder under its suggested name and print its path."),
         QStringLiteral("folder"));
-    parser.setApplicationDescription(QStringLiteral("Exports the takes of a take export file."));
+    parser.setApplicationDescription(
+        QStringLiteral("Exports the takes of one or more take export files, read as one log: a take found "
+                       "in several files is kept once, from the file exported last."));
     const QCommandLineOption check(
         QStringLiteral("check"),
         QStringLiteral("Print the take-number checks of the takes (repeated or missing numbers, scenes "
@@ -122,7 +126,8 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
     options.days.addTo(parser);
     options.clips.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("FILE.json"),
-                                 QStringLiteral("The take export to read; - reads standard input."));
+                                 QStringLiteral("The take exports to read; - reads standard input."),
+                                 QStringLiteral("FILE.json..."));
     parser.addHelpOption();
     parser.addVersionOption();
     if (!parser.parse(arguments))
@@ -162,11 +167,13 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         (parser.isSet(outputDir) && options.outputDir.isEmpty()))
         return QStringLiteral("The output path is empty.");
 
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1)
-        return files.isEmpty() ? QStringLiteral("Missing the take export file.")
-                               : QStringLiteral("Give exactly one take export file.");
-    options.input = files.first();
+    options.inputs = parser.positionalArguments();
+    if (options.inputs.isEmpty())
+        return QStringLiteral("Missing the take export file.");
+    if (options.inputs.count(QStringLiteral("-")) > 1)
+        return QStringLiteral("Standard input can be read once: give - at most once.");
+    if (options.inputs.size() > 1 && options.days.chosen())
+        return QStringLiteral("--day and --date read one take export file, not several.");
     if (const auto clipError = options.clips.read(parser, options.format->renderClips != nullptr))
         return clipError;
 
@@ -219,25 +226,32 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     Translation translation;
     translation.follow(options.language);
 
-    TaveroExport takeExport;
-    try {
-        takeExport = options.input == QLatin1String("-") ? TaveroExport::fromStandardInput()
-                                                         : TaveroExport::fromFile(options.input);
-    } catch (const LoadError &error) {
-        print(err, SharedMessages::loadFailed().toStdString());
-        print(err, error.what());
-        print(err, "\n");
-        return LoadFailed;
+    std::vector<TaveroExport> files;
+    files.reserve(static_cast<size_t>(options.inputs.size()));
+    for (const QString &input : options.inputs) {
+        try {
+            files.push_back(input == QLatin1String("-") ? TaveroExport::fromStandardInput()
+                                                        : TaveroExport::fromFile(input));
+        } catch (const LoadError &error) {
+            // With several files the error alone would not say which one failed.
+            if (options.inputs.size() > 1)
+                print(err, (input + QStringLiteral(": ")).toStdString());
+            print(err, SharedMessages::loadFailed().toStdString());
+            print(err, error.what());
+            print(err, "\n");
+            return LoadFailed;
+        }
     }
+    const TakeLogSet logs(std::move(files));
 
     const TakeFilter filter{options.production, options.goodOnly, options.search};
-    const TakeList takes = options.days.keep(takeExport, filter.apply(&takeExport));
+    const TakeList takes = options.days.keep(logs.files().front(), logs.apply(filter));
     if (takes.empty()) {
         printLine(err, SharedMessages::noTakes());
         return NoTakes;
     }
 
-    const std::string productionName = exportProductionName(takeExport, options.production);
+    const std::string productionName = exportProductionName(logs, options.production);
     std::string document;
     int status = Success;
     if (options.check) {

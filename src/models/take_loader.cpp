@@ -226,6 +226,7 @@ public:
     }
 
     void run(std::vector<Take> &takes, std::vector<std::string_view> &titles);
+    const std::optional<DateTime> &exportDate() const { return m_exportDate; }
 
 private:
     // One key of a take object, kept until the whole object is read: of
@@ -274,6 +275,7 @@ private:
     bool m_takesIsArray = false;
     std::string m_takeError;
     std::string m_exportDateError;
+    std::optional<DateTime> m_exportDate;
     DateTime m_loadTime = DateTime::currentLocal();
 };
 
@@ -561,12 +563,19 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
         if (key == "takes") {
             readTakes(value);
         } else if (key == "export_date") {
+            // Of repeated keys the last one counts, for its kind as for its date.
             const od::json_type type = typeOf(value);
             m_exportDateError.clear();
-            if (type != od::json_type::string && type != od::json_type::null)
-                m_exportDateError =
-                    "TypeError: \"export_date\" must be a string or null, not " + std::string(kindName(type));
-            validate(value, 1); // a string is checked for its kind only
+            m_exportDate.reset();
+            if (type == od::json_type::string) {
+                // Unreadable text is no error: the date only ranks re-exports of the same takes.
+                m_exportDate = DateTime::parseIso8601(readString(value));
+            } else {
+                if (type != od::json_type::null)
+                    m_exportDateError = "TypeError: \"export_date\" must be a string or null, not " +
+                                        std::string(kindName(type));
+                validate(value, 1);
+            }
         } else {
             validate(value, 1);
         }
@@ -610,6 +619,7 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length, Loa
     {
         Parser parser(json, length, progress);
         parser.run(result.m_takes, result.m_titles);
+        result.m_exportDate = parser.exportDate();
     } // the parser's index is freed before the search buffer is built
 
     size_t notesBytes = 0;

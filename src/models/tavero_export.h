@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
     static TaveroExport fromStandardInput();
 
     const std::vector<Take> &takes() const { return m_takes; }
+    // The file's "export_date", when it holds a date and time.
+    const std::optional<DateTime> &exportDate() const { return m_exportDate; }
 
     // Distinct titles in UTF-16 code-unit order (the empty title first).
     // A new list on every call.
@@ -66,6 +69,7 @@ private:
     std::string m_lowerNotes;
     std::vector<uint64_t> m_lowerStart;
     std::vector<uint32_t> m_filterKeys;
+    std::optional<DateTime> m_exportDate;
     // The file's own bytes, which every string of the takes points into.
     std::unique_ptr<char[]> m_source;
 };

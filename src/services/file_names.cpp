@@ -1,5 +1,6 @@
 #include "file_names.h"
 
+#include "take_log_set.h"
 #include "tavero_export.h"
 
 #include <algorithm>
@@ -106,16 +107,27 @@ std::string suggestedFileName(std::string_view productionName, std::string_view 
     return name;
 }
 
-std::string exportProductionName(const TaveroExport &takeExport,
-                                 const std::optional<std::string> &chosenTitle)
+namespace {
+
+std::string joinedTitles(const std::vector<std::string_view> &titles)
 {
-    if (chosenTitle)
-        return *chosenTitle;
     std::string name;
-    const std::vector<std::string_view> titles = takeExport.titles();
     for (size_t i = 0; i < titles.size(); ++i)
         name.append(i == 0 ? "" : ", ").append(titles[i]);
     return name;
+}
+
+} // namespace
+
+std::string exportProductionName(const TaveroExport &takeExport,
+                                 const std::optional<std::string> &chosenTitle)
+{
+    return chosenTitle ? *chosenTitle : joinedTitles(takeExport.titles());
+}
+
+std::string exportProductionName(const TakeLogSet &logs, const std::optional<std::string> &chosenTitle)
+{
+    return chosenTitle ? *chosenTitle : joinedTitles(logs.titles());
 }
 
 } // namespace moravel

@@ -1,5 +1,6 @@
 #include "export_writers.h"
 #include "take_filter.h"
+#include "take_log_set.h"
 #include "tavero_export.h"
 #include "test_files.h"
 
@@ -20,6 +21,7 @@
 using namespace moravel;
 
 using moravel::testing::readAll;
+using moravel::testing::writeFile;
 
 namespace {
 
@@ -113,6 +115,41 @@ TEST_F(Cli, FollowsTheSystemLanguageUnlessToldOtherwise)
     const CliRun forced = cli({QStringLiteral("--format=text"), QStringLiteral("--lang=en"), kSample},
                               {QStringLiteral("LANGUAGE=it")});
     EXPECT_EQ(stamp(forced), "Exported on 07/03/2025 09:30");
+}
+
+// Two exports of one phone: the later one carries take 1 with new notes.
+TEST(CliMerge, SeveralFilesGiveOneDocumentOfTheMergedTakes)
+{
+    QTemporaryDir dir;
+    const QByteArray earlier =
+        R"({"export_date": "2025-03-05T20:00:00", "takes": [
+        {"id": 1, "title": "Night Ferry", "scene": 4, "take": 1, "notes": "first draft", "created_at": "2025-03-05T09:00:00"},
+        {"id": 2, "title": "Night Ferry", "scene": 4, "take": 2, "notes": "boom in shot", "created_at": "2025-03-05T09:10:00"}]})";
+    const QByteArray later =
+        R"({"export_date": "2025-03-06T20:00:00", "takes": [
+        {"id": 3, "title": "Harbour", "scene": 9, "take": 1, "notes": "wide", "created_at": "2025-03-06T08:00:00"},
+        {"id": 1, "title": "Night Ferry", "scene": 4, "take": 1, "notes": "circled", "is_good": true, "created_at": "2025-03-05T09:00:00"}]})";
+    const QString earlierPath = dir.filePath(QStringLiteral("earlier.json"));
+    writeFile(earlierPath, earlier);
+    std::vector<TaveroExport> files;
+    files.push_back(TaveroExport::fromJson(earlier.toStdString()));
+    files.push_back(TaveroExport::fromJson(later.toStdString()));
+    const TakeLogSet merged(std::move(files));
+    ASSERT_EQ(merged.takes().size(), 3u);
+    const DateTime stamp = DateTime::fromFields({2025, 3, 7, 9, 30, 0, 0}, false);
+    const std::string expected =
+        writers::buildTextContent(merged.takes(), "Harbour, Night Ferry", Language::English, stamp);
+
+    // The later file comes from standard input, as a pipe would give it.
+    const CliRun run =
+        cli({QStringLiteral("--format=text"), earlierPath, QStringLiteral("-")}, {}, Streams{later, {}, {}});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), expected);
+
+    // The filters read the kept copy only: the dropped notes match nothing.
+    const CliRun dropped =
+        cli({QStringLiteral("--search=draft"), earlierPath, QStringLiteral("-")}, {}, Streams{later, {}, {}});
+    EXPECT_EQ(dropped.exitCode, 3) << dropped.out.toStdString();
 }
 
 struct CheckRun {
@@ -401,7 +438,9 @@ TEST_P(CliFailure, ExitsWithItsCodeAndWritesNothingToStandardOutput)
     const CliRun run = cli(arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    EXPECT_TRUE(run.err.startsWith(GetParam().error)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(
+        QString::fromUtf8(GetParam().error).replace(QStringLiteral("$DIR"), dir.path()).toUtf8()))
+        << run.err.toStdString();
 }
 
 const QString kMissing = QStringLiteral("/nonexistent/takes.json");
@@ -450,10 +489,19 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "moravel-export: Unknown language"},
         Failure{"noFile", {}, 2, "moravel-export: Missing"},
-        Failure{"twoFiles",
-                {QStringLiteral("$SAMPLE"), QStringLiteral("$SAMPLE")},
+        Failure{"standardInputTwice",
+                {QStringLiteral("-"), QStringLiteral("$SAMPLE"), QStringLiteral("-")},
                 2,
-                "moravel-export: Give exactly"},
+                "moravel-export: Standard input can be read once"},
+        Failure{"dayOfSeveralFiles",
+                {QStringLiteral("--day=1"), QStringLiteral("$SAMPLE"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --day and --date read one take export file"},
+        // Of several files the one that fails is named, whichever it is.
+        Failure{"oneOfSeveralFilesFails",
+                {QStringLiteral("$SAMPLE"), QStringLiteral("$DIR"), QStringLiteral("$SAMPLE")},
+                1,
+                "$DIR: Error parsing file: FileSystemException: cannot read"},
         Failure{"bothOutputs",
                 {QStringLiteral("--output=a"), QStringLiteral("--output-dir=b"), QStringLiteral("$SAMPLE")},
                 2,

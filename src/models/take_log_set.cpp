@@ -1,0 +1,134 @@
+#include "take_log_set.h"
+
+#include "take_filter.h"
+#include "text_case.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace moravel {
+namespace {
+
+// Open addressing over one array: a million takes must not cost a million
+// allocations, as the nodes of std::unordered_map would.
+class WinnerTable {
+public:
+    explicit WinnerTable(size_t takes) : m_slots(std::bit_ceil(std::max<size_t>(takes * 2, 16))) {}
+
+    // The slot of the take's identity, claimed for `file` when new.
+    size_t find(const Take &take, uint32_t file)
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = hash(take) & mask;; at = (at + 1) & mask) {
+            Slot &slot = m_slots[at];
+            if (slot.fileAndOne == 0) {
+                slot = {take.id, take.createdAt.fieldMicros(), file + 1, take.createdAt.isUtc()};
+                return at;
+            }
+            if (slot.id == take.id && slot.micros == take.createdAt.fieldMicros() &&
+                slot.utc == take.createdAt.isUtc())
+                return at;
+        }
+    }
+    uint32_t winner(size_t slot) const { return m_slots[slot].fileAndOne - 1; }
+    void setWinner(size_t slot, uint32_t file) { m_slots[slot].fileAndOne = file + 1; }
+
+private:
+    struct Slot {
+        int64_t id = 0;
+        int64_t micros = 0;
+        uint32_t fileAndOne = 0; // 0: free
+        bool utc = false;
+    };
+
+    static size_t hash(const Take &take)
+    {
+        uint64_t h = static_cast<uint64_t>(take.id) * 0x9E3779B97F4A7C15ull;
+        h ^= static_cast<uint64_t>(take.createdAt.fieldMicros()) + (take.createdAt.isUtc() ? 1 : 0);
+        h ^= h >> 32;
+        h *= 0xD6E8FEB86659FD93ull;
+        h ^= h >> 32;
+        return static_cast<size_t>(h);
+    }
+
+    std::vector<Slot> m_slots;
+};
+
+// Whether the copy in file `later` replaces the one in file `earlier`.
+bool replaces(const TaveroExport &later, const TaveroExport &earlier)
+{
+    return !later.exportDate() || !earlier.exportDate() ||
+           !(later.exportDate()->fieldMicros() < earlier.exportDate()->fieldMicros());
+}
+
+} // namespace
+
+TakeLogSet::TakeLogSet(std::vector<TaveroExport> files) : m_files(std::move(files))
+{
+    size_t total = 0;
+    for (const TaveroExport &file : m_files)
+        total += file.takes().size();
+    if (m_files.size() == 1) {
+        m_takes.reserve(total);
+        for (const Take &take : m_files.front().takes())
+            m_takes.push_back(&take);
+        m_fileOfTake.assign(total, 0);
+        return;
+    }
+    // First every identity learns the file that wins it, then each take is
+    // kept where its file is that winner.
+    WinnerTable table(total);
+    std::vector<uint32_t> slotOfTake;
+    slotOfTake.reserve(total);
+    for (uint32_t file = 0; file < m_files.size(); ++file) {
+        for (const Take &take : m_files[file].takes()) {
+            const size_t slot = table.find(take, file);
+            const uint32_t winner = table.winner(slot);
+            if (winner != file && replaces(m_files[file], m_files[winner]))
+                table.setWinner(slot, file);
+            slotOfTake.push_back(static_cast<uint32_t>(slot));
+        }
+    }
+    m_takes.reserve(total);
+    m_fileOfTake.reserve(total);
+    size_t index = 0;
+    for (uint32_t file = 0; file < m_files.size(); ++file) {
+        for (const Take &take : m_files[file].takes()) {
+            if (table.winner(slotOfTake[index++]) == file) {
+                m_takes.push_back(&take);
+                m_fileOfTake.push_back(file);
+            }
+        }
+    }
+}
+
+TakeList TakeLogSet::apply(const TakeFilter &filter) const
+{
+    // Both lists hold each file's takes in file order: one walk intersects them.
+    TakeList result;
+    size_t at = 0;
+    for (uint32_t file = 0; file < m_files.size(); ++file) {
+        const TakeList passed = filter.apply(&m_files[file]);
+        auto pass = passed.begin();
+        for (; at < m_takes.size() && m_fileOfTake[at] == file; ++at) {
+            while (pass != passed.end() && *pass < m_takes[at])
+                ++pass;
+            if (pass != passed.end() && *pass == m_takes[at])
+                result.push_back(m_takes[at]);
+        }
+    }
+    return result;
+}
+
+std::vector<std::string_view> TakeLogSet::titles() const
+{
+    std::vector<std::string_view> all;
+    for (const TaveroExport &file : m_files)
+        all.insert(all.end(), file.titlesInFileOrder().begin(), file.titlesInFileOrder().end());
+    std::sort(all.begin(), all.end(),
+              [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+} // namespace moravel
