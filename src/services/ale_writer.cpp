@@ -11,8 +11,8 @@
 namespace moravel::writers {
 namespace {
 
-// Avid's log specification ends each line with Enter on Windows, Return on a
-// Mac; CR LF is what Media Composer writes and reads on Windows, what the Mac
+// Avid's log format ends each line with Enter on Windows, Return on a Mac;
+// CR LF is what Media Composer writes and reads on Windows, what the Mac
 // version reads too, and every other ALE reader splits lines on it.
 constexpr std::string_view kLineEnd = "\r\n";
 

@@ -24,30 +24,30 @@ int64_t days(const char *isoDate)
     return QDate(1970, 1, 1).daysTo(QDate::fromString(QString::fromLatin1(isoDate), Qt::ISODate));
 }
 
-struct ClipSpec {
+struct ClipRow {
     const char *start;
     const char *end;
     std::optional<int64_t> date = std::nullopt;
     FrameRate rate = k25;
 };
 
-ClipList clipList(const std::vector<ClipSpec> &specs)
+ClipList clipList(const std::vector<ClipRow> &rows)
 {
     ClipList list;
-    for (const ClipSpec &spec : specs) {
+    for (const ClipRow &row : rows) {
         Clip clip;
-        clip.rate = spec.rate;
-        clip.startMicros = Timecode::parse(spec.start, spec.rate).value().labelMicros();
-        clip.endMicros = Timecode::parse(spec.end, spec.rate).value().labelMicros();
-        clip.dropFrame = Timecode::parse(spec.start, spec.rate)->dropFrame();
-        clip.date = spec.date;
+        clip.rate = row.rate;
+        clip.startMicros = Timecode::parse(row.start, row.rate).value().labelMicros();
+        clip.endMicros = Timecode::parse(row.end, row.rate).value().labelMicros();
+        clip.dropFrame = Timecode::parse(row.start, row.rate)->dropFrame();
+        clip.date = row.date;
         clip.line = int(list.clips.size()) + 2;
         list.clips.push_back(std::move(clip));
     }
     return list;
 }
 
-struct TakeSpec {
+struct TakeRow {
     std::string createdAt;
     int64_t scene = 1;
     int64_t take = 1;
@@ -57,10 +57,10 @@ struct TakeSpec {
 // Takes read the way the app reads them, kept alive with their export.
 class Takes {
 public:
-    explicit Takes(const std::vector<TakeSpec> &specs)
+    explicit Takes(const std::vector<TakeRow> &rows)
     {
         QStringList objects;
-        for (const TakeSpec &s : specs) {
+        for (const TakeRow &s : rows) {
             objects << QStringLiteral(R"({"id": %1, "title": "%2", "scene": %3, "take": %4, "is_good": true,)"
                                       R"( "notes": "", "created_at": "%5"})")
                            .arg(objects.size() + 1)
@@ -101,7 +101,7 @@ struct Probe {
 
 struct Scenario {
     const char *name;
-    std::vector<ClipSpec> clips;
+    std::vector<ClipRow> clips;
     MatchSettings settings;
     std::vector<Probe> probes;
 };
@@ -226,10 +226,10 @@ TEST(MatchTakes, ReadsUtcTimesAsTheWallClockOfTheZone)
         {"2024-03-31T10:01:00", 0},   // no zone: the wall clock as written
         {"2024-07-01T08:00:05+00:00", 0},
     };
-    std::vector<TakeSpec> specs;
+    std::vector<TakeRow> rows;
     for (const Case &c : cases)
-        specs.push_back({c.createdAt});
-    const Takes takes(specs);
+        rows.push_back({c.createdAt});
+    const Takes takes(rows);
     const MatchResult result = matchTakes(takes.list(), clips, settings(0, 0, 0, QTimeZone("Europe/Rome")));
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(result.takes[i].clip, cases[i].clip) << cases[i].createdAt;
@@ -265,16 +265,16 @@ TEST(MatchTakes, TakesSharingAClipAreAmbiguousAndCounted)
 TEST(MatchTakes, FlagsTakesLoggedAgainstTheCameraOrder)
 {
     // Undated clips, one every 5 minutes from 23:40 to 00:20.
-    std::vector<ClipSpec> specs;
+    std::vector<ClipRow> rows;
     const char *starts[] = {"23:40:00:00", "23:45:00:00", "23:50:00:00", "23:55:00:00",
                             "00:00:00:00", "00:05:00:00", "00:10:00:00", "00:15:00:00"};
     const char *ends[] = {"23:41:00:00", "23:46:00:00", "23:51:00:00", "23:56:00:00",
                           "00:01:00:00", "00:06:00:00", "00:11:00:00", "00:16:00:00"};
     for (size_t i = 0; i < std::size(starts); ++i)
-        specs.push_back({starts[i], ends[i]});
-    const ClipList clips = clipList(specs);
+        rows.push_back({starts[i], ends[i]});
+    const ClipList clips = clipList(rows);
     struct Case {
-        TakeSpec take;
+        TakeRow take;
         bool outOfOrder;
     };
     const Case cases[] = {
@@ -289,7 +289,7 @@ TEST(MatchTakes, FlagsTakesLoggedAgainstTheCameraOrder)
         {{"2024-03-15T00:10:40", 2, 3, "Other film"}, false}, // shares clip 6: not matched, no order
         {{"2024-03-15T02:00:00", 1, 6}, false},               // unmatched: no order
     };
-    std::vector<TakeSpec> specsOfTakes;
+    std::vector<TakeRow> specsOfTakes;
     for (const Case &c : cases)
         specsOfTakes.push_back(c.take);
     const Takes takes(specsOfTakes);
@@ -304,8 +304,8 @@ TEST(MatchTakes, FlagsTakesLoggedAgainstTheCameraOrder)
 
 struct OffsetCase {
     const char *name;
-    std::vector<ClipSpec> clips;
-    std::vector<TakeSpec> takes;
+    std::vector<ClipRow> clips;
+    std::vector<TakeRow> takes;
     MatchSettings settings;
     std::optional<int64_t> expected;
 };
@@ -314,7 +314,7 @@ TEST(EstimateClockOffset, FindsTheOffsetThatMatchesMost)
 {
     // Takes logged at the very start and end of 20-second clips 3 minutes
     // apart, with no tolerance: only the phone's true offset matches all.
-    const ClipSpec shortClips[] = {
+    const ClipRow shortClips[] = {
         {"10:00:00:00", "10:00:20:00"}, {"10:03:00:00", "10:03:20:00"}, {"10:06:00:00", "10:06:20:00"}};
     const OffsetCase cases[] = {
         {"phone 37 s ahead",
@@ -398,13 +398,13 @@ TEST(EstimateClockOffset, AgreesWithEveryOffsetsFullMatchOnADay)
         }
         time = clip.endMicros + (20 + next(60)) * second;
     }
-    std::vector<TakeSpec> specs;
+    std::vector<TakeRow> rows;
     for (const int64_t micros : takeTimes) {
         const QDateTime at =
             QDateTime::fromMSecsSinceEpoch(date * 86'400'000 + micros / 1000, QTimeZone::utc());
-        specs.push_back({at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString()});
+        rows.push_back({at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString()});
     }
-    const Takes takes(specs);
+    const Takes takes(rows);
     for (const MatchSettings &s : {settings(), settings(20, 30)}) {
         std::optional<int64_t> best;
         size_t bestCount = 0;
