@@ -39,7 +39,10 @@ using namespace moravel;
 
 struct Data {
     std::string json;
-    TaveroExport takeExport;
+    // The file read as the app reads it, one log of one export.
+    std::optional<TakeLogSet> log;
+    const TaveroExport *takeExportPtr = nullptr;
+    const TaveroExport &takeExport() const { return *takeExportPtr; }
     TakeList fileOrder;
     // The baseline's own search buffer: every note lower-cased by Qt and
     // packed end to end, each followed by a NUL so no match spans two notes.
@@ -67,8 +70,11 @@ const Data &data()
             d->json = bench::generateTakeExport(takes, 1);
             std::fprintf(stderr, "takes file: %zu generated takes (%zu bytes)\n", takes, d->json.size());
         }
-        d->takeExport = TaveroExport::fromJson(d->json);
-        for (const Take &take : d->takeExport.takes()) {
+        std::vector<TaveroExport> files;
+        files.push_back(TaveroExport::fromJson(d->json));
+        d->log.emplace(std::move(files));
+        d->takeExportPtr = &d->log->files().front();
+        for (const Take &take : d->takeExport().takes()) {
             d->fileOrder.push_back(&take);
             d->packedLowerNotes.append(
                 QString::fromUtf8(take.notes.data(), static_cast<qsizetype>(take.notes.size()))
@@ -169,7 +175,7 @@ void BM_Filter(benchmark::State &state, const char *title, bool goodOnly, const 
                             QString::fromUtf8(query)};
     size_t found = 0;
     for (auto _ : state) {
-        const TakeList takes = filter.apply(&d.takeExport);
+        const TakeList takes = filter.apply(&d.takeExport());
         found = takes.size();
         benchmark::DoNotOptimize(takes.data());
     }
@@ -185,7 +191,7 @@ BENCHMARK_CAPTURE(BM_Filter, TitleGood, kTitle, true, "")->Unit(benchmark::kMill
 // them, as two re-exports of one phone: cut from one generated export.
 std::pair<std::string, std::string> overlappingExports()
 {
-    const size_t count = data().takeExport.takes().size() * 3 / 4;
+    const size_t count = data().takeExport().takes().size() * 3 / 4;
     const std::string json = bench::generateTakeExport(count, 1);
     std::vector<size_t> starts;
     for (size_t at = json.find("    {"); at != std::string::npos; at = json.find("\n    {", at + 1))
@@ -225,7 +231,7 @@ void BM_ShootDays_Compute(benchmark::State &state)
     const QTimeZone rome("Europe/Rome");
     size_t count = 0;
     for (auto _ : state) {
-        const ShootDays days(d.takeExport, rome);
+        const ShootDays days(*d.log, rome);
         count = days.days().size();
         benchmark::DoNotOptimize(days.dayOfTake().data());
     }
@@ -238,8 +244,8 @@ BENCHMARK(BM_ShootDays_Compute)->Unit(benchmark::kMillisecond);
 void BM_ShootDays_Keep(benchmark::State &state)
 {
     const Data &d = data();
-    const ShootDays days(d.takeExport, QTimeZone("Europe/Rome"));
-    const TakeList all = TakeFilter{}.apply(&d.takeExport);
+    const ShootDays days(*d.log, QTimeZone("Europe/Rome"));
+    const TakeList all = d.log->apply(TakeFilter{});
     const auto middle = static_cast<uint32_t>(days.days().size() / 2 + 1);
     size_t found = 0;
     for (auto _ : state) {
@@ -283,7 +289,7 @@ BENCHMARK_CAPTURE(BM_Baseline_Memmem, accented, kAccentedQuery)->Unit(benchmark:
 // A plain loop comparing every title and flag, pointers into a new list.
 void BM_Baseline_TitleGoodLoop(benchmark::State &state)
 {
-    const std::vector<Take> &all = data().takeExport.takes();
+    const std::vector<Take> &all = data().takeExport().takes();
     const std::string_view title = kTitle;
     size_t found = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "day_options.h"
 
 #include "shoot_days.h"
+#include "take_log_set.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +12,8 @@ DayOptions::DayOptions()
     : m_day(
           QStringLiteral("day"),
           QStringLiteral("Only the takes of this shoot day: days are numbered from 1 in date order over the "
-                         "whole file, and a day runs from 05:00 to 05:00 local time, so a night shoot "
+                         "whole log (all the files given), and a day runs from 05:00 to 05:00 local time, so "
+                         "a night shoot "
                          "past midnight stays one day."),
           QStringLiteral("number")),
       m_date(QStringLiteral("date"), QStringLiteral("Only the takes of the shoot day of this date."),
@@ -48,11 +50,11 @@ std::optional<QString> DayOptions::read(const QCommandLineParser &parser)
     return std::nullopt;
 }
 
-TakeList DayOptions::keep(const TaveroExport &takeExport, TakeList takes) const
+TakeList DayOptions::keep(const TakeLogSet &logs, TakeList takes) const
 {
     if (!chosen())
         return takes;
-    const ShootDays days(takeExport);
+    const ShootDays days(logs);
     const qulonglong number = m_number ? *m_number : days.numberOn(m_onDate);
     if (number == 0 || number > days.days().size())
         return {};

@@ -11,7 +11,7 @@
 
 namespace moravel {
 
-class TaveroExport;
+class TakeLogSet;
 
 // The command line's choice of one shoot day, by its number or its date.
 class DayOptions {
@@ -24,9 +24,9 @@ public:
     // Whether a day was chosen.
     bool chosen() const { return m_number || m_onDate.isValid(); }
 
-    // The takes of `takes` (of `takeExport`) shot on the chosen day, all of
-    // them when no day was chosen; none for a day without takes.
-    TakeList keep(const TaveroExport &takeExport, TakeList takes) const;
+    // The takes of `takes` (of `logs`, in its order) shot on the chosen day,
+    // all of them when no day was chosen; none for a day without takes.
+    TakeList keep(const TakeLogSet &logs, TakeList takes) const;
 
 private:
     QCommandLineOption m_day;

@@ -172,8 +172,6 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         return QStringLiteral("Missing the take export file.");
     if (options.inputs.count(QStringLiteral("-")) > 1)
         return QStringLiteral("Standard input can be read once: give - at most once.");
-    if (options.inputs.size() > 1 && options.days.chosen())
-        return QStringLiteral("--day and --date read one take export file, not several.");
     if (const auto clipError = options.clips.read(parser, options.format->renderClips != nullptr))
         return clipError;
 
@@ -245,7 +243,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     const TakeLogSet logs(std::move(files));
 
     const TakeFilter filter{options.production, options.goodOnly, options.search};
-    const TakeList takes = options.days.keep(logs.files().front(), logs.apply(filter));
+    const TakeList takes = options.days.keep(logs, logs.apply(filter));
     if (takes.empty()) {
         printLine(err, SharedMessages::noTakes());
         return NoTakes;

@@ -1,7 +1,7 @@
 #include "shoot_days.h"
 
 #include "take_clock.h"
-#include "tavero_export.h"
+#include "take_log_set.h"
 
 #include <algorithm>
 
@@ -20,10 +20,9 @@ int64_t floorDiv(int64_t value, int64_t divisor)
 
 } // namespace
 
-ShootDays::ShootDays(const TaveroExport &takeExport, const QTimeZone &zone, int dayBreakHour)
+ShootDays::ShootDays(const TakeLogSet &logs, const QTimeZone &zone, int dayBreakHour) : m_all(&logs.takes())
 {
-    const std::vector<Take> &takes = takeExport.takes();
-    m_first = takes.data();
+    const TakeList &takes = logs.takes();
     m_dayOfTake.resize(takes.size());
 
     // First pass: every take's day since 1970, held in the dense array for
@@ -35,7 +34,7 @@ ShootDays::ShootDays(const TaveroExport &takeExport, const QTimeZone &zone, int 
     int32_t previous = 0;
     for (size_t i = 0; i < takes.size(); ++i) {
         const auto day =
-            static_cast<int32_t>(floorDiv(clock.wallMicros(takes[i].createdAt) - shift, kMicrosPerDay));
+            static_cast<int32_t>(floorDiv(clock.wallMicros(takes[i]->createdAt) - shift, kMicrosPerDay));
         m_dayOfTake[i] = static_cast<uint32_t>(day);
         if (i == 0 || day != previous)
             seen.push_back(day);
@@ -69,14 +68,40 @@ uint32_t ShootDays::numberOn(QDate date) const
     return found != m_days.end() && found->date == date ? found->number : 0;
 }
 
+template <typename Visit> void ShootDays::walk(const TakeList &takes, Visit visit) const
+{
+    // `takes` runs through the log in its order: one cursor finds them all.
+    const TakeList &all = *m_all;
+    size_t at = 0;
+    for (const Take *take : takes) {
+        while (at < all.size() && all[at] != take)
+            ++at;
+        if (at == all.size())
+            return;
+        visit(take, m_dayOfTake[at]);
+    }
+}
+
 TakeList ShootDays::keep(const TakeList &takes, uint32_t number) const
 {
     TakeList result;
-    for (const Take *take : takes) {
-        if (m_dayOfTake[static_cast<size_t>(take - m_first)] == number)
+    walk(takes, [&](const Take *take, uint32_t day) {
+        if (day == number)
             result.push_back(take);
-    }
+    });
     return result;
+}
+
+std::vector<uint32_t> ShootDays::numbersOf(const TakeList &takes) const
+{
+    std::vector<bool> seen(m_days.size() + 1);
+    walk(takes, [&](const Take *, uint32_t day) { seen[day] = true; });
+    std::vector<uint32_t> numbers;
+    for (uint32_t number = 1; number < seen.size(); ++number) {
+        if (seen[number])
+            numbers.push_back(number);
+    }
+    return numbers;
 }
 
 } // namespace moravel

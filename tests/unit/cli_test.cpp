@@ -418,6 +418,35 @@ TEST(CliDays, DayAndDateKeepTheTakesOfThatShootDayWithTheOtherFilters)
     }
 }
 
+// Days are numbered over every file given: a second phone's earlier day
+// comes first and moves the week's days one on.
+TEST(CliDays, DaysAreNumberedOverAllTheFiles)
+{
+    constexpr const char *kEarlier = R"({"takes": [
+        {"id": 9, "title": "A", "scene": 9, "take": 1, "is_good": true, "created_at": "2025-03-13T10:00:00"}
+    ]})";
+    QTemporaryDir dir;
+    const QString week = dir.filePath(QStringLiteral("week.json"));
+    const QString earlier = dir.filePath(QStringLiteral("earlier.json"));
+    moravel::testing::writeFile(week, kWeek);
+    moravel::testing::writeFile(earlier, kEarlier);
+    const TaveroExport weekTakes = TaveroExport::fromJson(kWeek);
+    const TaveroExport earlierTakes = TaveroExport::fromJson(kEarlier);
+    const std::pair<QString, TakeList> cases[] = {
+        {QStringLiteral("--day=1"), {&earlierTakes.takes()[0]}},
+        {QStringLiteral("--day=2"), {&weekTakes.takes()[0]}},
+        {QStringLiteral("--date=2025-03-13"), {&earlierTakes.takes()[0]}},
+    };
+    for (const auto &[option, takes] : cases) {
+        const CliRun run =
+            cli({QStringLiteral("--format=csv"), QStringLiteral("--lang=en"), option, week, earlier},
+                {QStringLiteral("TZ=Europe/Rome")});
+        EXPECT_EQ(run.exitCode, 0) << option.toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), writers::buildCsvContent(takes, Language::English))
+            << option.toStdString();
+    }
+}
+
 struct Failure {
     const char *name;
     QStringList arguments;
@@ -493,10 +522,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {QStringLiteral("-"), QStringLiteral("$SAMPLE"), QStringLiteral("-")},
                 2,
                 "moravel-export: Standard input can be read once"},
-        Failure{"dayOfSeveralFiles",
-                {QStringLiteral("--day=1"), QStringLiteral("$SAMPLE"), QStringLiteral("$SAMPLE")},
-                2,
-                "moravel-export: --day and --date read one take export file"},
         // Of several files the one that fails is named, whichever it is.
         Failure{"oneOfSeveralFilesFails",
                 {QStringLiteral("$SAMPLE"), QStringLiteral("$DIR"), QStringLiteral("$SAMPLE")},

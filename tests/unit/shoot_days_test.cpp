@@ -1,22 +1,26 @@
 #include "shoot_days.h"
 #include "take_filter.h"
+#include "take_log_set.h"
 #include "tavero_export.h"
 
 #include <gtest/gtest.h>
 
 using moravel::ShootDays;
 using moravel::TakeFilter;
+using moravel::TakeLogSet;
 using moravel::TaveroExport;
 
 namespace {
 
-TaveroExport takesAt(const std::vector<const char *> &times)
+TakeLogSet takesAt(const std::vector<const char *> &times)
 {
     std::string json = R"({"takes": [)";
     for (size_t i = 0; i < times.size(); ++i)
         json += (i ? ",{" : "{") + std::string(R"("id": )") + std::to_string(i + 1) + R"(, "is_good": )" +
                 (i % 2 ? "false" : "true") + R"(, "created_at": ")" + times[i] + "\"}";
-    return TaveroExport::fromJson(json + "]}");
+    std::vector<TaveroExport> files;
+    files.push_back(TaveroExport::fromJson(json + "]}"));
+    return TakeLogSet(std::move(files));
 }
 
 struct Case {
@@ -33,7 +37,7 @@ class Days : public testing::TestWithParam<Case> {};
 TEST_P(Days, NumbersTheDaysInDateOrderAndGivesEachTakeItsDay)
 {
     const Case &c = GetParam();
-    const TaveroExport takes = takesAt(c.times);
+    const TakeLogSet takes = takesAt(c.times);
     const ShootDays days(takes, QTimeZone(c.zone), c.dayBreakHour);
     std::vector<QString> dates;
     for (size_t i = 0; i < days.days().size(); ++i) {
@@ -111,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 // date finds its day only when a take was shot on it.
 TEST(Days, KeepCombinesWithTheOtherFiltersAndDatesFindTheirDay)
 {
-    const TaveroExport takes = takesAt({"2025-03-06T10:00:00", "2025-03-05T10:00:00", "2025-03-06T02:00:00",
-                                        "2025-03-06T11:00:00", "2025-03-06T12:00:00"});
+    const TakeLogSet takes = takesAt({"2025-03-06T10:00:00", "2025-03-05T10:00:00", "2025-03-06T02:00:00",
+                                      "2025-03-06T11:00:00", "2025-03-06T12:00:00"});
     const ShootDays days(takes, QTimeZone::utc());
     const auto ids = [](const moravel::TakeList &list) {
         std::vector<int64_t> result;
@@ -120,10 +124,13 @@ TEST(Days, KeepCombinesWithTheOtherFiltersAndDatesFindTheirDay)
             result.push_back(take->id);
         return result;
     };
-    EXPECT_EQ(ids(days.keep(TakeFilter{}.apply(&takes), 2)), (std::vector<int64_t>{1, 4, 5}));
-    EXPECT_EQ(ids(days.keep(TakeFilter{std::nullopt, true, {}}.apply(&takes), 2)),
+    EXPECT_EQ(ids(days.keep(takes.apply(TakeFilter{}), 2)), (std::vector<int64_t>{1, 4, 5}));
+    EXPECT_EQ(ids(days.keep(takes.apply(TakeFilter{std::nullopt, true, {}}), 2)),
               (std::vector<int64_t>{1, 5}));
-    EXPECT_EQ(ids(days.keep(TakeFilter{}.apply(&takes), 3)), std::vector<int64_t>{});
+    EXPECT_EQ(ids(days.keep(takes.apply(TakeFilter{}), 3)), std::vector<int64_t>{});
+
+    EXPECT_EQ(days.numbersOf(takes.apply(TakeFilter{std::nullopt, true, {}})), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(days.numbersOf(days.keep(takes.takes(), 2)), std::vector<uint32_t>{2});
 
     EXPECT_EQ(days.numberOn(QDate(2025, 3, 5)), 1u);
     EXPECT_EQ(days.numberOn(QDate(2025, 3, 6)), 2u);
