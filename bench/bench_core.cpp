@@ -70,10 +70,8 @@ const Data &data()
             d->json = bench::generateTakeExport(takes, 1);
             std::fprintf(stderr, "takes file: %zu generated takes (%zu bytes)\n", takes, d->json.size());
         }
-        std::vector<TaveroExport> files;
-        files.push_back(TaveroExport::fromJson(d->json));
-        d->log.emplace(std::move(files));
-        d->takeExportPtr = &d->log->files().front();
+        d->log.emplace(TaveroExport::fromJson(d->json));
+        d->takeExportPtr = d->log->files().front().get();
         for (const Take &take : d->takeExport().takes()) {
             d->fileOrder.push_back(&take);
             d->packedLowerNotes.append(
@@ -213,9 +211,9 @@ void BM_Merge_TwoOverlappingExports(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         merged.reset(); // the last round's exports are freed outside the measure
-        std::vector<TaveroExport> files;
-        files.push_back(TaveroExport::fromJson(jsons.first));
-        files.push_back(TaveroExport::fromJson(jsons.second));
+        std::vector<TakeLogSet::File> files{
+            std::make_shared<const TaveroExport>(TaveroExport::fromJson(jsons.first)),
+            std::make_shared<const TaveroExport>(TaveroExport::fromJson(jsons.second))};
         state.ResumeTiming();
         merged.emplace(std::move(files));
         benchmark::DoNotOptimize(merged->takes().data());

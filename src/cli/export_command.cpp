@@ -224,12 +224,13 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     Translation translation;
     translation.follow(options.language);
 
-    std::vector<TaveroExport> files;
+    std::vector<TakeLogSet::File> files;
     files.reserve(static_cast<size_t>(options.inputs.size()));
     for (const QString &input : options.inputs) {
         try {
-            files.push_back(input == QLatin1String("-") ? TaveroExport::fromStandardInput()
-                                                        : TaveroExport::fromFile(input));
+            files.push_back(std::make_shared<const TaveroExport>(input == QLatin1String("-")
+                                                                     ? TaveroExport::fromStandardInput()
+                                                                     : TaveroExport::fromFile(input)));
         } catch (const LoadError &error) {
             // With several files the error alone would not say which one failed.
             if (options.inputs.size() > 1)

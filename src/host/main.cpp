@@ -93,12 +93,12 @@ int main(int argc, char *argv[])
     FileOpenForwarder fileOpen(*root.document());
     app.installEventFilter(&fileOpen);
 
-    // The file is read and parsed on another core while the window is built.
-    // What the load tells comes through the event loop, so nothing is missed
-    // before the window listens.
+    // The files are read and parsed on another core while the window is
+    // built. What the load tells comes through the event loop, so nothing is
+    // missed before the window listens.
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() > 1)
-        root.document()->loadFile(arguments.at(1));
+        root.document()->loadFiles(arguments.mid(1));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // where the static module's qmldir lives

@@ -625,6 +625,13 @@
         <source>Only .json files are supported</source>
         <translation>Sono supportati solo file .json</translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>moravel::ExportController</name>

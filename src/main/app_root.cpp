@@ -47,10 +47,12 @@ struct AppRoot::Private {
 AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(preferences, std::move(systemLocales), this))
 {
-    connect(&d->document, &DocumentController::loaded, &d->browse, &BrowseController::setExport);
+    connect(&d->document, &DocumentController::loaded, &d->browse, &BrowseController::setLog);
     connect(&d->settings, &SettingsController::languageChanged, &d->exportMenu,
             &ExportMenuModel::retranslate);
     connect(&d->settings, &SettingsController::languageChanged, &d->browse, &BrowseController::retranslate);
+    connect(&d->settings, &SettingsController::languageChanged, &d->document,
+            &DocumentController::retranslate);
     connect(&d->document, &DocumentController::message, this, &AppRoot::message);
     connect(&d->exporter, &ExportController::message, this, &AppRoot::message);
     connect(&d->exporter, &ExportController::clipsNeeded, &d->clipMatch, &ClipMatchController::begin);

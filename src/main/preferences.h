@@ -23,7 +23,8 @@ public:
     bool onboardingShown() const; // "onboarding_shown", false when absent
     void setOnboardingShown(bool shown);
     // "clip_lists": the clip list last read for a take export, by the
-    // export's path; empty when none was.
+    // export's path (a log of several: their paths, one per line); empty
+    // when none was.
     QString clipListFor(const QString &takeExportPath) const;
     // Entries whose clip list is gone are dropped on the way.
     void setClipListFor(const QString &takeExportPath, const QString &clipListPath);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace moravel {
 namespace {
@@ -61,16 +62,33 @@ bool replaces(const TaveroExport &later, const TaveroExport &earlier)
            !(later.exportDate()->fieldMicros() < earlier.exportDate()->fieldMicros());
 }
 
+bool holds(const std::vector<Take> &takes, const Take *take)
+{
+    // Compared as integers: pointers into different arrays have no order.
+    const auto at = reinterpret_cast<uintptr_t>(take);
+    const auto first = reinterpret_cast<uintptr_t>(takes.data());
+    return at >= first && at < first + takes.size() * sizeof(Take);
+}
+
 } // namespace
 
-TakeLogSet::TakeLogSet(std::vector<TaveroExport> files) : m_files(std::move(files))
+TakeLogSet::TakeLogSet(TaveroExport file)
+    : TakeLogSet(std::vector<File>{std::make_shared<const TaveroExport>(std::move(file))})
+{
+}
+
+TakeLogSet::TakeLogSet(std::vector<File> files) : m_files(std::move(files))
 {
     size_t total = 0;
-    for (const TaveroExport &file : m_files)
-        total += file.takes().size();
+    m_fileStart.reserve(m_files.size() + 1);
+    for (const File &file : m_files) {
+        m_fileStart.push_back(total);
+        total += file->takes().size();
+    }
+    m_fileStart.push_back(total);
     if (m_files.size() == 1) {
         m_takes.reserve(total);
-        for (const Take &take : m_files.front().takes())
+        for (const Take &take : m_files.front()->takes())
             m_takes.push_back(&take);
         m_fileOfTake.assign(total, 0);
         return;
@@ -81,10 +99,10 @@ TakeLogSet::TakeLogSet(std::vector<TaveroExport> files) : m_files(std::move(file
     std::vector<uint32_t> slotOfTake;
     slotOfTake.reserve(total);
     for (uint32_t file = 0; file < m_files.size(); ++file) {
-        for (const Take &take : m_files[file].takes()) {
+        for (const Take &take : m_files[file]->takes()) {
             const size_t slot = table.find(take, file);
             const uint32_t winner = table.winner(slot);
-            if (winner != file && replaces(m_files[file], m_files[winner]))
+            if (winner != file && replaces(*m_files[file], *m_files[winner]))
                 table.setWinner(slot, file);
             slotOfTake.push_back(static_cast<uint32_t>(slot));
         }
@@ -93,7 +111,7 @@ TakeLogSet::TakeLogSet(std::vector<TaveroExport> files) : m_files(std::move(file
     m_fileOfTake.reserve(total);
     size_t index = 0;
     for (uint32_t file = 0; file < m_files.size(); ++file) {
-        for (const Take &take : m_files[file].takes()) {
+        for (const Take &take : m_files[file]->takes()) {
             if (table.winner(slotOfTake[index++]) == file) {
                 m_takes.push_back(&take);
                 m_fileOfTake.push_back(file);
@@ -108,7 +126,7 @@ TakeList TakeLogSet::apply(const TakeFilter &filter) const
     TakeList result;
     size_t at = 0;
     for (uint32_t file = 0; file < m_files.size(); ++file) {
-        const TakeList passed = filter.apply(&m_files[file]);
+        const TakeList passed = filter.apply(m_files[file].get());
         auto pass = passed.begin();
         for (; at < m_takes.size() && m_fileOfTake[at] == file; ++at) {
             while (pass != passed.end() && *pass < m_takes[at])
@@ -120,11 +138,30 @@ TakeList TakeLogSet::apply(const TakeFilter &filter) const
     return result;
 }
 
+uint32_t TakeLogSet::fileOf(const Take *take) const
+{
+    for (uint32_t file = 0; file < m_files.size(); ++file) {
+        if (holds(m_files[file]->takes(), take))
+            return file;
+    }
+    return 0;
+}
+
+size_t TakeLogSet::positionOf(const Take *take) const
+{
+    for (uint32_t file = 0; file < m_files.size(); ++file) {
+        const std::vector<Take> &takes = m_files[file]->takes();
+        if (holds(takes, take))
+            return m_fileStart[file] + static_cast<size_t>(take - takes.data());
+    }
+    return kNoPosition;
+}
+
 std::vector<std::string_view> TakeLogSet::titles() const
 {
     std::vector<std::string_view> all;
-    for (const TaveroExport &file : m_files)
-        all.insert(all.end(), file.titlesInFileOrder().begin(), file.titlesInFileOrder().end());
+    for (const File &file : m_files)
+        all.insert(all.end(), file->titlesInFileOrder().begin(), file->titlesInFileOrder().end());
     std::sort(all.begin(), all.end(),
               [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
     all.erase(std::unique(all.begin(), all.end()), all.end());

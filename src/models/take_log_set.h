@@ -4,6 +4,7 @@
 #include "tavero_export.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -17,14 +18,30 @@ struct TakeFilter;
 // it, since a later export of a phone carries the latest notes; on equal or
 // missing dates the later file wins. Copies within one file are all kept, as
 // for a single file.
+//
+// The files are shared, so that a log with one more file keeps the ones it
+// already holds without reading them again.
 class TakeLogSet {
 public:
-    explicit TakeLogSet(std::vector<TaveroExport> files);
+    using File = std::shared_ptr<const TaveroExport>;
 
-    const std::vector<TaveroExport> &files() const { return m_files; }
+    explicit TakeLogSet(std::vector<File> files);
+    // One file read on its own.
+    explicit TakeLogSet(TaveroExport file);
+
+    const std::vector<File> &files() const { return m_files; }
     const TakeList &takes() const { return m_takes; }
     // The index into files() of the file each take of takes() came from.
     const std::vector<uint32_t> &fileOfTake() const { return m_fileOfTake; }
+    // The index into files() of the file that holds `take`, one of takes().
+    uint32_t fileOf(const Take *take) const;
+
+    // A dense number for every take of the files, kept or not: the takes of
+    // takes() have increasing numbers, below positionEnd(). kNoPosition for
+    // a take of no file here. Lets a view mark takes in a bitmap.
+    static constexpr size_t kNoPosition = SIZE_MAX;
+    size_t positionOf(const Take *take) const;
+    size_t positionEnd() const { return m_fileStart.back(); }
 
     // The takes of takes() that pass `filter`, in their order.
     TakeList apply(const TakeFilter &filter) const;
@@ -32,9 +49,11 @@ public:
     std::vector<std::string_view> titles() const;
 
 private:
-    std::vector<TaveroExport> m_files;
+    std::vector<File> m_files;
     TakeList m_takes;
     std::vector<uint32_t> m_fileOfTake;
+    // The position of each file's first take, and the end after the last.
+    std::vector<size_t> m_fileStart;
 };
 
 } // namespace moravel

@@ -22,7 +22,7 @@ BrowseController::BrowseController(QObject *parent)
 
 bool BrowseController::hasExport() const
 {
-    return m_export != nullptr;
+    return m_log != nullptr;
 }
 
 QStringList BrowseController::titles() const
@@ -99,11 +99,19 @@ QString BrowseController::productionName() const
 
 QString BrowseController::statusText() const
 {
-    if (!m_export)
+    if (!m_log)
         return {};
-    return tr("%1/%2 good  |  %3 shown")
-        .arg(QString::number(m_goodCount), QString::number(m_export->takes().size()),
-             QString::number(m_filtered.size()));
+    const QString counts = tr("%1/%2 good  |  %3 shown")
+                               .arg(QString::number(m_goodCount), QString::number(m_log->takes().size()),
+                                    QString::number(m_filtered.size()));
+    if (m_fileNames.size() < 2 || !m_selectedTake)
+        return counts;
+    return counts + QStringLiteral("  |  ") + m_fileNames.value(m_log->fileOf(m_selectedTake));
+}
+
+int BrowseController::fileCount() const
+{
+    return static_cast<int>(m_fileNames.size());
 }
 
 int BrowseController::filteredCount() const
@@ -135,7 +143,8 @@ QVariantMap BrowseController::selectedDetails() const
             {QStringLiteral("title"), displayText(take->title, kPanelTextLimit).text},
             {QStringLiteral("date"), QString::fromStdString(date)},
             {QStringLiteral("notes"), notes.text},
-            {QStringLiteral("notesCut"), notes.cut}};
+            {QStringLiteral("notesCut"), notes.cut},
+            {QStringLiteral("file"), m_fileNames.value(m_log->fileOf(take))}};
 }
 
 const TakeList &BrowseController::filteredTakes() const
@@ -153,28 +162,30 @@ const Take *BrowseController::selectedTake() const
     return m_selectedTake;
 }
 
-std::shared_ptr<const TaveroExport> BrowseController::takeExport() const
+std::shared_ptr<const TakeLogSet> BrowseController::log() const
 {
-    return m_export;
+    return m_log;
 }
 
-void BrowseController::setExport(std::shared_ptr<const TaveroExport> takeExport)
+void BrowseController::setLog(std::shared_ptr<const TakeLogSet> log, const QStringList &fileNames)
 {
-    // The filtered list and the selection point into the export: they are
+    // The filtered list and the selection point into the log: they are
     // replaced with it, before anyone is told. The views own what they show.
     const bool filtersWereSet = anyFilter();
     m_selectedTitle.reset();
     m_filter = {};
-    m_export = std::move(takeExport);
-    m_filtered = m_filter.apply(m_export.get());
+    m_log = std::move(log);
+    m_fileNames = m_log ? fileNames : QStringList();
+    m_filtered = m_log ? m_log->apply(m_filter) : TakeList();
     selectTake(nullptr);
     m_titles.clear();
     m_goodCount = 0;
-    if (m_export) {
-        for (std::string_view title : m_export->titles())
+    if (m_log) {
+        for (std::string_view title : m_log->titles())
             m_titles.append(fromUtf8(title));
-        const auto &takes = m_export->takes();
-        m_goodCount = std::count_if(takes.begin(), takes.end(), [](const Take &take) { return take.isGood; });
+        const TakeList &takes = m_log->takes();
+        m_goodCount =
+            std::count_if(takes.begin(), takes.end(), [](const Take *take) { return take->isGood; });
     }
     const bool summaryWasShown = std::exchange(m_showSummary, false);
     emit exportChanged();
@@ -184,6 +195,7 @@ void BrowseController::setExport(std::shared_ptr<const TaveroExport> takeExport)
         emit showSummaryChanged();
     updateViews(true);
     emit filteredChanged();
+    emit statusChanged();
 }
 
 void BrowseController::resetFilters()
@@ -244,6 +256,7 @@ void BrowseController::retranslate()
 {
     // The status text is the one text made here; its readers listen to this.
     emit filteredChanged();
+    emit statusChanged();
 }
 
 bool BrowseController::anyFilter() const
@@ -258,13 +271,16 @@ void BrowseController::selectTake(const Take *take)
     m_selectedTake = take;
     m_table->setSelectedId(take ? std::optional<int64_t>(take->id) : std::nullopt);
     emit selectionChanged();
+    if (m_fileNames.size() > 1)
+        emit statusChanged();
 }
 
 void BrowseController::refilter()
 {
-    m_filtered = m_filter.apply(m_export.get());
+    m_filtered = m_log ? m_log->apply(m_filter) : TakeList();
     updateViews(true);
     emit filteredChanged();
+    emit statusChanged();
 }
 
 // The table takes the place of the scene summary or of the no-takes text
@@ -282,20 +298,20 @@ void BrowseController::updateViews(bool listChanged)
     // then it holds no rows: its list may be of an export that has gone.
     if (shown != TableView && listChanged) {
         m_tableStale = true;
-        m_table->setTakes(m_export, {});
+        m_table->setTakes(m_log, {});
     } else if (comesBack && (m_tableStale || listChanged)) {
-        m_table->setTakesWithDefaultSort(m_export, m_filtered);
+        m_table->setTakesWithDefaultSort(m_log, m_filtered);
     } else if (comesBack) {
         m_table->resetSort();
     } else if (shown == TableView && listChanged) {
-        m_table->setTakes(m_export, m_filtered);
+        m_table->setTakes(m_log, m_filtered);
     }
     if (shown == TableView)
         m_tableStale = false;
 
     // The summary is made only while it is on screen.
     if (shown == SummaryView)
-        m_summary->setTakes(m_export, m_filtered);
+        m_summary->setTakes(m_log, m_filtered);
     else if (m_summary->rowCount() > 0)
         m_summary->setTakes(nullptr, {});
 

@@ -2,8 +2,8 @@
 
 #include "scene_summary_model.h"
 #include "take_filter.h"
+#include "take_log_set.h"
 #include "take_table_model.h"
-#include "tavero_export.h"
 
 #include <QObject>
 #include <QStringList>
@@ -15,7 +15,8 @@
 
 namespace moravel {
 
-// What the user works on in the loaded export: the three filters, the list
+// What the user works on in the open log (one take export or several read
+// as one): the three filters, the list
 // they let through, the selected take, the view mode, and the two models that
 // show the list. QML binds to it and forwards user actions; every decision is
 // taken here, so the screen's behaviour is testable without a window.
@@ -25,7 +26,7 @@ class BrowseController : public QObject {
     QML_UNCREATABLE("Given by the application root")
 
     Q_PROPERTY(bool hasExport READ hasExport NOTIFY exportChanged)
-    // Sorted distinct production titles of the loaded export.
+    // Sorted distinct production titles of the open log.
     Q_PROPERTY(QStringList titles READ titles NOTIFY exportChanged)
     // The production filter: null for all productions, else a title (possibly "").
     Q_PROPERTY(QVariant selectedTitle READ selectedTitle WRITE setSelectedTitle NOTIFY filtersChanged)
@@ -37,14 +38,18 @@ class BrowseController : public QObject {
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     // Texts computed here follow the language: they change with it.
     Q_PROPERTY(QString productionName READ productionName NOTIFY filteredChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY filteredChanged)
+    // With several files open it names the selected take's file too.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    // How many take exports the open log reads.
+    Q_PROPERTY(int fileCount READ fileCount NOTIFY exportChanged)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
     Q_PROPERTY(moravel::TakeTableModel *takeTable READ takeTable CONSTANT)
     // Filled only while it is on screen.
     Q_PROPERTY(moravel::SceneSummaryModel *sceneSummary READ sceneSummary CONSTANT)
     // The selected take for the detail panel (empty without a selection):
-    // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes
-    // and notesCut (the notes go on beyond what the panel lays out).
+    // scene, take, isGood, title, date ("dd/MM/yyyy HH:mm:ss" as held), notes,
+    // notesCut (the notes go on beyond what the panel lays out) and file (the
+    // name of the take export it came from).
     Q_PROPERTY(QVariantMap selectedDetails READ selectedDetails NOTIFY selectionChanged)
 
 public:
@@ -68,6 +73,7 @@ public:
     bool hasSelection() const;
     QString productionName() const;
     QString statusText() const;
+    int fileCount() const;
     int filteredCount() const;
     TakeTableModel *takeTable();
     SceneSummaryModel *sceneSummary();
@@ -77,10 +83,10 @@ public:
     const TakeList &filteredTakes() const;
     const TakeFilter &filter() const;
     const Take *selectedTake() const;
-    std::shared_ptr<const TaveroExport> takeExport() const;
-    // A new export replaces the old: filters and selection cleared, the
-    // take table shown.
-    void setExport(std::shared_ptr<const TaveroExport> takeExport);
+    std::shared_ptr<const TakeLogSet> log() const;
+    // A new log replaces the old: filters and selection cleared, the take
+    // table shown. `fileNames` names its files, in their order.
+    void setLog(std::shared_ptr<const TakeLogSet> log, const QStringList &fileNames);
 
     Q_INVOKABLE void resetFilters();
     Q_INVOKABLE void toggleView();
@@ -99,6 +105,7 @@ signals:
     void exportChanged();
     void filtersChanged();
     void filteredChanged();
+    void statusChanged();
     void showSummaryChanged();
     void viewChanged();
     void selectionChanged();
@@ -109,7 +116,8 @@ private:
     void refilter();
     void updateViews(bool listChanged);
 
-    std::shared_ptr<const TaveroExport> m_export;
+    std::shared_ptr<const TakeLogSet> m_log;
+    QStringList m_fileNames;
     QStringList m_titles;
     qsizetype m_goodCount = 0;
     std::optional<QString> m_selectedTitle;

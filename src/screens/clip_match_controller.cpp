@@ -119,7 +119,7 @@ void ClipMatchController::begin(ExportFormat format)
     m_request = std::move(request);
     m_model.reset(nullptr, nullptr);
     m_join.reset();
-    const QString remembered = m_preferences.clipListFor(m_document.path());
+    const QString remembered = m_preferences.clipListFor(logKey());
     // A remembered list that no longer reads is told, and another asked for.
     if (!remembered.isEmpty() && QFileInfo::exists(remembered) && read(remembered)) {
         emit reviewRequested();
@@ -156,7 +156,7 @@ bool ClipMatchController::read(const QString &path)
     }
     m_join = std::make_unique<ClipJoin>(ClipJoin{std::move(clips), m_matchSettings, {}});
     m_clipListPath = path;
-    m_preferences.setClipListFor(m_document.path(), path);
+    m_preferences.setClipListFor(logKey(), path);
     emit clipListChanged();
     rematch();
     return true;
@@ -202,6 +202,11 @@ void ClipMatchController::cancel()
     m_model.reset(nullptr, nullptr);
     m_join.reset();
     m_request = {};
+}
+
+QString ClipMatchController::logKey() const
+{
+    return m_document.paths().join(QLatin1Char('\n'));
 }
 
 } // namespace moravel

@@ -94,6 +94,8 @@ private:
     void askForClipList(bool thenReview);
     bool read(const QString &path);
     void rematch();
+    // What the remembered clip list is kept under: the open files' paths.
+    QString logKey() const;
 
     ExportController &m_exporter;
     const SettingsController &m_settings;

@@ -14,36 +14,57 @@ namespace {
 
 constexpr qsizetype kMaxRecentFiles = 5;
 
-// What a load brings back to the UI thread: an export or the error's text.
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// What a load brings back to the UI thread: the new log, or none when no
+// file could be read, and the error of each file that could not.
 struct LoadOutcome {
-    std::shared_ptr<const TaveroExport> takeExport;
-    QString error;
+    std::shared_ptr<const TakeLogSet> log;
+    QStringList paths; // of the log's files
+    QStringList errors;
 };
 
-// Tells its progress through the promise, which hands it to the UI thread.
-// The range is set with the first step, once the file's size is known: it
-// says that the share is known, from 0 on.
-void readAndParse(QPromise<LoadOutcome> &promise, const QString &path)
+// Reads `paths` after the files already read, and merges them all. Tells
+// its progress through the promise, which hands it to the UI thread: each
+// file has an equal share. The range is set with the first step, once a
+// file's size is known: it says that the share is known, from 0 on.
+void readAndMerge(QPromise<LoadOutcome> &promise, std::vector<TakeLogSet::File> files, QStringList filePaths,
+                  const QStringList &paths)
 {
-    LoadProgress progress([&promise, ranged = false](int thousandths) mutable {
-        if (!std::exchange(ranged, true))
-            promise.setProgressRange(0, LoadProgress::kWhole);
-        promise.setProgressValue(thousandths);
-    });
-    try {
-        auto loaded = std::make_shared<const TaveroExport>(TaveroExport::fromFile(path, &progress));
-        progress.finish();
-        promise.addResult(LoadOutcome{std::move(loaded), {}});
-    } catch (const std::exception &error) {
-        promise.addResult(LoadOutcome{nullptr, QString::fromUtf8(error.what())});
+    bool ranged = false;
+    LoadOutcome outcome;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const auto share = [&promise, &ranged, i, count = paths.size()](int thousandths) {
+            if (!std::exchange(ranged, true))
+                promise.setProgressRange(0, LoadProgress::kWhole);
+            promise.setProgressValue(static_cast<int>((i * LoadProgress::kWhole + thousandths) / count));
+        };
+        LoadProgress progress(share);
+        try {
+            files.push_back(
+                std::make_shared<const TaveroExport>(TaveroExport::fromFile(paths[i], &progress)));
+            filePaths.append(paths[i]);
+            progress.finish();
+        } catch (const std::exception &error) {
+            // A single file's error needs no name: the user just chose it.
+            const QString name = paths.size() > 1 ? fileNameOf(paths[i]) + QStringLiteral(": ") : QString();
+            outcome.errors.append(name + SharedMessages::loadFailed() + QString::fromUtf8(error.what()));
+        }
     }
+    if (outcome.errors.size() < paths.size()) {
+        outcome.log = std::make_shared<const TakeLogSet>(std::move(files));
+        outcome.paths = std::move(filePaths);
+    }
+    promise.addResult(std::move(outcome));
 }
 
 } // namespace
 
 DocumentController::DocumentController(Preferences &preferences, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_windowTitle(QStringLiteral("Moravel — Desktop")),
-      m_recentFiles(preferences.recentFiles())
+    : QObject(parent), m_preferences(preferences), m_recentFiles(preferences.recentFiles())
 {
 }
 
@@ -67,7 +88,11 @@ void DocumentController::setLoadProgress(qreal progress)
 
 QString DocumentController::windowTitle() const
 {
-    return m_windowTitle;
+    if (m_paths.isEmpty())
+        return QStringLiteral("Moravel — Desktop");
+    if (m_paths.size() == 1)
+        return QStringLiteral("Moravel — ") + fileNameOf(m_paths.front());
+    return QStringLiteral("Moravel — ") + tr("%n files", nullptr, static_cast<int>(m_paths.size()));
 }
 
 QStringList DocumentController::recentFiles() const
@@ -75,15 +100,41 @@ QStringList DocumentController::recentFiles() const
     return m_recentFiles;
 }
 
-QString DocumentController::path() const
+QStringList DocumentController::paths() const
 {
-    return m_path;
+    return m_paths;
+}
+
+void DocumentController::loadFiles(const QStringList &paths)
+{
+    load({}, {}, paths);
 }
 
 void DocumentController::loadFile(const QString &path)
 {
+    load({}, {}, {path});
+}
+
+void DocumentController::addFiles(const QStringList &paths)
+{
+    std::vector<TakeLogSet::File> kept;
+    QStringList keptPaths;
+    for (qsizetype i = 0; i < m_paths.size(); ++i) {
+        if (!paths.contains(m_paths[i])) {
+            kept.push_back(m_log->files()[static_cast<size_t>(i)]);
+            keptPaths.append(m_paths[i]);
+        }
+    }
+    load(std::move(kept), std::move(keptPaths), paths);
+}
+
+void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList keptPaths, QStringList paths)
+{
+    paths.removeDuplicates();
+    if (paths.isEmpty())
+        return;
     // Overlapping loads are not serialised: each one that succeeds replaces
-    // the export when it finishes, so the last to finish wins.
+    // the log when it finishes, so the last to finish wins.
     auto *watcher = new QFutureWatcher<LoadOutcome>(this);
     m_latestLoad = watcher;
     setLoadProgress(-1);
@@ -100,26 +151,32 @@ void DocumentController::loadFile(const QString &path)
         if (tellsShare())
             setLoadProgress(qreal(thousandths) / LoadProgress::kWhole);
     });
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, paths] {
         watcher->deleteLater();
         if (watcher == m_latestLoad)
             m_latestLoad = nullptr;
         const LoadOutcome outcome = watcher->result();
         if (--m_loadsRunning == 0)
             emit loadingChanged();
-        if (!outcome.takeExport) {
-            emit message(SharedMessages::loadFailed() + outcome.error, true);
+        if (!outcome.errors.isEmpty())
+            emit message(outcome.errors.join(QLatin1Char('\n')), true);
+        if (!outcome.log)
             return;
+        m_log = outcome.log;
+        m_paths = outcome.paths;
+        QStringList names;
+        for (const QString &path : m_paths)
+            names.append(fileNameOf(path));
+        emit loaded(m_log, names);
+        for (auto path = paths.crbegin(); path != paths.crend(); ++path) {
+            if (m_paths.contains(*path))
+                addRecentFile(*path);
         }
-        m_path = path;
-        emit loaded(outcome.takeExport);
-        addRecentFile(path);
-        m_windowTitle = QStringLiteral("Moravel — ") + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         emit windowTitleChanged();
     });
     if (m_loadsRunning++ == 0)
         emit loadingChanged();
-    watcher->setFuture(QtConcurrent::run(readAndParse, path));
+    watcher->setFuture(QtConcurrent::run(readAndMerge, std::move(kept), std::move(keptPaths), paths));
 }
 
 void DocumentController::openFile()
@@ -127,18 +184,29 @@ void DocumentController::openFile()
     emit openFileRequested();
 }
 
+void DocumentController::addFile()
+{
+    emit addFileRequested();
+}
+
+void DocumentController::retranslate()
+{
+    if (m_paths.size() > 1)
+        emit windowTitleChanged();
+}
+
 void DocumentController::dropUrls(const QList<QUrl> &urls)
 {
+    QStringList paths;
     for (const QUrl &url : urls) {
-        if (!url.isLocalFile())
-            continue;
         const QString path = url.toLocalFile();
-        if (path.toLower().endsWith(QLatin1String(".json"))) {
-            loadFile(path);
-            return;
-        }
+        if (url.isLocalFile() && path.toLower().endsWith(QLatin1String(".json")))
+            paths.append(path);
     }
-    emit message(tr("Only .json files are supported"), true);
+    if (paths.isEmpty())
+        emit message(tr("Only .json files are supported"), true);
+    else
+        loadFiles(paths);
 }
 
 void DocumentController::clearRecentFiles()

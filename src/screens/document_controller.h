@@ -1,7 +1,7 @@
 #pragma once
 
 #include "preferences.h"
-#include "tavero_export.h"
+#include "take_log_set.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,9 +12,10 @@
 
 namespace moravel {
 
-// The open file: loading a take export (from the open dialog, a drop, a
-// recent file or the command line), the window title that names it, and the
-// recent files. A loaded export is handed on through loaded().
+// The open files: loading take exports (from the open dialog, a drop, a
+// recent file or the command line) into one log, adding files to it, the
+// window title that names them, and the recent files. A loaded log is handed
+// on through loaded().
 class DocumentController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,15 +34,25 @@ public:
     qreal loadProgress() const;
     QString windowTitle() const;
     QStringList recentFiles() const;
-    // The file the export on screen was read from; empty before the first load.
-    QString path() const;
+    // The files the log on screen was read from; empty before the first load.
+    QStringList paths() const;
 
     // Reads and parses off the UI thread; the state changes on the UI thread
-    // when it is done. Errors are reported through message().
+    // when it is done. The files read replace the open log; one that fails
+    // is reported through message() and the others open. When none can be
+    // read, the open log stays.
+    Q_INVOKABLE void loadFiles(const QStringList &paths);
     Q_INVOKABLE void loadFile(const QString &path);
-    Q_INVOKABLE void openFile(); // asks the QML side for its open dialog
+    // The same, but the files join the open ones. A file already open is
+    // read again in its new place.
+    Q_INVOKABLE void addFiles(const QStringList &paths);
+    // Asks the QML side for its open dialog, to open files or to add them.
+    Q_INVOKABLE void openFile();
+    Q_INVOKABLE void addFile();
     Q_INVOKABLE void dropUrls(const QList<QUrl> &urls);
     Q_INVOKABLE void clearRecentFiles();
+    // The window title names several files in the new language.
+    void retranslate();
 
 signals:
     void loadingChanged();
@@ -49,12 +60,15 @@ signals:
     void windowTitleChanged();
     void recentFilesChanged();
     void openFileRequested();
-    // A file was read: its export replaces the one shown.
-    void loaded(std::shared_ptr<const moravel::TaveroExport> takeExport);
+    void addFileRequested();
+    // Files were read: their log replaces the one shown. `fileNames` names
+    // the log's files, in its order.
+    void loaded(std::shared_ptr<const moravel::TakeLogSet> log, const QStringList &fileNames);
     // A transient message at the bottom of the window.
     void message(const QString &text, bool isError);
 
 private:
+    void load(std::vector<TakeLogSet::File> kept, QStringList keptPaths, QStringList paths);
     void setLoadProgress(qreal progress);
     void addRecentFile(const QString &path);
 
@@ -62,8 +76,8 @@ private:
     int m_loadsRunning = 0;
     const QObject *m_latestLoad = nullptr; // the watcher of the load whose progress shows
     qreal m_loadProgress = -1;
-    QString m_windowTitle;
-    QString m_path;
+    std::shared_ptr<const TakeLogSet> m_log;
+    QStringList m_paths; // of m_log's files
     QStringList m_recentFiles;
 };
 

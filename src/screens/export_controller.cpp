@@ -36,10 +36,10 @@ ExportRequest ExportController::requestFor(ExportFormat format) const
 {
     ExportRequest request;
     request.takes = m_browse.filteredTakes();
-    request.productionName = exportProductionName(*m_browse.takeExport(), m_browse.filter().title);
+    request.productionName = exportProductionName(*m_browse.log(), m_browse.filter().title);
     request.format = format;
     request.language = m_settings.language();
-    request.owner = m_browse.takeExport();
+    request.owner = m_browse.log();
     return request;
 }
 

@@ -119,12 +119,6 @@ std::string joinedTitles(const std::vector<std::string_view> &titles)
 
 } // namespace
 
-std::string exportProductionName(const TaveroExport &takeExport,
-                                 const std::optional<std::string> &chosenTitle)
-{
-    return chosenTitle ? *chosenTitle : joinedTitles(takeExport.titles());
-}
-
 std::string exportProductionName(const TakeLogSet &logs, const std::optional<std::string> &chosenTitle)
 {
     return chosenTitle ? *chosenTitle : joinedTitles(logs.titles());

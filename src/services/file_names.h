@@ -7,13 +7,9 @@
 namespace moravel {
 
 class TakeLogSet;
-class TaveroExport;
 
-// The production name of an export: the chosen production, else every title
-// of the export (sorted) joined with ", ".
-std::string exportProductionName(const TaveroExport &takeExport,
-                                 const std::optional<std::string> &chosenTitle);
-// The same over several exports, their titles merged.
+// The production name of a log: the chosen production, else every title of
+// its files (sorted, each once) joined with ", ".
 std::string exportProductionName(const TakeLogSet &logs, const std::optional<std::string> &chosenTitle);
 
 // Every character that is not an ASCII letter, an ASCII digit, "_", white

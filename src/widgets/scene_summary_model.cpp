@@ -57,7 +57,7 @@ QHash<int, QByteArray> SceneSummaryModel::roleNames() const
             {GoodShareRole, "goodShare"},     {TakeNumbersRole, "takeNumbers"}};
 }
 
-void SceneSummaryModel::setTakes(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
+void SceneSummaryModel::setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes)
 {
     beginResetModel();
     m_owner = std::move(owner);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "take_list.h"
-#include "tavero_export.h"
+#include "take_log_set.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -37,7 +37,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // The takes arrive with the export that holds them, kept alive while they are summarised.
-    void setTakes(std::shared_ptr<const TaveroExport> owner, const TakeList &takes);
+    void setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes);
     // The share of good takes in whole percent, halves away from zero; 0 for no takes.
     static int goodPercent(qsizetype good, qsizetype total);
 
@@ -48,7 +48,7 @@ private:
         size_t begin, end;
         qsizetype good;
     };
-    std::shared_ptr<const TaveroExport> m_owner;
+    std::shared_ptr<const TakeLogSet> m_owner;
     TakeList m_grouped;
     std::vector<Scene> m_scenes;
 };

@@ -89,12 +89,12 @@ void TakeTableModel::sortBy(int column)
     emit sortChanged();
 }
 
-void TakeTableModel::setTakes(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
+void TakeTableModel::setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes)
 {
     replaceRows(std::move(owner), takes);
 }
 
-void TakeTableModel::setTakesWithDefaultSort(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
+void TakeTableModel::setTakesWithDefaultSort(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes)
 {
     const bool sortMoves = m_column != SortColumn::Scene || !m_ascending;
     m_column = SortColumn::Scene;
@@ -106,16 +106,16 @@ void TakeTableModel::setTakesWithDefaultSort(std::shared_ptr<const TaveroExport>
 
 void TakeTableModel::resetSort()
 {
-    setTakesWithDefaultSort(m_export, TakeList(m_unsorted));
+    setTakesWithDefaultSort(m_log, TakeList(m_unsorted));
 }
 
-void TakeTableModel::replaceRows(std::shared_ptr<const TaveroExport> owner, const TakeList &takes)
+void TakeTableModel::replaceRows(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes)
 {
     const int oldCount = rowCount();
     beginResetModel();
-    if (owner != m_export)
-        m_exportOrder.clear();
-    m_export = std::move(owner);
+    if (owner != m_log)
+        m_logOrder.clear();
+    m_log = std::move(owner);
     m_unsorted = takes;
     sortFromFileOrder();
     endResetModel();
@@ -125,57 +125,51 @@ void TakeTableModel::replaceRows(std::shared_ptr<const TaveroExport> owner, cons
 
 // m_sorted from m_unsorted. A keystroke in the search field gives a new list
 // of up to every take: sorting a million of them costs several frames, while
-// picking them out of the export's order, sorted once per column, is one
-// linear pass. Both give the same rows in the same order.
+// picking them out of the log's order, sorted once per column, is one linear
+// pass. Both give the same rows in the same order.
 void TakeTableModel::sortFromFileOrder()
 {
-    const size_t total = m_export ? m_export->takes().size() : 0;
+    const size_t total = m_log ? m_log->takes().size() : 0;
     const size_t count = m_unsorted.size();
     const bool orderFits = m_orderColumn == m_column && m_orderAscending == m_ascending;
     if (!orderFits)
-        m_exportOrder.clear();
-    const bool worthOrder = !m_exportOrder.empty() ? count >= total / 32 : count >= total / 4;
-    if (total == 0 || !worthOrder || !isFileOrderSubset(m_unsorted)) {
+        m_logOrder.clear();
+    const bool worthOrder = !m_logOrder.empty() ? count >= total / 32 : count >= total / 4;
+    // The filters give the log's takes in the log's order: a list that is
+    // not such, is sorted.
+    std::vector<uint64_t> shown;
+    const auto markShown = [&] {
+        shown.assign((m_log->positionEnd() + 63) / 64, 0);
+        size_t next = 0;
+        for (const Take *take : m_unsorted) {
+            const size_t at = m_log->positionOf(take);
+            if (at == TakeLogSet::kNoPosition || at < next)
+                return false;
+            shown[at / 64] |= uint64_t(1) << (at % 64);
+            next = at + 1;
+        }
+        return true;
+    };
+    if (total == 0 || !worthOrder || !markShown()) {
         m_sorted = m_unsorted;
         sortTakes(m_sorted, m_column, m_ascending);
         return;
     }
-    const Take *first = m_export->takes().data();
-    if (m_exportOrder.empty()) {
-        TakeList all(total);
-        for (size_t i = 0; i < total; ++i)
-            all[i] = first + i;
+    if (m_logOrder.empty()) {
+        TakeList all = m_log->takes();
         sortTakes(all, m_column, m_ascending);
-        m_exportOrder.resize(total);
-        for (size_t i = 0; i < total; ++i)
-            m_exportOrder[i] = static_cast<uint32_t>(all[i] - first);
+        m_logOrder.reserve(total);
+        for (const Take *take : all)
+            m_logOrder.push_back({take, m_log->positionOf(take)});
         m_orderColumn = m_column;
         m_orderAscending = m_ascending;
     }
-    std::vector<uint64_t> shown((total + 63) / 64);
-    for (const Take *take : m_unsorted) {
-        const auto at = static_cast<size_t>(take - first);
-        shown[at / 64] |= uint64_t(1) << (at % 64);
-    }
     m_sorted.clear();
     m_sorted.reserve(count);
-    for (uint32_t at : m_exportOrder) {
+    for (const auto &[take, at] : m_logOrder) {
         if (shown[at / 64] >> (at % 64) & 1)
-            m_sorted.push_back(first + at);
+            m_sorted.push_back(take);
     }
-}
-
-bool TakeTableModel::isFileOrderSubset(const TakeList &takes) const
-{
-    const Take *first = m_export->takes().data();
-    const Take *end = first + m_export->takes().size();
-    const Take *previous = nullptr;
-    for (const Take *take : takes) {
-        if (take < first || take >= end || (previous && take <= previous))
-            return false;
-        previous = take;
-    }
-    return true;
 }
 
 void TakeTableModel::setSelectedId(std::optional<int64_t> id)

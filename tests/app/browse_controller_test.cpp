@@ -196,7 +196,8 @@ TEST_F(Browse, TheDetailsAreThoseOfTheSelectedTakeWithSecondsAsHeld)
         {QStringLiteral("title"), QStringLiteral("Film")},
         {QStringLiteral("date"), QStringLiteral("05/03/2025 12:07:09")}, // UTC, as held
         {QStringLiteral("notes"), QStringLiteral(" ")},
-        {QStringLiteral("notesCut"), false}};
+        {QStringLiteral("notesCut"), false},
+        {QStringLiteral("file"), QStringLiteral("one.json")}};
     EXPECT_EQ(browse->selectedDetails(), expected);
     EXPECT_EQ(changed.size(), 1);
     browse->chooseTakeAt(0);
@@ -278,9 +279,9 @@ TEST_F(Browse, TheViewsHoldOnlyTakesOfTheLoadedExport)
     const QString empty = write(QStringLiteral("empty.json"), R"({"takes": []})");
     const QString other = write(QStringLiteral("other.json"), R"({"takes": [{"id": 9, "scene": 4}]})");
     const auto ownsEveryRow = [this] {
-        const std::vector<Take> &takes = browse->takeExport()->takes();
+        const TakeList &takes = browse->log()->takes();
         const auto owned = [&takes](const Take *take) {
-            return take >= takes.data() && take < takes.data() + takes.size();
+            return std::find(takes.begin(), takes.end(), take) != takes.end();
         };
         for (int row = 0; row < browse->takeTable()->rowCount(); ++row) {
             if (!owned(browse->takeTable()->takeAt(row)))

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                               R"(FormatException: Il file JSON non contiene una lista "takes" valida.)"}),
     [](const auto &test) { return test.param.name; });
 
-TEST_F(Document, DropLoadsTheFirstJsonFileWhateverTheCaseOfItsExtension)
+TEST_F(Document, DropLoadsEveryJsonFileWhateverTheCaseOfItsExtension)
 {
     const QString image = write(QStringLiteral("still.png"), "png");
     const QString upper = write(QStringLiteral("take.JSON"), twoProductions());
@@ -151,7 +151,8 @@ TEST_F(Document, DropLoadsTheFirstJsonFileWhateverTheCaseOfItsExtension)
     ASSERT_TRUE(drop({QUrl::fromLocalFile(upper)}));
     EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — take.JSON"));
     ASSERT_TRUE(drop({QUrl::fromLocalFile(image), QUrl::fromLocalFile(lower), QUrl::fromLocalFile(upper)}));
-    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — b.json"));
+    EXPECT_EQ(document->paths(), (QStringList{lower, upper}));
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — 2 files"));
     EXPECT_TRUE(messages.isEmpty());
 
     for (const QList<QUrl> &unsupported :
@@ -163,7 +164,75 @@ TEST_F(Document, DropLoadsTheFirstJsonFileWhateverTheCaseOfItsExtension)
         EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Only .json files are supported"));
         EXPECT_TRUE(messages[0][1].toBool());
     }
-    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — b.json"));
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — 2 files"));
+}
+
+// Two phones' logs: the second phone's later export brings the latest notes
+// of the take both hold, and the status and the panel name each take's file.
+TEST_F(Document, SeveralFilesOpenAsOneLogThatNamesEachTakesFile)
+{
+    const QString first = write(QStringLiteral("phone_a.json"), R"({"export_date": "2025-03-05T20:00:00", "takes": [
+        {"id": 1, "title": "Film", "scene": 1, "take": 1, "notes": "old", "created_at": "2025-03-05T09:00:00"},
+        {"id": 2, "title": "Film", "scene": 1, "take": 2, "is_good": true, "created_at": "2025-03-05T09:05:00"}]})");
+    const QString second = write(QStringLiteral("phone_b.json"), R"({"export_date": "2025-03-05T21:00:00", "takes": [
+        {"id": 1, "title": "Film", "scene": 1, "take": 1, "notes": "new", "created_at": "2025-03-05T09:00:00"},
+        {"id": 7, "title": "Film", "scene": 2, "take": 1, "created_at": "2025-03-05T10:00:00"}]})");
+    setAllFilters();
+    document->loadFiles({first, second});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+
+    EXPECT_EQ(browse->fileCount(), 2);
+    EXPECT_FALSE(browse->goodOnly()); // a new log starts unfiltered
+    EXPECT_EQ(ids(browse->filteredTakes()), (std::vector<int64_t>{2, 1, 7}));
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — 2 files"));
+    EXPECT_EQ(document->recentFiles(), (QStringList{first, second}));
+    browse->chooseTakeAt(0); // scene 1 take 1: the copy of the later export
+    EXPECT_EQ(browse->selectedDetails().value(QStringLiteral("notes")), QStringLiteral("new"));
+    EXPECT_EQ(browse->selectedDetails().value(QStringLiteral("file")), QStringLiteral("phone_b.json"));
+    EXPECT_EQ(browse->statusText(), QStringLiteral("1/3 good  |  3 shown  |  phone_b.json"));
+    browse->chooseTakeAt(1);
+    EXPECT_EQ(browse->statusText(), QStringLiteral("1/3 good  |  3 shown  |  phone_a.json"));
+    browse->closeDetail();
+    EXPECT_EQ(browse->statusText(), QStringLiteral("1/3 good  |  3 shown"));
+
+    settings->setLocaleOverride(QStringLiteral("it"));
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — 2 file"));
+}
+
+// Adding keeps the open files without reading them again; a file that fails
+// is named with its error while the others open; when none can be read the
+// open log stays.
+TEST_F(Document, AddedFilesJoinTheOpenOnesAndAFailingFileIsNamed)
+{
+    const QString first = loadTwoProductions();
+    const QString added = write(QStringLiteral("day2.json"), R"({"takes": [{"id": 9, "title": "Alpha"}]})");
+    const QString bad = write(QStringLiteral("broken.json"), "takes: none");
+    QSignalSpy messages(root.get(), &AppRoot::message);
+
+    document->addFiles({bad, added});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    EXPECT_EQ(document->paths(), (QStringList{first, added}));
+    EXPECT_EQ(browse->filteredCount(), 5);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0][0].toString().startsWith(QStringLiteral("broken.json: Error parsing file: ")))
+        << messages[0][0].toString().toStdString();
+    EXPECT_TRUE(messages[0][1].toBool());
+
+    // The same file added again is read again, in its new place.
+    document->addFiles({first});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    EXPECT_EQ(document->paths(), (QStringList{added, first}));
+    EXPECT_EQ(browse->filteredCount(), 5);
+
+    messages.clear();
+    document->loadFiles({bad, folder() + QStringLiteral("/missing.json")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    EXPECT_EQ(document->paths(), (QStringList{added, first}));
+    ASSERT_EQ(messages.size(), 1);
+    const QStringList lines = messages[0][0].toString().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("broken.json: Error parsing file: ")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("missing.json: Error parsing file: ")));
 }
 
 TEST_F(Document, TheOpenActionAsksForTheDialog)

@@ -45,20 +45,19 @@ std::vector<Card> cards(const SceneSummaryModel &model)
 TEST(SceneSummary, OneCardPerSceneInNumericOrderWithCountsAndSortedTakeNumbers)
 {
     // File order: scenes 3, 1, 3, 2, 3, 10; scene 3 holds take 10, 2, 1 and a repeated 2.
-    auto loaded = std::make_shared<const TaveroExport>(TaveroExport::fromJson(R"({"takes": [
+    auto loaded = std::make_shared<const TakeLogSet>(TaveroExport::fromJson(R"({"takes": [
         {"id": 1, "scene": 3, "take": 10, "is_good": true}, {"id": 2, "scene": 1, "take": 1, "is_good": false},
         {"id": 3, "scene": 3, "take": 2, "is_good": false}, {"id": 4, "scene": 2, "take": 1, "is_good": true},
         {"id": 5, "scene": 3, "take": 1, "is_good": false}, {"id": 6, "scene": 3, "take": 2, "is_good": false},
         {"id": 7, "scene": 10, "take": 4, "is_good": true}, {"id": 8, "scene": 10, "take": 5, "is_good": true},
         {"id": 9, "scene": 10, "take": 6, "is_good": false}, {"id": 10, "scene": 9007199254740993, "take": 1}]})"));
     TakeList takes;
-    for (const Take &take : loaded->takes())
-        takes.push_back(&take);
+    takes = loaded->takes();
     SceneSummaryModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setTakes(loaded, takes);
     // The cards read the takes: the model keeps their export alive.
-    const std::weak_ptr<const TaveroExport> held = std::exchange(loaded, nullptr);
+    const std::weak_ptr<const TakeLogSet> held = std::exchange(loaded, nullptr);
 
     const std::vector<Card> expected = {
         {u"1"_s, u"1"_s, u"0"_s, 0, 0.0, {u"1"_s}},

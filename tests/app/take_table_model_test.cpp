@@ -16,9 +16,9 @@ using namespace moravel;
 namespace {
 
 // Ids 1..6; notes chosen for the code-unit order, dates out of file order.
-std::shared_ptr<const TaveroExport> fixture()
+std::shared_ptr<const TakeLogSet> fixture()
 {
-    static const auto loaded = std::make_shared<const TaveroExport>(TaveroExport::fromJson(R"({"takes": [
+    static const auto loaded = std::make_shared<const TakeLogSet>(TaveroExport::fromJson(R"({"takes": [
         {"id": 1, "scene": 2, "take": 2, "is_good": true,  "notes": "alpha", "created_at": "2024-03-05T10:00:00Z"},
         {"id": 2, "scene": 10, "take": 1, "is_good": false, "notes": "Zeta", "created_at": "2024-03-01T10:00:00Z"},
         {"id": 3, "scene": 2, "take": 1, "is_good": false, "notes": "", "created_at": "2024-03-09T10:00:00Z"},
@@ -32,8 +32,7 @@ std::shared_ptr<const TaveroExport> fixture()
 TakeList all()
 {
     TakeList list;
-    for (const Take &take : fixture()->takes())
-        list.push_back(&take);
+    list = fixture()->takes();
     return list;
 }
 
@@ -143,11 +142,11 @@ TEST(TakeTable, RowsShowTheirTakeAndSelectionFollowsTheId)
 // rows stay readable until the table is given others.
 TEST(TakeTable, KeepsTheExportOfItsRowsAliveUntilItHasOthers)
 {
-    auto first = std::make_shared<const TaveroExport>(TaveroExport::fromJson(
+    auto first = std::make_shared<const TakeLogSet>(TaveroExport::fromJson(
         R"({"takes": [{"id": 1, "notes": "kept", "created_at": "2024-03-05T10:00:00Z"}]})"));
     TakeTableModel table;
-    table.setTakes(first, {&first->takes()[0]});
-    const std::weak_ptr<const TaveroExport> held = std::exchange(first, nullptr);
+    table.setTakes(first, {first->takes()[0]});
+    const std::weak_ptr<const TakeLogSet> held = std::exchange(first, nullptr);
     EXPECT_FALSE(held.expired());
     EXPECT_EQ(table.data(table.index(0), TakeTableModel::NotesRole).toString(), QStringLiteral("kept"));
     EXPECT_EQ(table.data(table.index(0), TakeTableModel::DateRole).toString(),
@@ -162,10 +161,10 @@ TEST(TakeTable, KeepsTheExportOfItsRowsAliveUntilItHasOthers)
 TEST(TakeTable, ACellShowsTheStartOfALongNote)
 {
     const std::string note(1 << 20, 'n');
-    const auto takeExport = std::make_shared<const TaveroExport>(
+    const auto takeExport = std::make_shared<const TakeLogSet>(
         TaveroExport::fromJson(R"({"takes": [{"notes": ")" + note + R"("}]})"));
     TakeTableModel table;
-    table.setTakes(takeExport, {&takeExport->takes()[0]});
+    table.setTakes(takeExport, {takeExport->takes()[0]});
     const QString shown = table.data(table.index(0), TakeTableModel::NotesRole).toString();
     EXPECT_EQ(shown, QString(kCellTextLimit, u'n') + QChar(0x2026));
 }
@@ -173,10 +172,10 @@ TEST(TakeTable, ACellShowsTheStartOfALongNote)
 // The cell lays out one line; the tooltip shows every line of the note.
 TEST(TakeTable, ACellShowsTheFirstLineOfANoteAndTheTooltipAllOfIt)
 {
-    const auto takeExport = std::make_shared<const TaveroExport>(
+    const auto takeExport = std::make_shared<const TakeLogSet>(
         TaveroExport::fromJson(R"({"takes": [{"notes": "Wide master\nUse for coverage"}]})"));
     TakeTableModel table;
-    table.setTakes(takeExport, {&takeExport->takes()[0]});
+    table.setTakes(takeExport, {takeExport->takes()[0]});
     EXPECT_EQ(table.data(table.index(0), TakeTableModel::NoteLineRole).toString(),
               QStringLiteral("Wide master…"));
     EXPECT_EQ(table.data(table.index(0), TakeTableModel::NotesRole).toString(),
@@ -185,59 +184,66 @@ TEST(TakeTable, ACellShowsTheFirstLineOfANoteAndTheTooltipAllOfIt)
 }
 
 // Enough takes with enough ties that the order of ties shows: the table
-// takes large lists out of the export's own order instead of sorting them,
-// and must end with exactly the rows a sort of the list gives.
+// takes large lists out of the log's own order instead of sorting them, and
+// must end with exactly the rows a sort of the list gives, for one file and
+// for two that overlap.
 TEST(TakeTable, LargeListsComeOutAsIfSorted)
 {
     static const char *const notes[] = {"", "Zeta", "alpha", "b", "città"};
-    QString json = QStringLiteral(R"({"takes": [)");
-    for (int i = 0; i < 240; ++i) {
-        json += QStringLiteral(R"(%1{"id": %2, "scene": %3, "take": %4, "is_good": %5, "notes": "%6",)"
-                               R"( "created_at": "2024-03-0%7T10:00:00%8"})")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i)
-                    .arg(i % 7)
-                    .arg(i % 3)
-                    .arg(i % 2 ? QStringLiteral("true") : QStringLiteral("false"))
-                    .arg(QString::fromUtf8(notes[i % 5]))
-                    .arg(1 + i % 4)
-                    .arg(i % 3 ? QStringLiteral("Z") : QString()); // local and UTC times side by side
-    }
-    json += QStringLiteral("]}");
-    const auto takeExport = std::make_shared<const TaveroExport>(TaveroExport::fromJson(json.toStdString()));
-    TakeList everything;
-    for (const Take &take : takeExport->takes())
-        everything.push_back(&take);
-    const auto everyOther = [&everything](size_t step) {
-        TakeList some;
-        for (size_t i = 0; i < everything.size(); i += step)
-            some.push_back(everything[i]);
-        return some;
+    const auto takesFrom = [](int first, int end) {
+        QString json = QStringLiteral(R"({"takes": [)");
+        for (int i = first; i < end; ++i) {
+            json += QStringLiteral(R"(%1{"id": %2, "scene": %3, "take": %4, "is_good": %5, "notes": "%6",)"
+                                   R"( "created_at": "2024-03-0%7T10:00:00%8"})")
+                        .arg(i > first ? QStringLiteral(",") : QString())
+                        .arg(i)
+                        .arg(i % 7)
+                        .arg(i % 3)
+                        .arg(i % 2 ? QStringLiteral("true") : QStringLiteral("false"))
+                        .arg(QString::fromUtf8(notes[i % 5]))
+                        .arg(1 + i % 4)
+                        .arg(i % 3 ? QStringLiteral("Z") : QString()); // local and UTC times side by side
+        }
+        return std::make_shared<const TaveroExport>(
+            TaveroExport::fromJson((json + QStringLiteral("]}")).toStdString()));
     };
-    const auto sorted = [](TakeList list, int column, bool ascending) {
-        sortTakes(list, static_cast<SortColumn>(column), ascending);
-        return list;
-    };
-    const auto shown = [](const TakeTableModel &table) {
-        TakeList list;
-        for (int row = 0; row < table.rowCount(); ++row)
-            list.push_back(table.takeAt(row));
-        return list;
-    };
+    for (const auto &takeExport :
+         {std::make_shared<const TakeLogSet>(std::vector{takesFrom(0, 240)}),
+          std::make_shared<const TakeLogSet>(std::vector{takesFrom(0, 160), takesFrom(80, 240)})}) {
+        SCOPED_TRACE(testing::Message() << takeExport->files().size() << " files");
+        ASSERT_EQ(takeExport->takes().size(), 240u);
+        const TakeList everything = takeExport->takes();
+        const auto everyOther = [&everything](size_t step) {
+            TakeList some;
+            for (size_t i = 0; i < everything.size(); i += step)
+                some.push_back(everything[i]);
+            return some;
+        };
+        const auto sorted = [](TakeList list, int column, bool ascending) {
+            sortTakes(list, static_cast<SortColumn>(column), ascending);
+            return list;
+        };
+        const auto shown = [](const TakeTableModel &table) {
+            TakeList list;
+            for (int row = 0; row < table.rowCount(); ++row)
+                list.push_back(table.takeAt(row));
+            return list;
+        };
 
-    TakeTableModel table;
-    table.setTakes(takeExport, everything);
-    for (int column = 0; column < 5; ++column) {
-        for (bool ascending : {true, false}) {
-            table.setTakes(takeExport, everything);
-            table.sortBy(column);
-            if (table.sortAscending() != ascending)
+        TakeTableModel table;
+        table.setTakes(takeExport, everything);
+        for (int column = 0; column < 5; ++column) {
+            for (bool ascending : {true, false}) {
+                table.setTakes(takeExport, everything);
                 table.sortBy(column);
-            SCOPED_TRACE(testing::Message() << "column " << column << (ascending ? " up" : " down"));
-            EXPECT_EQ(shown(table), sorted(everything, column, ascending));
-            for (size_t step : {2, 5, 50}) {
-                table.setTakes(takeExport, everyOther(step));
-                EXPECT_EQ(shown(table), sorted(everyOther(step), column, ascending)) << "every " << step;
+                if (table.sortAscending() != ascending)
+                    table.sortBy(column);
+                SCOPED_TRACE(testing::Message() << "column " << column << (ascending ? " up" : " down"));
+                EXPECT_EQ(shown(table), sorted(everything, column, ascending));
+                for (size_t step : {2, 5, 50}) {
+                    table.setTakes(takeExport, everyOther(step));
+                    EXPECT_EQ(shown(table), sorted(everyOther(step), column, ascending)) << "every " << step;
+                }
             }
         }
     }

@@ -131,10 +131,9 @@ TEST(CliMerge, SeveralFilesGiveOneDocumentOfTheMergedTakes)
         {"id": 1, "title": "Night Ferry", "scene": 4, "take": 1, "notes": "circled", "is_good": true, "created_at": "2025-03-05T09:00:00"}]})";
     const QString earlierPath = dir.filePath(QStringLiteral("earlier.json"));
     writeFile(earlierPath, earlier);
-    std::vector<TaveroExport> files;
-    files.push_back(TaveroExport::fromJson(earlier.toStdString()));
-    files.push_back(TaveroExport::fromJson(later.toStdString()));
-    const TakeLogSet merged(std::move(files));
+    const TakeLogSet merged(
+        {std::make_shared<const TaveroExport>(TaveroExport::fromJson(earlier.toStdString())),
+         std::make_shared<const TaveroExport>(TaveroExport::fromJson(later.toStdString()))});
     ASSERT_EQ(merged.takes().size(), 3u);
     const DateTime stamp = DateTime::fromFields({2025, 3, 7, 9, 30, 0, 0}, false);
     const std::string expected =

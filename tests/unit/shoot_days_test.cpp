@@ -18,9 +18,7 @@ TakeLogSet takesAt(const std::vector<const char *> &times)
     for (size_t i = 0; i < times.size(); ++i)
         json += (i ? ",{" : "{") + std::string(R"("id": )") + std::to_string(i + 1) + R"(, "is_good": )" +
                 (i % 2 ? "false" : "true") + R"(, "created_at": ")" + times[i] + "\"}";
-    std::vector<TaveroExport> files;
-    files.push_back(TaveroExport::fromJson(json + "]}"));
-    return TakeLogSet(std::move(files));
+    return TakeLogSet(TaveroExport::fromJson(json + "]}"));
 }
 
 struct Case {

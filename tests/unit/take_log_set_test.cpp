@@ -41,9 +41,9 @@ TaveroExport exportOf(const File &file)
 
 TakeLogSet setOf(const std::vector<File> &files)
 {
-    std::vector<TaveroExport> exports;
+    std::vector<TakeLogSet::File> exports;
     for (const File &file : files)
-        exports.push_back(exportOf(file));
+        exports.push_back(std::make_shared<const TaveroExport>(exportOf(file)));
     return TakeLogSet(std::move(exports));
 }
 
