@@ -183,6 +183,10 @@
         <source>Close details</source>
         <translation>Chiudi dettagli</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
 </context>
 <context>
     <name>DropOverlay</name>
@@ -271,6 +275,14 @@
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Add take exports</source>
+        <translation>Aggiungi file JSON</translation>
+    </message>
+    <message>
+        <source>Open take exports</source>
+        <translation>Apri file JSON</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Close settings</source>
         <translation>Chiudi impostazioni</translation>
     </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
+    </message>
 </context>
 <context>
     <name>SharedMessages</name>
@@ -565,6 +581,10 @@
     <message>
         <source>Open file</source>
         <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,23 @@ ApplicationWindow {
         }
     }
 
+    // Opens take exports, or adds them to the open ones.
     FileDialog {
         id: openDialog
         objectName: "openDialog"
-        fileMode: FileDialog.OpenFile
+
+        property bool adding: false
+
+        fileMode: FileDialog.OpenFiles
         nameFilters: ["JSON (*.json)"]
-        onAccepted: App.document.loadFile(UiOptions.localPath(openDialog.selectedFile))
+        title: openDialog.adding ? qsTr("Add take exports") : qsTr("Open take exports")
+        onAccepted: {
+            const paths = UiOptions.localPaths(openDialog.selectedFiles);
+            if (openDialog.adding)
+                App.document.addFiles(paths);
+            else
+                App.document.loadFiles(paths);
+        }
     }
 
     FileDialog {
@@ -176,6 +187,11 @@ ApplicationWindow {
     Connections {
         target: App.document
         function onOpenFileRequested() {
+            openDialog.adding = false;
+            openDialog.open();
+        }
+        function onAddFileRequested() {
+            openDialog.adding = true;
             openDialog.open();
         }
     }
@@ -209,6 +225,11 @@ ApplicationWindow {
         sequence: "Ctrl+O" // Command-O on macOS
         enabled: page.activeFocus
         onActivated: App.document.openFile()
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+O" // Command-Shift-O on macOS
+        enabled: App.browse.hasExport && page.activeFocus
+        onActivated: App.document.addFile()
     }
     Shortcut {
         sequence: "Ctrl+F" // Command-F on macOS

@@ -12,6 +12,14 @@ QString UiOptions::localPath(const QUrl &url)
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
 
+QStringList UiOptions::localPaths(const QList<QUrl> &urls)
+{
+    QStringList paths;
+    for (const QUrl &url : urls)
+        paths.append(localPath(url));
+    return paths;
+}
+
 bool UiOptions::asksBeforeReplacing(const QObject *fileDialog)
 {
     // The dialog keeps the helper it shows through as a child; Qt Quick's own

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,6 +18,7 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString localPath(const QUrl &url);
+    Q_INVOKABLE static QStringList localPaths(const QList<QUrl> &urls);
     // Whether an opened QtQuick.Dialogs file dialog asks before its choice
     // replaces an existing file. The platforms' own dialogs do; Qt Quick's
     // own, shown where the desktop offers none, does not in Qt 6.4.

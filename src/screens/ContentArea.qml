@@ -82,6 +82,7 @@ RowLayout {
             visible: root.browse.hasSelection
             backdrop: root.backdrop
             details: root.browse.selectedDetails
+            showsFile: root.browse.fileCount > 1
             onCloseRequested: root.browse.closeDetail()
         }
     }

@@ -206,6 +206,10 @@ ModalLayer {
                         description: qsTr("Open file")
                     }
                     ShortcutRow {
+                        keys: root.modifier + (Qt.platform.os === "osx" ? " ⇧ O" : " Shift O")
+                        description: qsTr("Add file")
+                    }
+                    ShortcutRow {
                         keys: root.modifier + " E"
                         description: qsTr("Export")
                     }

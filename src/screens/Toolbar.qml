@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Moravel
 
-// Open button, export menu, view toggle, production name and the counts.
+// Open and add buttons, export menu, view toggle, production name and the
+// counts.
 GlassContainer {
     id: root
 
@@ -20,9 +21,10 @@ GlassContainer {
 
         // The buttons give up their labels before the counts are cut or the
         // production name shrinks to its first letters.
-        readonly property bool compact: row.width < openButton.fullWidth + exportButton.fullWidth
-                                                    + viewToggle.fullWidth + productionPill.minimumWidth
-                                                    + statusPill.implicitWidth + 4 * row.spacing
+        readonly property bool compact: row.width < openButton.fullWidth + addButton.fullWidth
+                                                    + exportButton.fullWidth + viewToggle.fullWidth
+                                                    + productionPill.minimumWidth + statusPill.implicitWidth
+                                                    + 5 * row.spacing
 
         GlassButton {
             id: openButton
@@ -31,6 +33,14 @@ GlassContainer {
             iconName: "folder_open"
             text: qsTr("Open file")
             onClicked: App.document.openFile()
+        }
+        GlassButton {
+            id: addButton
+            objectName: "addFileButton"
+            compact: row.compact
+            iconName: "note_add"
+            text: qsTr("Add file")
+            onClicked: App.document.addFile()
         }
         ExportDropdown {
             id: exportButton
@@ -57,8 +67,9 @@ GlassContainer {
             objectName: "statusPill"
             // What the buttons leave, when that is less than the whole text.
             Layout.preferredWidth: Math.min(statusPill.implicitWidth,
-                                            row.width - openButton.implicitWidth - exportButton.implicitWidth
-                                            - viewToggle.implicitWidth - 4 * row.spacing)
+                                            row.width - openButton.implicitWidth - addButton.implicitWidth
+                                            - exportButton.implicitWidth - viewToggle.implicitWidth
+                                            - 5 * row.spacing)
             text: root.browse.statusText
         }
     }

@@ -9,8 +9,10 @@ import Moravel
 GlassContainer {
     id: root
 
-    // scene, take, isGood, title, date, notes (BrowseController.selectedDetails)
+    // scene, take, isGood, title, date, notes, file (BrowseController.selectedDetails)
     required property var details
+    // With several files open, the take's own file is named.
+    property bool showsFile: false
     readonly property string notes: root.details.notes ?? ""
 
     signal closeRequested
@@ -131,6 +133,23 @@ GlassContainer {
                 text: root.details.date ?? ""
                 color: LiquidGlass.textPrimary
                 font.pixelSize: 13
+            }
+        }
+        Column {
+            Layout.fillWidth: true
+            visible: root.showsFile
+            spacing: 4
+            Caption {
+                text: qsTr("File")
+            }
+            Text {
+                objectName: "detailFile"
+                width: parent.width
+                text: root.details.file ?? ""
+                color: LiquidGlass.textPrimary
+                font.pixelSize: 13
+                elide: Text.ElideMiddle
+                textFormat: Text.PlainText
             }
         }
         Caption {

@@ -175,6 +175,7 @@ private slots:
     void viewToggleNamesTheOtherView_data();
     void viewToggleNamesTheOtherView();
     void openShortcutOpensTheDialog();
+    void severalFilesOpenTogetherAndMoreAreAdded();
     void settingsSwitchLanguageAndThemeAndForgetRecentFiles();
     void settingsReopenARecentFileOrAskForTheWizardAgain();
     void theWelcomeWizardOpensOnTheFirstStartOnly();
@@ -460,6 +461,60 @@ void GuiTest::openShortcutOpensTheDialog()
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("JSON (*.json)")});
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+// Two phones' logs dropped at once, a third added through the open dialog:
+// the window, the status and the details name the files.
+void GuiTest::severalFilesOpenTogetherAndMoreAreAdded()
+{
+    AppSession app;
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString &name, const QByteArray &json) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(json);
+        return file.fileName(); // a file that failed fails the loads below
+    };
+    const QString a = write(u"phone_a.json"_s, R"({"takes": [{"id": 1, "scene": 1, "take": 1}]})");
+    const QString b = write(u"phone_b.json"_s, R"({"takes": [{"id": 2, "scene": 2, "take": 1}]})");
+    QVERIFY(QDir(dir.path()).mkdir(u"later"_s));
+    write(u"later/phone_c.json"_s, R"({"takes": [{"id": 3, "scene": 3, "take": 1}]})");
+
+    app.dropFiles({a, b});
+    QTRY_COMPARE(app.browse().fileCount(), 2);
+    QCOMPARE(app.window().title(), u"Moravel — 2 files"_s);
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
+    click(app, QStringLiteral("takeRow1"));
+    QTRY_VERIFY(app.item(QStringLiteral("detailFile"))->isVisible());
+    QCOMPARE(app.item(QStringLiteral("detailFile"))->property("text").toString(), u"phone_b.json"_s);
+    QTRY_VERIFY(
+        app.item(QStringLiteral("statusText"))->property("text").toString().endsWith(u"phone_b.json"_s));
+
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("openDialog"));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(dir.filePath(u"later"_s)));
+    click(app, QStringLiteral("addFileButton"));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("title").toString(), u"Add take exports"_s);
+    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")) &&
+                app.findItem(QStringLiteral("fileDialogDelegate0"))->property("fileName").toString() ==
+                    u"phone_c.json"_s);
+    QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                       app.centreOf(app.item(QStringLiteral("fileDialogDelegate0"))));
+    QTRY_COMPARE(app.browse().fileCount(), 3);
+    QCOMPARE(app.browse().filteredCount(), 3);
+    QCOMPARE(app.window().title(), u"Moravel — 3 files"_s);
+
+    // Each shortcut's dialog says whether it replaces the log or adds to it.
+    const std::pair<Qt::KeyboardModifiers, QString> shortcuts[] = {
+        {Qt::ControlModifier, u"Open take exports"_s},
+        {Qt::ControlModifier | Qt::ShiftModifier, u"Add take exports"_s}};
+    for (const auto &[modifiers, title] : shortcuts) {
+        QTest::keyClick(&app.window(), Qt::Key_O, modifiers);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("title").toString(), title);
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
 }
 
 void GuiTest::settingsSwitchLanguageAndThemeAndForgetRecentFiles()

@@ -37,9 +37,9 @@ constexpr int kSettle = 400; // longer than every 200/250 ms animation
 
 // The controls of the loaded screen with a take selected, in reading order.
 const QStringList kTabOrder = {
-    u"settingsButton"_s, u"openFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,    u"productionCombo"_s,
-    u"searchField"_s,    u"goodOnlyChip"_s,   u"headerButton0"_s, u"headerButton1"_s, u"headerButton2"_s,
-    u"headerButton3"_s,  u"headerButton4"_s,  u"takeList"_s,      u"closeDetail"_s,
+    u"settingsButton"_s,  u"openFileButton"_s, u"addFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,
+    u"productionCombo"_s, u"searchField"_s,    u"goodOnlyChip"_s,  u"headerButton0"_s, u"headerButton1"_s,
+    u"headerButton2"_s,   u"headerButton3"_s,  u"headerButton4"_s, u"takeList"_s,      u"closeDetail"_s,
 };
 
 void load(AppSession &app, const QString &path)

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -302,5 +303,27 @@ int main(int argc, char *argv[])
         QTest::keyClick(&s.window(), Qt::Key_Tab);
         QTest::keyClick(&s.window(), Qt::Key_Tab);
     });
+    // The sample and a second phone's log open together, a take of the
+    // second selected: the status and the details name its file.
+    const QString secondPhone = exports.filePath(QStringLiteral("second_unit_phone.json"));
+    QFile second(secondPhone);
+    ok &= second.open(QIODevice::WriteOnly) &&
+          second.write(
+              R"({"takes": [{"id": 900, "title": "Second unit", "scene": 40, "take": 1, "is_good": true,
+              "notes": "Drone pass over the harbour", "created_at": "2025-03-05T18:10:00"}]})") > 0;
+    second.close();
+    for (const auto &[name, options, size] :
+         {std::tuple{QStringLiteral("english_dark"), english, QSize(800, 500)},
+          std::tuple{QStringLiteral("italian_light"), AppSession::Options{{QStringLiteral("it-IT")}, false},
+                     QSize(1280, 800)}}) {
+        ok &= shoot(folder, QStringLiteral("31_two_files_") + name, options, [&, size = size](AppSession &s) {
+            s.dropFiles({kSample, secondPhone});
+            QTRY_COMPARE_WITH_TIMEOUT(s.browse().fileCount(), 2, 10000);
+            resize(s, size);
+            QTest::qWait(600);
+            s.browse().chooseTakeAt(s.browse().takeTable()->rowCount() - 1);
+            QTest::mouseMove(&s.window(), QPoint(5, size.height() - 5));
+        });
+    }
     return ok ? 0 : 1;
 }
