@@ -1,8 +1,8 @@
 #include "daily_report.h"
+#include "pdf_tools.h"
 
 #include <QDir>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <array>
 
 using namespace moravel;
+using moravel::testing::pdfText;
+using moravel::testing::runTool;
 
 namespace {
 
@@ -46,21 +48,6 @@ struct Sample {
         return out;
     }
 };
-
-struct Tool {
-    int exitCode = -1;
-    QString out;
-};
-
-Tool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {-1, program + QStringLiteral(" did not run: ") + process.errorString()};
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
-}
 
 // Every fragment in order, each after the one before.
 void expectInOrder(const QString &text, const QStringList &fragments)
@@ -118,8 +105,7 @@ TEST_F(Report, ReadsInOrderInEitherLanguageWithNothingCut)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
-        const Tool text = run(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-layout"), write(c.language), QStringLiteral("-")});
+        const auto text = pdfText(write(c.language));
         ASSERT_EQ(text.exitCode, 0) << text.out.toStdString();
         expectInOrder(text.out, QString::fromUtf8(c.inOrder).split(QLatin1Char('|')));
         // The note longer than a page: every word once, in order, over the page breaks.
@@ -136,10 +122,10 @@ TEST_F(Report, ReadsInOrderInEitherLanguageWithNothingCut)
 TEST_F(Report, IsAValidPdfWithEveryFontEmbedded)
 {
     const QString path = write(Language::English);
-    const Tool check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    const auto check = runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
 
-    const Tool fonts = run(QStringLiteral("pdffonts"), {path});
+    const auto fonts = runTool(QStringLiteral("pdffonts"), {path});
     ASSERT_EQ(fonts.exitCode, 0) << fonts.out.toStdString();
     const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(rows.isEmpty()) << fonts.out.toStdString();
