@@ -12,6 +12,8 @@ debian_packages=(
     qml6-module-qt5compat-graphicaleffects qml6-module-qttest
     xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji
     libgtest-dev libbenchmark-dev
+    # The tests read the PDF report back: its text, structure and fonts.
+    poppler-utils qpdf
     # Qt's own texts (dialog buttons, its error messages) in Italian.
     qt6-translations-l10n
     # The desktop's own file dialogs: GNOME and other GTK desktops, and the
@@ -24,7 +26,7 @@ debian_commands=(node:nodejs npm:npm chromium:chromium)
 # which Ubuntu packages as a snap only: that one test is skipped instead. Without a platform
 # theme the app shows Qt Quick's own file dialog.
 debian_optional=(chromium qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme)
-brew_packages=(cmake ninja qt simdjson googletest google-benchmark node)
+brew_packages=(cmake ninja qt simdjson googletest google-benchmark node poppler qpdf)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -3,10 +3,12 @@
 #include "atomic_file.h"
 #include "check_messages.h"
 #include "clip_options.h"
+#include "daily_report.h"
 #include "day_options.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "shared_messages.h"
+#include "shoot_days.h"
 #include "take_checks.h"
 #include "take_filter.h"
 #include "take_log_set.h"
@@ -15,8 +17,11 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 
 #include <optional>
+
+#include <unistd.h>
 
 namespace moravel {
 namespace {
@@ -64,7 +69,9 @@ QString helpText(const QCommandLineParser &parser)
                "\nExit status: 0 done, 1 a take file or the clip list could not be loaded, 2 usage "
                "error, 3 no take passes the filters (or matches a clip), 4 the output could not "
                "be written, 5 --check found a problem.\nSOURCE_DATE_EPOCH (seconds since 1970, "
-               "up to the year 9999) fixes the export time, shown in local time.\n") +
+               "up to the year 9999) fixes the export time, shown in local time.\npdf is the printable daily "
+               "report, on US Letter or A4 as the system's locale uses; it is never written to a "
+               "terminal.\n") +
            ClipOptions::helpText();
 }
 
@@ -202,13 +209,40 @@ QString checkReport(const TakeChecks &checks)
     return lines;
 }
 
+// The daily report of the takes, on the paper of the system's locale, under
+// the shoot days they were shot on.
+std::string drawReport(const TakeLogSet &logs, const TakeList &takes, std::string_view productionName,
+                       const Options &options)
+{
+    const ShootDays shootDays(logs);
+    std::vector<ShootDays::Day> days;
+    for (const uint32_t number : shootDays.numbersOf(takes))
+        days.push_back(shootDays.days()[number - 1]);
+    return DailyReport(
+               DailyReportContent::build(takes, productionName, days, options.language, options.exportedAt))
+        .pdf(DailyReport::paperFor(QLocale::system()));
+}
+
 } // namespace
+
+bool ExportCommand::drawsPages(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    Options options;
+    return !parse(arguments, parser, options) && options.format->drawnByCaller;
+}
 
 int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     QCommandLineParser parser;
     Options options;
-    if (const auto usageError = parse(arguments, parser, options)) {
+    auto usageError = parse(arguments, parser, options);
+    // A terminal shows the bytes of a PDF as noise and may take some as commands.
+    if (!usageError && options.format->drawnByCaller && options.outputDir.isEmpty() &&
+        (options.output.isEmpty() || options.output == QLatin1String("-")) && isatty(fileno(out)))
+        usageError = QStringLiteral("A PDF is not for a terminal: give --output or --output-dir, or redirect "
+                                    "standard output.");
+    if (usageError) {
         printLine(err, QStringLiteral("moravel-export: ") + *usageError);
         printLine(err, QStringLiteral("Try 'moravel-export --help' for more information."));
         return UsageError;
@@ -263,6 +297,8 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
         if (!join)
             return noneMatched ? NoTakes : LoadFailed;
         document = options.format->renderClips(takes, *join);
+    } else if (options.format->drawnByCaller) {
+        document = drawReport(logs, takes, productionName, options);
     } else {
         document = options.format->render(takes, productionName, options.language, options.exportedAt);
     }

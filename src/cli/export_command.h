@@ -21,7 +21,10 @@ public:
     };
 
     // `arguments` includes the program name first, as QCoreApplication gives it.
+    // A form drawn on pages (the PDF report) needs a QGuiApplication.
     static int run(const QStringList &arguments, std::FILE *out = stdout, std::FILE *err = stderr);
+    // Whether `arguments` ask for a form drawn on pages; false for any usage error.
+    static bool drawsPages(const QStringList &arguments);
 };
 
 } // namespace moravel

@@ -1,10 +1,24 @@
 #include "export_command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    // Only the PDF report draws, with Qt's GUI classes: on the offscreen
+    // platform, which needs no display; every other form stays GUI-free.
+    std::unique_ptr<QCoreApplication> app;
+    if (moravel::ExportCommand::drawsPages(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("moravel-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORAVEL_VERSION));
     return moravel::ExportCommand::run(QCoreApplication::arguments());

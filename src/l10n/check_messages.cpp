@@ -2,40 +2,92 @@
 
 #include "take_checks.h"
 
+#include <QTranslator>
+
+#include <stdexcept>
+
 namespace moravel {
+namespace {
+
+// The app's Italian catalogue apart from the installed one: an export file
+// speaks its own language whatever the app's is.
+const QTranslator &italianCatalogue()
+{
+    static const auto catalogue = [] {
+        auto loaded = std::make_unique<QTranslator>();
+        if (!loaded->load(QStringLiteral("moravel_it"), QStringLiteral(":/i18n")))
+            throw std::runtime_error("the Italian catalogue is missing from this build");
+        return loaded;
+    }();
+    return *catalogue;
+}
+
+} // namespace
 
 QString CheckMessages::line(const TakeCheck &check)
 {
-    return tr("%1: %2").arg(scene(check), problem(check));
+    return line(check, Choice{});
+}
+
+QString CheckMessages::line(const TakeCheck &check, Language language)
+{
+    return line(check, Choice{language});
 }
 
 QString CheckMessages::noProblems()
 {
-    return tr("No problems found in the take numbers");
+    return phrase(QT_TR_NOOP("No problems found in the take numbers"), Choice{});
 }
 
-QString CheckMessages::scene(const TakeCheck &check)
+QString CheckMessages::noProblems(Language language)
+{
+    return phrase(QT_TR_NOOP("No problems found in the take numbers"), Choice{language});
+}
+
+QString CheckMessages::phrase(const char *source, Choice language, int n)
+{
+    if (!language)
+        return tr(source, nullptr, n);
+    QString text = *language == Language::Italian
+                       ? italianCatalogue().translate("CheckMessages", source, nullptr, n)
+                       : QString();
+    if (text.isEmpty())
+        text = QString::fromUtf8(source);
+    // The installed translator's %n, which a catalogue read apart leaves as it is.
+    if (n >= 0)
+        text.replace(QLatin1String("%n"), QString::number(n));
+    return text;
+}
+
+QString CheckMessages::line(const TakeCheck &check, Choice language)
+{
+    return phrase(QT_TR_NOOP("%1: %2"), language).arg(scene(check, language), problem(check, language));
+}
+
+QString CheckMessages::scene(const TakeCheck &check, Choice language)
 {
     // Takes without a production title are common in quick logs: no empty brackets for them.
     if (check.title.empty())
-        return tr("Scene %1").arg(check.scene);
-    return tr("Scene %1 (%2)")
+        return phrase(QT_TR_NOOP("Scene %1"), language).arg(check.scene);
+    return phrase(QT_TR_NOOP("Scene %1 (%2)"), language)
         .arg(check.scene)
         .arg(QString::fromUtf8(check.title.data(), static_cast<qsizetype>(check.title.size())));
 }
 
-QString CheckMessages::problem(const TakeCheck &check)
+QString CheckMessages::problem(const TakeCheck &check, Choice language)
 {
     switch (check.kind) {
     case TakeCheck::Kind::Repeated:
-        return tr("take %1 logged %n times", nullptr, static_cast<int>(check.takes.size()))
+        return phrase(QT_TR_N_NOOP("take %1 logged %n times"), language, static_cast<int>(check.takes.size()))
             .arg(check.firstTake);
     case TakeCheck::Kind::Missing:
         if (check.firstTake == check.lastTake)
-            return tr("take %1 missing").arg(check.firstTake);
-        return tr("takes %1 to %2 missing").arg(check.firstTake).arg(check.lastTake);
+            return phrase(QT_TR_NOOP("take %1 missing"), language).arg(check.firstTake);
+        return phrase(QT_TR_NOOP("takes %1 to %2 missing"), language)
+            .arg(check.firstTake)
+            .arg(check.lastTake);
     case TakeCheck::Kind::NoGoodTake:
-        return tr("no good take");
+        return phrase(QT_TR_NOOP("no good take"), language);
     }
     return {};
 }

@@ -232,6 +232,10 @@
         <translation>Report HTML</translation>
     </message>
     <message>
+        <source>PDF report (.pdf)</source>
+        <translation>Report PDF (.pdf)</translation>
+    </message>
+    <message>
         <source>Markdown (.md)</source>
         <translation>Markdown (.md)</translation>
     </message>

@@ -1,12 +1,16 @@
 #include "export_controller.h"
 
 #include "browse_controller.h"
+#include "daily_report.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "settings_controller.h"
 #include "shared_messages.h"
 
+#include <QLocale>
 #include <QPointer>
+
+#include <exception>
 
 namespace moravel {
 
@@ -45,6 +49,18 @@ ExportRequest ExportController::requestFor(ExportFormat format) const
 
 void ExportController::send(ExportRequest request)
 {
+    if (ExportFormats::of(request.format).drawnByCaller) {
+        // The browse view holds one file and no shoot days yet: the report names none.
+        try {
+            request.document =
+                DailyReport(DailyReportContent::build(request.takes, request.productionName, {},
+                                                      request.language, m_platform->clock()))
+                    .pdf(DailyReport::paperFor(QLocale::system()));
+        } catch (const std::exception &error) {
+            emit message(SharedMessages::exportFailed() + QString::fromUtf8(error.what()), true);
+            return;
+        }
+    }
     const QPointer<ExportController> self(this);
     ExportService::exportTakes(
         std::move(request), *m_platform,

@@ -12,7 +12,7 @@ namespace moravel {
 namespace exports {
 Q_NAMESPACE
 // Declaration order is part of the contract: the index of each value.
-enum class ExportFormat { AppleNotes, Markdown, Text, Csv, Html, Ale, ResolveCsv };
+enum class ExportFormat { AppleNotes, Markdown, Text, Csv, Html, Ale, ResolveCsv, Pdf };
 Q_ENUM_NS(ExportFormat)
 } // namespace exports
 using exports::ExportFormat;

@@ -23,6 +23,8 @@ constexpr std::array kRows{
                        QT_TRANSLATE_NOOP("ExportMenu", "Apple Notes"), nullptr},
     ExportFormats::Row{ExportFormat::Html, "html", "html", "language",
                        QT_TRANSLATE_NOOP("ExportMenu", "HTML report"), &writers::buildStandaloneHtml},
+    ExportFormats::Row{ExportFormat::Pdf, "pdf", "pdf", "picture_as_pdf",
+                       QT_TRANSLATE_NOOP("ExportMenu", "PDF report (.pdf)"), nullptr, nullptr, true},
     ExportFormats::Row{ExportFormat::Markdown, "markdown", "md", "description",
                        QT_TRANSLATE_NOOP("ExportMenu", "Markdown (.md)"), &writers::buildMarkdownContent},
     ExportFormats::Row{ExportFormat::Csv, "csv", "csv", "table_chart",

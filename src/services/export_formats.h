@@ -36,8 +36,11 @@ public:
         // Null for the editorial forms too, which render with a clip list.
         Render render;
         RenderClips renderClips = nullptr;
+        // The PDF report is drawn with Qt's GUI classes, which this library
+        // does without: its caller draws it (ExportRequest::document).
+        bool drawnByCaller = false;
 
-        bool hasDocument() const { return render || renderClips; }
+        bool hasDocument() const { return render || renderClips || drawnByCaller; }
     };
 
     static constexpr const char *kMenuContext = "ExportMenu";

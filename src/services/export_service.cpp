@@ -45,6 +45,14 @@ void ExportService::exportTakes(ExportRequest request, ExportPlatform &platform,
 {
     try {
         const ExportFormats::Row &form = ExportFormats::of(request.format);
+        if (form.drawnByCaller) {
+            if (!request.document)
+                throw std::invalid_argument("no document drawn for this form");
+            std::string content = std::move(*request.document);
+            saveAndOpen(std::move(content), form.extension, request, platform, std::move(done),
+                        std::move(failed));
+            return;
+        }
         if (form.renderClips) {
             if (!request.clips)
                 throw std::invalid_argument("no clip list to write the takes onto");

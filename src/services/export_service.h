@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ struct ExportRequest {
     std::shared_ptr<const void> owner;
     // The clip list and match an editorial form writes; null for the others.
     std::shared_ptr<const ClipJoin> clips;
+    // The whole document of a form its caller draws (the PDF report).
+    std::optional<std::string> document;
 };
 
 // What the service needs of the platform; tests substitute every part.

@@ -3,6 +3,7 @@
 #include "export_service.h"
 #include "fake_platform.h"
 #include "fresh_settings.h"
+#include "pdf_tools.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,6 +81,25 @@ TEST_F(Export, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readLine().trimmed(), QByteArray(c.firstLine));
     }
+}
+
+// The report goes through the save dialog like a written form, in the
+// language of the app, drawn from the filtered takes.
+TEST_F(Export, SavesThePdfReportOfTheFilteredTakes)
+{
+    browse->setSelectedTitle(QStringLiteral("beta"));
+    dialog.answer = folder() + QStringLiteral("/day.pdf");
+    const auto messages = exportAs(ExportFormat::Pdf);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Exported to: ") + *dialog.answer);
+    EXPECT_EQ(dialog.asked, (QStringList{QStringLiteral("Save export as"), QStringLiteral("moravel_beta.pdf"),
+                                         QStringLiteral("pdf")}));
+    EXPECT_EQ(launcher.opened, QStringList{*dialog.answer});
+    const QString text = moravel::testing::pdfText(*dialog.answer).out;
+    EXPECT_TRUE(text.contains(QStringLiteral("Moravel \u2014 beta"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Retake the wide"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Alpha"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
 }
 
 TEST_F(Export, CancelSaysNothingAndAnEmptyListAsksNothing)

@@ -886,7 +886,7 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     click(app, QStringLiteral("exportButton"));
     QTRY_VERIFY(menu->property("opened").toBool());
     QCOMPARE(entries(), (QStringList{u"exportAppleNotes Apple Notes"_s, u"exportHtml HTML report"_s,
-                                     u"exportMarkdown Markdown (.md)"_s, u"exportCsv Spreadsheet (.csv)"_s,
+                                     u"exportPdf PDF report (.pdf)"_s, u"exportMarkdown Markdown (.md)"_s, u"exportCsv Spreadsheet (.csv)"_s,
                                      u"exportText Plain text (.txt)"_s, u"exportAle Avid ALE (.ale)"_s,
                                      u"exportResolveCsv Resolve metadata (.csv)"_s}));
     QVERIFY(app.visibleTexts().contains(u"Spreadsheet (.csv)"_s));
@@ -894,7 +894,7 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     app.settings().setLocaleOverride(u"it"_s);
     QTRY_COMPARE(entries(),
                  (QStringList{u"exportAppleNotes Apple Note"_s, u"exportHtml Report HTML"_s,
-                              u"exportMarkdown Markdown (.md)"_s, u"exportCsv Foglio di calcolo (.csv)"_s,
+                              u"exportPdf Report PDF (.pdf)"_s, u"exportMarkdown Markdown (.md)"_s, u"exportCsv Foglio di calcolo (.csv)"_s,
                               u"exportText Testo semplice (.txt)"_s, u"exportAle ALE per Avid (.ale)"_s,
                               u"exportResolveCsv Metadati per Resolve (.csv)"_s}));
     QVERIFY(app.visibleTexts().contains(u"Foglio di calcolo (.csv)"_s));

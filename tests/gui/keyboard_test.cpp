@@ -415,12 +415,12 @@ void KeyboardTest::theExportMenuWorksFromTheKeyboard()
     QVERIFY(app.browse().goodOnly());
     QCOMPARE(focusName(app), u"exportButton"_s);
 
-    // Return opens it, the arrows walk to Markdown, Return picks it.
+    // Return opens it, the arrows walk to Markdown (fourth), Return picks it.
     press(app, Qt::Key_Return);
     QTRY_VERIFY(menu->property("opened").toBool());
-    for (int i = 0; i < 10 && menu->property("currentIndex").toInt() != 2; ++i)
+    for (int i = 0; i < 10 && menu->property("currentIndex").toInt() != 3; ++i)
         press(app, Qt::Key_Down);
-    QTRY_COMPARE(menu->property("currentIndex").toInt(), 2);
+    QTRY_COMPARE(menu->property("currentIndex").toInt(), 3);
     press(app, Qt::Key_Return);
     QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{u"MD (*.md)"_s});

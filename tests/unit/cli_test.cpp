@@ -1,4 +1,5 @@
 #include "export_writers.h"
+#include "pdf_tools.h"
 #include "take_filter.h"
 #include "take_log_set.h"
 #include "tavero_export.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -244,6 +247,45 @@ TEST_F(Cli, EveryFormItNamesWritesItsDocumentUnderItsExtension)
                   expected(name, {std::string("Night Ferry"), false, {}}, "Night Ferry", Language::Italian))
             << name;
     }
+}
+
+// The report of one shoot day, drawn without a display whatever the
+// environment asks for; never sent to a terminal.
+TEST_F(Cli, DrawsThePdfReportOfTheChosenDayOffscreen)
+{
+    QTemporaryDir runtime;
+    const QStringList noDisplay{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY="),
+                                QStringLiteral("WAYLAND_DISPLAY="),
+                                QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()};
+    const QString path = m_dir.filePath(QStringLiteral("day.pdf"));
+    const CliRun run = cli({QStringLiteral("--format=pdf"), QStringLiteral("--lang=it"),
+                            QStringLiteral("--day=1"), QStringLiteral("--output"), path, kSample},
+                           noDisplay);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(moravel::testing::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).exitCode,
+              0);
+    const QString text = moravel::testing::pdfText(path).out;
+    for (const char *line : {"Giorno 1 \u00b7 mercoled\u00ec 5 marzo 2025", "Esportato il 07/03/2025 09:30",
+                             "Scena 9", "Rain machine late", "Take totali", "Pagina 1 di 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Scena 3"))) << "a take of day 2";
+
+    // A pseudo-terminal of the test's own stands for the user's terminal.
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const QString terminalPath = QString::fromLocal8Bit(ptsname(terminal));
+    for (const QStringList &toStandardOutput : {QStringList{}, QStringList{QStringLiteral("--output=-")}}) {
+        const CliRun refused = cli(QStringList{QStringLiteral("--format=pdf"), kSample} + toStandardOutput,
+                                   noDisplay, {{}, terminalPath, {}});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.err.startsWith("moravel-export: A PDF is not for a terminal"))
+            << refused.err.toStdString();
+    }
+    close(terminal);
 }
 
 // The documents are the golden files of the writers' own test; the summary
@@ -501,17 +543,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "Nessuna take trovata con i filtri selezionati\n"},
         Failure{
             "unknownOption", {QStringLiteral("--colour"), QStringLiteral("$SAMPLE")}, 2, "moravel-export: "},
-        Failure{
-            "unknownFormat",
-            {QStringLiteral("--format=pdf"), QStringLiteral("$SAMPLE")},
-            2,
-            "moravel-export: Unknown format \"pdf\": use markdown, text, csv, html, ale or resolve-csv.\n"},
+        Failure{"unknownFormat",
+                {QStringLiteral("--format=docx"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: Unknown format \"docx\": use markdown, text, csv, html, ale, resolve-csv or "
+                "pdf.\n"},
         // A note is made in the Notes application: there is no document to write.
         Failure{"notesHaveNoDocument",
                 {QStringLiteral("--format=appleNotes"), QStringLiteral("$SAMPLE")},
                 2,
-                "moravel-export: Unknown format \"appleNotes\": use markdown, text, csv, html, ale or "
-                "resolve-csv.\n"},
+                "moravel-export: Unknown format \"appleNotes\": use markdown, text, csv, html, ale, "
+                "resolve-csv or pdf.\n"},
         Failure{"unknownLanguage",
                 {QStringLiteral("--lang=fr"), QStringLiteral("$SAMPLE")},
                 2,
@@ -644,7 +686,7 @@ TEST(CliUsage, HelpVersionAndABadStamp)
     EXPECT_TRUE(help.out.contains("--output-dir")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("Export form: markdown (default), text, csv, html,\n"))
         << help.out.toStdString();
-    EXPECT_TRUE(help.out.contains("ale or resolve-csv.")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("ale, resolve-csv or pdf.")) << help.out.toStdString();
     const CliRun version = cli({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("moravel-export ")) << version.out.toStdString();

@@ -16,7 +16,7 @@ TEST(ExportFormats, EveryFormHasOneRowAndEveryDocumentItsOwnNameAndExtension)
 {
     const ExportFormat declared[] = {ExportFormat::AppleNotes, ExportFormat::Markdown, ExportFormat::Text,
                                      ExportFormat::Csv,        ExportFormat::Html,     ExportFormat::Ale,
-                                     ExportFormat::ResolveCsv};
+                                     ExportFormat::ResolveCsv, ExportFormat::Pdf};
     const auto rows = ExportFormats::all();
     ASSERT_EQ(rows.size(), std::size(declared));
     std::set<std::string_view> names;
@@ -31,11 +31,11 @@ TEST(ExportFormats, EveryFormHasOneRowAndEveryDocumentItsOwnNameAndExtension)
         EXPECT_NE(row.label, nullptr);
         // Only a form with a document of its own is named on the command line and saved.
         EXPECT_EQ(ExportFormats::document(row.name), row.hasDocument() ? &row : nullptr) << row.name;
-        if (row.render) {
+        if (row.render || row.drawnByCaller) {
             EXPECT_TRUE(!row.extension.empty() && extensions.insert(row.extension).second) << row.extension;
         }
     }
-    EXPECT_EQ(ExportFormats::document("pdf"), nullptr);
+    EXPECT_EQ(ExportFormats::document("appleNotes"), nullptr);
     EXPECT_EQ(ExportFormats::document(""), nullptr);
     EXPECT_THROW(ExportFormats::of(static_cast<ExportFormat>(std::size(declared))), std::out_of_range);
 }

@@ -47,7 +47,7 @@ protected:
     ExportRequest request(ExportFormat format, std::string name = "Film",
                           Language language = Language::English)
     {
-        return {m_takes, std::move(name), format, language, nullptr, nullptr};
+        return {m_takes, std::move(name), format, language, nullptr, nullptr, std::nullopt};
     }
 
     // Runs one export to its end: the result, or the error's text.
@@ -167,6 +167,26 @@ TEST_F(ExportServiceTest, AnEditorialFormWithoutAClipListFailsWithItsReason)
         EXPECT_TRUE(m_dialog.asked.isEmpty());
         EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
     }
+}
+
+// The PDF report is drawn outside this library: the service saves the
+// caller's bytes as they are, and never mistakes the form for the note.
+TEST_F(ExportServiceTest, ADrawnFormSavesTheCallersDocumentOrFailsWithoutOne)
+{
+    EXPECT_EQ(std::get<QString>(run(request(ExportFormat::Pdf))),
+              QStringLiteral("no document drawn for this form"));
+    EXPECT_TRUE(m_dialog.asked.isEmpty());
+    EXPECT_TRUE(m_runner.program.isEmpty());
+
+    const QString path = m_dir.filePath(QStringLiteral("day.pdf"));
+    m_dialog.answer = path;
+    ExportRequest req = request(ExportFormat::Pdf);
+    req.document = std::string("%PDF-1.4\n\0binary", 17);
+    EXPECT_EQ(std::get<ExportResult>(run(std::move(req))), (ExportResult{true, false, path}));
+    EXPECT_EQ(m_dialog.asked, (QStringList{QStringLiteral("Save export as"),
+                                           QStringLiteral("moravel_Film.pdf"), QStringLiteral("pdf")}));
+    EXPECT_EQ(readAll(path), QByteArray("%PDF-1.4\n\0binary", 17));
+    EXPECT_EQ(m_launcher.opened, QStringList{path});
 }
 
 TEST_F(ExportServiceTest, CancellingTheDialogWritesAndOpensNothing)
@@ -360,8 +380,8 @@ TEST(SystemPlatform, NotesOfThousandsOfTakesReachOsascript)
                                 [&diagnostics](const QString &line) { diagnostics << line; }};
         std::optional<std::variant<ExportResult, QString>> outcome;
         ExportService::exportTakes(
-            {takes, "Film", ExportFormat::AppleNotes, Language::English, nullptr, nullptr}, platform,
-            [&outcome](const ExportResult &result) { outcome = result; },
+            {takes, "Film", ExportFormat::AppleNotes, Language::English, nullptr, nullptr, std::nullopt},
+            platform, [&outcome](const ExportResult &result) { outcome = result; },
             [&outcome](const QString &error) { outcome = error; });
         QElapsedTimer timer;
         timer.start();

@@ -1,0 +1,81 @@
+#include "daily_report.h"
+
+#include "daily_report_pages.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace moravel {
+namespace {
+
+// The report ships its own font, so that it reads and breaks the same on
+// every machine, and the PDF embeds it.
+const QString &fontFamily()
+{
+    static const QString family = [] {
+        QString name;
+        for (const char *file :
+             {":/Moravel/report-fonts/DejaVuSans.ttf", ":/Moravel/report-fonts/DejaVuSans-Bold.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            if (id < 0)
+                throw std::runtime_error(std::string("cannot load the report's font ") + file);
+            name = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return name;
+    }();
+    return family;
+}
+
+} // namespace
+
+DailyReport::DailyReport(DailyReportContent content) : m_content(std::move(content)) {}
+
+QPageSize::PageSizeId DailyReport::paperFor(const QLocale &locale)
+{
+    static constexpr QLocale::Territory kLetter[] = {
+        QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,    QLocale::Philippines,
+        QLocale::Chile,        QLocale::Colombia,  QLocale::Venezuela, QLocale::PuertoRico,
+        QLocale::CostaRica,    QLocale::Guatemala, QLocale::Panama,    QLocale::ElSalvador,
+        QLocale::Nicaragua,    QLocale::Belize,
+    };
+    return std::ranges::find(kLetter, locale.territory()) != std::end(kLetter) ? QPageSize::Letter
+                                                                               : QPageSize::A4;
+}
+
+void DailyReport::paint(QPagedPaintDevice &device) const
+{
+    const DailyReportPages pages(m_content, device, fontFamily());
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw std::runtime_error("cannot draw the report's pages");
+    for (int index = 0; index < pages.count(); ++index) {
+        if (index > 0 && !device.newPage())
+            throw std::runtime_error("cannot start a new page of the report");
+        pages.paint(painter, index);
+    }
+    painter.end();
+}
+
+std::string DailyReport::pdf(QPageSize::PageSizeId paper) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Moravel Desktop"));
+        writer.setTitle(m_content.title);
+        writer.setPageSize(QPageSize(paper));
+        writer.setPageMargins(QMarginsF(16, 16, 16, 14), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        paint(writer);
+    }
+    return buffer.data().toStdString();
+}
+
+} // namespace moravel
