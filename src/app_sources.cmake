@@ -3,6 +3,7 @@ set(MORAVEL_APP_SOURCES
     main/app_root.cpp
     main/app_root.h
     main/open_dialog.h
+    main/report_printer.h
     main/open_dialog_bridge.cpp
     main/open_dialog_bridge.h
     main/preferences.cpp

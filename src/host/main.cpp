@@ -3,13 +3,15 @@
 #include "app_root.h"
 #include "browse_controller.h"
 #include "document_controller.h"
+#include "export_controller.h"
 #include "preferences.h"
 #include "settings_controller.h"
+#include "system_report_printer.h"
 #include "ui_options.h"
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QFileOpenEvent>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -81,7 +83,7 @@ int main(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     moravel::UiOptions::applyDialogChoice();
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
     QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop"));
     QGuiApplication::setApplicationVersion(QStringLiteral(MORAVEL_VERSION));
@@ -89,6 +91,9 @@ int main(int argc, char *argv[])
     moravel::Preferences preferences;
     moravel::AppRoot root(preferences, QLocale::system().uiLanguages());
     moravel::AppRoot::setInstance(&root);
+
+    moravel::SystemReportPrinter printer;
+    root.exporter()->setPrinter(&printer);
 
     FileOpenForwarder fileOpen(*root.document());
     app.installEventFilter(&fileOpen);

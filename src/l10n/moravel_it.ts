@@ -220,6 +220,10 @@
         <source>Opens the menu of export forms</source>
         <translation>Apre il menu dei formati di esportazione</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -474,6 +478,10 @@
         <source>Add file</source>
         <translation>Aggiungi file</translation>
     </message>
+    <message>
+        <source>Print the daily report</source>
+        <translation>Stampa il report giornaliero</translation>
+    </message>
 </context>
 <context>
     <name>SharedMessages</name>
@@ -670,6 +678,18 @@
     <message>
         <source>Exported successfully</source>
         <translation>Esportato con successo</translation>
+    </message>
+    <message>
+        <source>Print the daily report</source>
+        <translation>Stampa il report giornaliero</translation>
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation>Inviato alla stampante</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Impossibile stampare il report.</translation>
     </message>
 </context>
 </TS>

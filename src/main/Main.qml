@@ -242,6 +242,11 @@ ApplicationWindow {
         onActivated: App.exporter.exportAs(ExportFormat.Markdown)
     }
     Shortcut {
+        sequence: "Ctrl+P" // Command-P on macOS
+        enabled: App.browse.hasExport && page.activeFocus
+        onActivated: App.exporter.printReport()
+    }
+    Shortcut {
         sequence: "Escape"
         enabled: page.activeFocus
         onActivated: App.browse.resetFilters()

@@ -17,6 +17,8 @@ class DailyReport {
 public:
     explicit DailyReport(DailyReportContent content);
 
+    const DailyReportContent &content() const { return m_content; }
+
     // US Letter where it is the usual paper (the Americas that use it and
     // the Philippines), else A4.
     static QPageSize::PageSizeId paperFor(const QLocale &locale);

@@ -10,6 +10,7 @@ FocusButton {
     id: root
 
     signal formatChosen(int format)
+    signal printChosen
 
     readonly property bool lit: root.hovered && root.enabled
     // The icon and the chevron only, the label moved into a tooltip: for a
@@ -24,7 +25,7 @@ FocusButton {
     component ExportItem: MenuItem {
         id: item
 
-        required property int format
+        required property int format // -1: the print entry
         required property string entryName
         required property string iconName
         required property string label
@@ -34,7 +35,7 @@ FocusButton {
         implicitHeight: 48
         leftPadding: 14
         rightPadding: 14
-        onTriggered: root.formatChosen(item.format)
+        onTriggered: item.format < 0 ? root.printChosen() : root.formatChosen(item.format)
 
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
@@ -131,6 +132,18 @@ FocusButton {
         Repeater {
             model: App.exportMenu
             delegate: ExportItem {}
+        }
+        MenuSeparator {
+            contentItem: Rectangle {
+                implicitHeight: 1
+                color: LiquidGlass.border
+            }
+        }
+        ExportItem {
+            format: -1
+            entryName: "printReport"
+            iconName: "print"
+            label: qsTr("Print…")
         }
     }
 }

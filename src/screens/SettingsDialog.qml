@@ -214,6 +214,10 @@ ModalLayer {
                         description: qsTr("Export")
                     }
                     ShortcutRow {
+                        keys: root.modifier + " P"
+                        description: qsTr("Print the daily report")
+                    }
+                    ShortcutRow {
                         keys: root.modifier + " F"
                         description: qsTr("Focus search")
                     }

@@ -48,6 +48,7 @@ GlassContainer {
             compact: row.compact
             enabled: root.browse.filteredCount > 0
             onFormatChosen: format => App.exporter.exportAs(format)
+            onPrintChosen: App.exporter.printReport()
         }
         ViewToggleButton {
             id: viewToggle

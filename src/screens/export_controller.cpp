@@ -4,6 +4,7 @@
 #include "daily_report.h"
 #include "export_formats.h"
 #include "file_names.h"
+#include "report_printer.h"
 #include "settings_controller.h"
 #include "shared_messages.h"
 
@@ -23,6 +24,11 @@ ExportController::ExportController(const BrowseController &browse, const Setting
 void ExportController::setPlatform(ExportPlatform *platform)
 {
     m_platform = platform;
+}
+
+void ExportController::setPrinter(ReportPrinter *printer)
+{
+    m_printer = printer;
 }
 
 void ExportController::exportAs(ExportFormat format)
@@ -47,15 +53,40 @@ ExportRequest ExportController::requestFor(ExportFormat format) const
     return request;
 }
 
+void ExportController::printReport()
+{
+    if (m_browse.filteredTakes().empty() || !m_printer)
+        return;
+    const ExportRequest request = requestFor(ExportFormat::Pdf);
+    const DailyReport report(reportContent(request));
+    switch (m_printer->print(report, tr("Print the daily report"))) {
+    case ReportPrinter::Outcome::Printed:
+        emit message(tr("Sent to the printer"), false);
+        break;
+    case ReportPrinter::Outcome::Failed:
+        emit message(tr("The report could not be printed."), true);
+        break;
+    case ReportPrinter::Outcome::Cancelled:
+        break;
+    }
+}
+
+DailyReportContent ExportController::reportContent(const ExportRequest &request) const
+{
+    const ShootDays days(*m_browse.log());
+    std::vector<ShootDays::Day> covered;
+    for (uint32_t number : days.numbersOf(request.takes))
+        covered.push_back(days.days()[number - 1]);
+    return DailyReportContent::build(request.takes, request.productionName, covered, request.language,
+                                     m_platform->clock());
+}
+
 void ExportController::send(ExportRequest request)
 {
     if (ExportFormats::of(request.format).drawnByCaller) {
-        // The browse view holds one file and no shoot days yet: the report names none.
         try {
             request.document =
-                DailyReport(DailyReportContent::build(request.takes, request.productionName, {},
-                                                      request.language, m_platform->clock()))
-                    .pdf(DailyReport::paperFor(QLocale::system()));
+                DailyReport(reportContent(request)).pdf(DailyReport::paperFor(QLocale::system()));
         } catch (const std::exception &error) {
             emit message(SharedMessages::exportFailed() + QString::fromUtf8(error.what()), true);
             return;

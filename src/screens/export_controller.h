@@ -9,7 +9,9 @@
 namespace moravel {
 
 class BrowseController;
+class ReportPrinter;
 class SettingsController;
+struct DailyReportContent;
 
 // QML names the export forms: ExportFormat.Markdown, ExportFormat.Csv, ...
 namespace ExportFormatForeign {
@@ -31,11 +33,17 @@ public:
 
     // Tests hand in their own dialogs and programs.
     void setPlatform(ExportPlatform *platform);
+    // Where "Print…" prints; without one it does nothing.
+    void setPrinter(ReportPrinter *printer);
 
     // Exports the filtered takes in that form and reports the outcome
     // through message(); nothing when no take passes. A form written onto
     // clips asks for its clip list through clipsNeeded() instead.
     Q_INVOKABLE void exportAs(moravel::exports::ExportFormat format);
+
+    // Prints the daily report of the filtered takes through the platform's
+    // print dialog; nothing when no take passes.
+    Q_INVOKABLE void printReport();
 
     // The export of the filtered takes in that form, as exportAs sends it.
     ExportRequest requestFor(ExportFormat format) const;
@@ -50,9 +58,13 @@ signals:
     void message(const QString &text, bool isError);
 
 private:
+    // The daily report of the request's takes, with the shoot days they cover.
+    DailyReportContent reportContent(const ExportRequest &request) const;
+
     const BrowseController &m_browse;
     const SettingsController &m_settings;
     ExportPlatform *m_platform;
+    ReportPrinter *m_printer = nullptr;
 };
 
 } // namespace moravel

@@ -1,9 +1,11 @@
 #include "app_root.h"
+#include "daily_report.h"
 #include "export_controller.h"
 #include "export_service.h"
 #include "fake_platform.h"
 #include "fresh_settings.h"
 #include "pdf_tools.h"
+#include "report_printer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,6 +102,52 @@ TEST_F(Export, SavesThePdfReportOfTheFilteredTakes)
     EXPECT_TRUE(text.contains(QStringLiteral("Retake the wide"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Alpha"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
+}
+
+// Answers the print dialog as a test says, and keeps what it was to print.
+class FakePrinter : public ReportPrinter {
+public:
+    Outcome print(const DailyReport &report, const QString &title) override
+    {
+        printed.append(report.content().title + QStringLiteral(" | ") + report.content().days +
+                       QStringLiteral(" | ") + title);
+        return outcome;
+    }
+    Outcome outcome = Outcome::Printed;
+    QStringList printed;
+};
+
+TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
+{
+    FakePrinter printer;
+    root->exporter()->setPrinter(&printer);
+    browse->setSelectedTitle(QStringLiteral("beta"));
+    struct Case {
+        ReportPrinter::Outcome outcome;
+        const char *message; // nullptr: none
+        bool isError;
+    };
+    for (const Case &c : {Case{ReportPrinter::Outcome::Printed, "Sent to the printer", false},
+                          Case{ReportPrinter::Outcome::Failed, "The report could not be printed.", true},
+                          Case{ReportPrinter::Outcome::Cancelled, nullptr, false}}) {
+        printer.outcome = c.outcome;
+        printer.printed.clear();
+        QSignalSpy messages(root->exporter(), &ExportController::message);
+        root->exporter()->printReport();
+        ASSERT_EQ(printer.printed.size(), 1);
+        EXPECT_EQ(printer.printed[0],
+                  QStringLiteral("Moravel — beta | Days 1, 3 | Print the daily report"));
+        ASSERT_EQ(messages.size(), c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_EQ(messages[0][0].toString(), QString::fromUtf8(c.message));
+            EXPECT_EQ(messages[0][1].toBool(), c.isError);
+        }
+    }
+    // Nothing passes the filters: nothing to print, no dialog.
+    printer.printed.clear();
+    browse->setSearchText(QStringLiteral("no such note"));
+    root->exporter()->printReport();
+    EXPECT_TRUE(printer.printed.isEmpty());
 }
 
 TEST_F(Export, CancelSaysNothingAndAnEmptyListAsksNothing)

@@ -6,6 +6,7 @@
 #include "browse_controller.h"
 #include "clip_list_reader.h"
 #include "clip_match_controller.h"
+#include "daily_report.h"
 #include "document_controller.h"
 #include "editorial_writers.h"
 #include "export_controller.h"
@@ -13,6 +14,7 @@
 #include "fake_platform.h"
 #include "liquid_glass.h"
 #include "preferences.h"
+#include "report_printer.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
@@ -879,24 +881,29 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
         }
         std::ranges::sort(items, {}, [](const QQuickItem *item) { return item->mapToScene({0, 0}).y(); });
         QStringList shown;
-        for (const QQuickItem *item : items)
-            shown << item->objectName() + u' ' + item->property("text").toString();
+        for (const QQuickItem *item : items) {
+            if (!item->objectName().isEmpty()) // not the separator
+                shown << item->objectName() + u' ' + item->property("text").toString();
+        }
         return shown;
     };
     click(app, QStringLiteral("exportButton"));
     QTRY_VERIFY(menu->property("opened").toBool());
-    QCOMPARE(entries(), (QStringList{u"exportAppleNotes Apple Notes"_s, u"exportHtml HTML report"_s,
-                                     u"exportPdf PDF report (.pdf)"_s, u"exportMarkdown Markdown (.md)"_s, u"exportCsv Spreadsheet (.csv)"_s,
-                                     u"exportText Plain text (.txt)"_s, u"exportAle Avid ALE (.ale)"_s,
-                                     u"exportResolveCsv Resolve metadata (.csv)"_s}));
+    QCOMPARE(entries(),
+             (QStringList{u"exportAppleNotes Apple Notes"_s, u"exportHtml HTML report"_s,
+                          u"exportPdf PDF report (.pdf)"_s, u"exportMarkdown Markdown (.md)"_s,
+                          u"exportCsv Spreadsheet (.csv)"_s, u"exportText Plain text (.txt)"_s,
+                          u"exportAle Avid ALE (.ale)"_s, u"exportResolveCsv Resolve metadata (.csv)"_s,
+                          u"printReport Print…"_s}));
     QVERIFY(app.visibleTexts().contains(u"Spreadsheet (.csv)"_s));
 
     app.settings().setLocaleOverride(u"it"_s);
     QTRY_COMPARE(entries(),
                  (QStringList{u"exportAppleNotes Apple Note"_s, u"exportHtml Report HTML"_s,
-                              u"exportPdf Report PDF (.pdf)"_s, u"exportMarkdown Markdown (.md)"_s, u"exportCsv Foglio di calcolo (.csv)"_s,
-                              u"exportText Testo semplice (.txt)"_s, u"exportAle ALE per Avid (.ale)"_s,
-                              u"exportResolveCsv Metadati per Resolve (.csv)"_s}));
+                              u"exportPdf Report PDF (.pdf)"_s, u"exportMarkdown Markdown (.md)"_s,
+                              u"exportCsv Foglio di calcolo (.csv)"_s, u"exportText Testo semplice (.txt)"_s,
+                              u"exportAle ALE per Avid (.ale)"_s,
+                              u"exportResolveCsv Metadati per Resolve (.csv)"_s, u"printReport Stampa…"_s}));
     QVERIFY(app.visibleTexts().contains(u"Foglio di calcolo (.csv)"_s));
 
     // An entry still reports its own form.
@@ -907,6 +914,22 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{u"CSV (*.csv)"_s});
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    // The print entry hands the report of the filtered takes to the printer.
+    struct Printer : ReportPrinter {
+        Outcome print(const DailyReport &report, const QString &) override
+        {
+            titles << report.content().title;
+            return Outcome::Cancelled;
+        }
+        QStringList titles;
+    } printer;
+    app.root().exporter()->setPrinter(&printer);
+    click(app, QStringLiteral("exportButton"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    click(app, QStringLiteral("printReport"));
+    QTRY_COMPARE(printer.titles.size(), 1);
+    QVERIFY(printer.titles[0].startsWith(u"Moravel"_s));
 
     // The screen takes the message it shares with the command line from the same catalogue.
     app.browse().setSearchText(u"no note says this"_s);
