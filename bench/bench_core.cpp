@@ -222,6 +222,25 @@ void BM_Merge_TwoOverlappingExports(benchmark::State &state)
 }
 BENCHMARK(BM_Merge_TwoOverlappingExports)->Unit(benchmark::kMillisecond);
 
+// The whole of opening those two files as one log: both loads and the merge,
+// to be read beside BM_Load_FromJson of the one file of 1,000,000 takes.
+void BM_Load_TwoOverlappingExports(benchmark::State &state)
+{
+    static const auto jsons = overlappingExports();
+    std::optional<TakeLogSet> merged;
+    for (auto _ : state) {
+        state.PauseTiming();
+        merged.reset();
+        state.ResumeTiming();
+        merged.emplace(std::vector<TakeLogSet::File>{
+            std::make_shared<const TaveroExport>(TaveroExport::fromJson(jsons.first)),
+            std::make_shared<const TaveroExport>(TaveroExport::fromJson(jsons.second))});
+        benchmark::DoNotOptimize(merged->takes().data());
+    }
+    state.counters["kept"] = static_cast<double>(merged->takes().size());
+}
+BENCHMARK(BM_Load_TwoOverlappingExports)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 // Every take's shoot day, read in a zone with summer time.
 void BM_ShootDays_Compute(benchmark::State &state)
 {
