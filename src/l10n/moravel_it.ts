@@ -260,6 +260,13 @@
     </message>
 </context>
 <context>
+    <name>FilterBar</name>
+    <message>
+        <source>Shoot day</source>
+        <translation>Giorno di ripresa</translation>
+    </message>
+</context>
+<context>
     <name>GoodOnlyChip</name>
     <message>
         <source>Good only</source>
@@ -454,6 +461,14 @@
         <source>Close settings</source>
         <translation>Chiudi impostazioni</translation>
     </message>
+    <message>
+        <source>Shoot days</source>
+        <translation>Giorni di ripresa</translation>
+    </message>
+    <message>
+        <source>A day starts at</source>
+        <translation>Il giorno inizia alle</translation>
+    </message>
 </context>
 <context>
     <name>SharedMessages</name>
@@ -583,6 +598,14 @@
     <message>
         <source>%1/%2 good  |  %3 shown</source>
         <translation>%1/%2 buone  |  %3 visualizzate</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Tutti i giorni</translation>
+    </message>
+    <message>
+        <source>Day %1 · %2</source>
+        <translation>Giorno %1 · %2</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,8 @@ constexpr int kSettle = 400; // longer than every 200/250 ms animation
 // The controls of the loaded screen with a take selected, in reading order.
 const QStringList kTabOrder = {
     u"settingsButton"_s, u"openFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,    u"productionCombo"_s,
-    u"searchField"_s,    u"goodOnlyChip"_s,   u"headerButton0"_s, u"headerButton1"_s, u"headerButton2"_s,
-    u"headerButton3"_s,  u"headerButton4"_s,  u"takeList"_s,      u"closeDetail"_s,
+    u"dayCombo"_s,       u"searchField"_s,    u"goodOnlyChip"_s,  u"headerButton0"_s, u"headerButton1"_s,
+    u"headerButton2"_s,  u"headerButton3"_s,  u"headerButton4"_s, u"takeList"_s,      u"closeDetail"_s,
 };
 
 void load(AppSession &app, const QString &path)
@@ -438,6 +438,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
                                     {QAccessible::Button, u"Export"_s},
                                     {QAccessible::Button, u"Summary view"_s},
                                     {QAccessible::ComboBox, u"Production"_s},
+                                    {QAccessible::ComboBox, u"Shoot day"_s},
                                     {QAccessible::EditableText, u"Search in notes"_s},
                                     {QAccessible::Button, u"Good only"_s},
                                     {QAccessible::Button, u"Scene"_s},
@@ -451,6 +452,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
                                     {QAccessible::Button, u"Esporta"_s},
                                     {QAccessible::Button, u"Vista riassunto"_s},
                                     {QAccessible::ComboBox, u"Produzione"_s},
+                                    {QAccessible::ComboBox, u"Giorno di ripresa"_s},
                                     {QAccessible::EditableText, u"Cerca nelle note"_s},
                                     {QAccessible::Button, u"Solo buone"_s},
                                     {QAccessible::Button, u"Scena"_s},
@@ -545,10 +547,10 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
     QTest::addColumn<QString>("dialogName");
     QTest::addColumn<QStringList>("controls"); // in reading order
     QTest::newRow("settings") << u"settingsDialog"_s
-                              << QStringList{u"closeSettings"_s,    u"themeSwitch"_s,
-                                             u"languageSystem"_s,   u"languageEnglish"_s,
-                                             u"languageItalian"_s,  u"recentFile0"_s,
-                                             u"clearRecentFiles"_s, u"showWelcomeWizard"_s};
+                              << QStringList{
+                                     u"closeSettings"_s,   u"themeSwitch"_s,      u"languageSystem"_s,
+                                     u"languageEnglish"_s, u"languageItalian"_s,  u"dayBreakHour"_s,
+                                     u"recentFile0"_s,     u"clearRecentFiles"_s, u"showWelcomeWizard"_s};
     QTest::newRow("welcome") << u"onboardingDialog"_s
                              << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
     QTest::newRow("clip review") << u"clipReviewSheet"_s

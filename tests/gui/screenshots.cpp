@@ -234,7 +234,7 @@ int main(int argc, char *argv[])
         });
         ok &= shoot(folder, QStringLiteral("24_focus_row_") + name, options, [tab](AppSession &s) {
             loadSample(s);
-            tab(s, 13);
+            tab(s, 14);
             QTest::keyClick(&s.window(), Qt::Key_Down);
             QTest::keyClick(&s.window(), Qt::Key_Down);
         });
@@ -252,6 +252,17 @@ int main(int argc, char *argv[])
             tab(s, 0);
             QTest::qWait(300); // the rows laid out, as a person's first key finds them
             QTest::keyClick(&s.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        });
+    }
+    // The day selector open, a day chosen and the pointer on the next one.
+    for (const Look &look : looks) {
+        ok &= shoot(folder, QStringLiteral("25_day_selector_") + look.name, look.options, [](AppSession &s) {
+            loadSample(s);
+            s.browse().setSelectedDay(1);
+            QQuickItem *combo = s.item(QStringLiteral("dayCombo"));
+            QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(combo));
+            QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
+            QTest::mouseMove(&s.window(), s.centreOf(combo) + QPoint(0, 3 * combo->height()));
         });
     }
     // A folder with a folder and a file in it, for the save dialog to list.
