@@ -29,7 +29,7 @@ GlassContainer {
             id: combo
             objectName: "productionCombo"
             Layout.fillWidth: true
-            Layout.minimumWidth: 120
+            Layout.minimumWidth: 88
             Layout.maximumWidth: combo.implicitWidth
             visible: root.browse.titles.length >= 2
             titles: root.browse.titles
@@ -40,9 +40,9 @@ GlassContainer {
         GlassComboBox {
             id: dayCombo
             objectName: "dayCombo"
-            implicitWidth: 220
+            implicitWidth: 250
             Layout.fillWidth: true
-            Layout.minimumWidth: 120
+            Layout.minimumWidth: 88
             Layout.maximumWidth: dayCombo.implicitWidth
             visible: root.browse.days.length > 2
             model: root.browse.days
@@ -53,7 +53,7 @@ GlassContainer {
         SearchField {
             id: search
             Layout.fillWidth: true
-            Layout.minimumWidth: 140
+            Layout.minimumWidth: 116
             Layout.maximumWidth: search.implicitWidth
             text: root.browse.searchText
             onEdited: text => root.browse.searchText = text

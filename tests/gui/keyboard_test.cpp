@@ -477,14 +477,14 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     for (const auto &[role, name] : controls) {
         QVERIFY2(findAccessible(root, QAccessible::Role(role), name), qPrintable(name));
     }
-    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[6].second);
+    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[7].second);
     QVERIFY(chip->state().checkable);
     QVERIFY(!chip->state().checked);
     app.browse().setGoodOnly(true);
     QTRY_VERIFY(chip->state().checked);
-    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[7].second);
+    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[8].second);
     QVERIFY(!sorted->text(QAccessible::Description).isEmpty());
-    QVERIFY(findAccessible(root, QAccessible::Button, controls[8].second)
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[9].second)
                 ->text(QAccessible::Description)
                 .isEmpty());
 }
@@ -499,6 +499,7 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
                                                   {QAccessible::RadioButton, u"System"_s},
                                                   {QAccessible::RadioButton, u"English"_s},
                                                   {QAccessible::RadioButton, u"Italiano"_s},
+                                                  {QAccessible::ComboBox, u"A day starts at"_s},
                                                   {QAccessible::Button, u"sample_takes.json"_s},
                                                   {QAccessible::Button, u"Clear recent files"_s},
                                                   {QAccessible::Button, u"Show welcome wizard"_s}}
@@ -508,6 +509,7 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
                                                   {QAccessible::RadioButton, u"Sistema"_s},
                                                   {QAccessible::RadioButton, u"English"_s},
                                                   {QAccessible::RadioButton, u"Italiano"_s},
+                                                  {QAccessible::ComboBox, u"Il giorno inizia alle"_s},
                                                   {QAccessible::Button, u"sample_takes.json"_s},
                                                   {QAccessible::Button, u"Cancella file recenti"_s},
                                                   {QAccessible::Button, u"Mostra wizard di benvenuto"_s}}
@@ -530,12 +532,12 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings()
     for (const auto &[role, name] : controls) {
         QAccessibleInterface *control = findAccessible(root, QAccessible::Role(role), name);
         QVERIFY2(control, qPrintable(name));
-        if (role != QAccessible::Button) {
+        if (role == QAccessible::CheckBox || role == QAccessible::RadioButton) {
             QVERIFY2(control->state().checkable, qPrintable(name));
             QCOMPARE(control->state().checked, checked.contains(name));
         }
     }
-    QVERIFY(findAccessible(root, QAccessible::Button, controls[5].second)
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[6].second)
                 ->text(QAccessible::Description)
                 .endsWith(u"/sample_takes.json"_s)); // the whole path
     app.settings().toggleTheme();

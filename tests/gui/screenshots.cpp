@@ -254,17 +254,6 @@ int main(int argc, char *argv[])
             QTest::keyClick(&s.window(), Qt::Key_Backtab, Qt::ShiftModifier);
         });
     }
-    // The day selector open, a day chosen and the pointer on the next one.
-    for (const Look &look : looks) {
-        ok &= shoot(folder, QStringLiteral("25_day_selector_") + look.name, look.options, [](AppSession &s) {
-            loadSample(s);
-            s.browse().setSelectedDay(1);
-            QQuickItem *combo = s.item(QStringLiteral("dayCombo"));
-            QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(combo));
-            QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
-            QTest::mouseMove(&s.window(), s.centreOf(combo) + QPoint(0, 3 * combo->height()));
-        });
-    }
     // A folder with a folder and a file in it, for the save dialog to list.
     QTemporaryDir exports;
     QDir(exports.path()).mkdir(QStringLiteral("Day 2"));
@@ -313,5 +302,16 @@ int main(int argc, char *argv[])
         QTest::keyClick(&s.window(), Qt::Key_Tab);
         QTest::keyClick(&s.window(), Qt::Key_Tab);
     });
+    // The day selector open, a day chosen and the pointer on the next one.
+    for (const Look &look : looks) {
+        ok &= shoot(folder, QStringLiteral("31_day_selector_") + look.name, look.options, [](AppSession &s) {
+            loadSample(s);
+            s.browse().setSelectedDay(1);
+            QQuickItem *combo = s.item(QStringLiteral("dayCombo"));
+            QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(combo));
+            QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
+            QTest::mouseMove(&s.window(), s.centreOf(combo) + QPoint(0, 3 * combo->height()));
+        });
+    }
     return ok ? 0 : 1;
 }
