@@ -151,6 +151,11 @@ void DayFilterGuiTest::theDayBreakChosenInTheSettingsRegroupsAtOnce()
     QTest::qWait(kSettle);
     QCOMPARE(hour->property("displayText").toString(), u"05:00"_s);
 
+    // Tab scrolls it into view.
+    for (int i = 0; i < 20 && !hour->hasActiveFocus(); ++i)
+        press(app, Qt::Key_Tab);
+    QVERIFY(hour->hasActiveFocus());
+    QTest::qWait(kSettle);
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(hour));
     QQuickItem *ten = nullptr;
     QTRY_VERIFY((ten = app.button(u"10:00"_s)) != nullptr);

@@ -504,15 +504,16 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
                                                   {QAccessible::Button, u"Clear recent files"_s},
                                                   {QAccessible::Button, u"Show welcome wizard"_s}}
                         << QStringList{u"Dark theme"_s, u"System"_s};
-    QTest::newRow("it") << u"it-IT"_s << Controls{{QAccessible::Button, u"Chiudi impostazioni"_s},
-                                                  {QAccessible::CheckBox, u"Tema scuro"_s},
-                                                  {QAccessible::RadioButton, u"Sistema"_s},
-                                                  {QAccessible::RadioButton, u"English"_s},
-                                                  {QAccessible::RadioButton, u"Italiano"_s},
-                                                  {QAccessible::ComboBox, u"Il giorno inizia alle"_s},
-                                                  {QAccessible::Button, u"sample_takes.json"_s},
-                                                  {QAccessible::Button, u"Cancella file recenti"_s},
-                                                  {QAccessible::Button, u"Mostra wizard di benvenuto"_s}}
+    QTest::newRow("it") << u"it-IT"_s
+                        << Controls{{QAccessible::Button, u"Chiudi impostazioni"_s},
+                                    {QAccessible::CheckBox, u"Tema scuro"_s},
+                                    {QAccessible::RadioButton, u"Sistema"_s},
+                                    {QAccessible::RadioButton, u"English"_s},
+                                    {QAccessible::RadioButton, u"Italiano"_s},
+                                    {QAccessible::ComboBox, u"Il giorno inizia alle"_s},
+                                    {QAccessible::Button, u"sample_takes.json"_s},
+                                    {QAccessible::Button, u"Cancella file recenti"_s},
+                                    {QAccessible::Button, u"Mostra wizard di benvenuto"_s}}
                         << QStringList{u"Tema scuro"_s, u"Sistema"_s};
 }
 
@@ -550,9 +551,9 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
     QTest::addColumn<QStringList>("controls"); // in reading order
     QTest::newRow("settings") << u"settingsDialog"_s
                               << QStringList{
-                                     u"closeSettings"_s,   u"themeSwitch"_s,      u"languageSystem"_s,
-                                     u"languageEnglish"_s, u"languageItalian"_s,  u"dayBreakHour"_s,
-                                     u"recentFile0"_s,     u"clearRecentFiles"_s, u"showWelcomeWizard"_s};
+                                     u"closeSettings"_s,    u"themeSwitch"_s,     u"languageSystem"_s,
+                                     u"languageEnglish"_s,  u"languageItalian"_s, u"recentFile0"_s,
+                                     u"clearRecentFiles"_s, u"dayBreakHour"_s,    u"showWelcomeWizard"_s};
     QTest::newRow("welcome") << u"onboardingDialog"_s
                              << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
     QTest::newRow("clip review") << u"clipReviewSheet"_s
