@@ -272,6 +272,13 @@
     </message>
 </context>
 <context>
+    <name>FilterBar</name>
+    <message>
+        <source>Shoot day</source>
+        <translation>Giorno di ripresa</translation>
+    </message>
+</context>
+<context>
     <name>GoodOnlyChip</name>
     <message>
         <source>Good only</source>
@@ -482,6 +489,14 @@
         <source>Print the daily report</source>
         <translation>Stampa il report giornaliero</translation>
     </message>
+    <message>
+        <source>Shoot days</source>
+        <translation>Giorni di ripresa</translation>
+    </message>
+    <message>
+        <source>A day starts at</source>
+        <translation>Il giorno inizia alle</translation>
+    </message>
 </context>
 <context>
     <name>SharedMessages</name>
@@ -615,6 +630,14 @@
     <message>
         <source>%1/%2 good  |  %3 shown</source>
         <translation>%1/%2 buone  |  %3 visualizzate</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Tutti i giorni</translation>
+    </message>
+    <message>
+        <source>Day %1 · %2</source>
+        <translation>Giorno %1 · %2</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,12 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     connect(&d->document, &DocumentController::loaded, &d->browse, &BrowseController::setLog);
     connect(&d->settings, &SettingsController::languageChanged, &d->exportMenu,
             &ExportMenuModel::retranslate);
-    connect(&d->settings, &SettingsController::languageChanged, &d->browse, &BrowseController::retranslate);
+    d->browse.setLanguage(d->settings.language());
+    d->browse.setDayBreakHour(d->settings.dayBreakHour());
+    connect(&d->settings, &SettingsController::languageChanged, &d->browse,
+            [this] { d->browse.setLanguage(d->settings.language()); });
+    connect(&d->settings, &SettingsController::dayBreakHourChanged, &d->browse,
+            [this] { d->browse.setDayBreakHour(d->settings.dayBreakHour()); });
     connect(&d->settings, &SettingsController::languageChanged, &d->document,
             &DocumentController::retranslate);
     connect(&d->document, &DocumentController::message, this, &AppRoot::message);

@@ -1,5 +1,7 @@
 #include "preferences.h"
 
+#include "shoot_days.h"
+
 #include <QFileInfo>
 
 namespace moravel {
@@ -20,6 +22,10 @@ QString recentFilesKey()
 QString onboardingShownKey()
 {
     return QStringLiteral("onboarding_shown");
+}
+QString dayBreakHourKey()
+{
+    return QStringLiteral("day_break_hour");
 }
 QString clipListsKey()
 {
@@ -79,6 +85,18 @@ bool Preferences::onboardingShown() const
 void Preferences::setOnboardingShown(bool shown)
 {
     write(onboardingShownKey(), shown);
+}
+
+int Preferences::dayBreakHour() const
+{
+    bool isNumber = false;
+    const int hour = m_settings.value(dayBreakHourKey()).toInt(&isNumber);
+    return isNumber && hour >= 0 && hour <= kLatestDayBreakHour ? hour : ShootDays::kDefaultDayBreakHour;
+}
+
+void Preferences::setDayBreakHour(int hour)
+{
+    write(dayBreakHourKey(), hour);
 }
 
 QString Preferences::clipListFor(const QString &takeExportPath) const

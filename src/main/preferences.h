@@ -7,10 +7,13 @@
 
 namespace moravel {
 
-// The five preference keys, in the platform's per-user store. Nothing else
+// The six preference keys, in the platform's per-user store. Nothing else
 // is ever read or written. Tests point QSettings at a scratch folder.
 class Preferences {
 public:
+    // A later day break would split a day shoot that starts early.
+    static constexpr int kLatestDayBreakHour = 12;
+
     Preferences();
 
     bool isDarkMode() const; // "is_dark_mode", true when absent
@@ -22,6 +25,10 @@ public:
     void clearRecentFiles();      // removes the key
     bool onboardingShown() const; // "onboarding_shown", false when absent
     void setOnboardingShown(bool shown);
+    // "day_break_hour": the hour a shoot day starts at, 0 to 12; 5 when
+    // absent or out of that range.
+    int dayBreakHour() const;
+    void setDayBreakHour(int hour);
     // "clip_lists": the clip list last read for a take export, by the
     // export's path (a log of several: their paths, one per line); empty
     // when none was.

@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QTime>
 
 namespace moravel {
 
 SettingsController::SettingsController(Preferences &preferences, QStringList systemLocales, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_systemLocales(std::move(systemLocales)),
-      m_localeOverride(preferences.localeOverride()), m_darkMode(preferences.isDarkMode())
+      m_localeOverride(preferences.localeOverride()), m_darkMode(preferences.isDarkMode()),
+      m_dayBreakHour(preferences.dayBreakHour())
 {
     m_language = resolve();
     m_translation.follow(m_language);
@@ -35,6 +37,28 @@ Language SettingsController::language() const
 QString SettingsController::languageCode() const
 {
     return m_language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en");
+}
+
+int SettingsController::dayBreakHour() const
+{
+    return m_dayBreakHour;
+}
+
+void SettingsController::setDayBreakHour(int hour)
+{
+    if (hour == m_dayBreakHour || hour < 0 || hour > Preferences::kLatestDayBreakHour)
+        return;
+    m_dayBreakHour = hour;
+    emit dayBreakHourChanged();
+    m_preferences.setDayBreakHour(hour);
+}
+
+QStringList SettingsController::dayBreakHours()
+{
+    QStringList hours;
+    for (int hour = 0; hour <= Preferences::kLatestDayBreakHour; ++hour)
+        hours.append(QTime(hour, 0).toString(u"HH:mm"));
+    return hours;
 }
 
 void SettingsController::setEngine(QQmlEngine *engine)

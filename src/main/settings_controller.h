@@ -27,6 +27,10 @@ class SettingsController : public QObject {
     // The stored language override ("en", "it", ...) or null.
     Q_PROPERTY(QVariant localeOverride READ localeOverride NOTIFY localeOverrideChanged)
     Q_PROPERTY(QString language READ languageCode NOTIFY languageChanged) // "en" or "it", resolved
+    // The hour a shoot day starts at, so that a night shoot stays one day.
+    Q_PROPERTY(int dayBreakHour READ dayBreakHour WRITE setDayBreakHour NOTIFY dayBreakHourChanged)
+    // The hours it may be, as the selector shows them: "00:00" is hour 0.
+    Q_PROPERTY(QStringList dayBreakHours READ dayBreakHours CONSTANT)
 
 public:
     // `systemLocales` are the system's preferred languages in order.
@@ -36,6 +40,10 @@ public:
     QVariant localeOverride() const;
     Language language() const;
     QString languageCode() const;
+    int dayBreakHour() const;
+    // Switches at once, then stores; an hour out of range is refused.
+    void setDayBreakHour(int hour);
+    static QStringList dayBreakHours();
     // A language change retranslates this engine's bindings too.
     void setEngine(QQmlEngine *engine);
 
@@ -55,6 +63,7 @@ signals:
     void isDarkModeChanged();
     void localeOverrideChanged();
     void languageChanged(); // emitted once the translator and the engine have followed
+    void dayBreakHourChanged();
     void settingsRequested();
     void onboardingRequested();
 
@@ -71,6 +80,7 @@ private:
     QStringList m_systemLocales;
     std::optional<QString> m_localeOverride;
     bool m_darkMode = true;
+    int m_dayBreakHour;
     Language m_language = Language::English;
     Translation m_translation;
     QQmlEngine *m_engine = nullptr;

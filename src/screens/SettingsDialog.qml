@@ -4,9 +4,10 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Moravel
 
-// The settings: theme, language, recent files, the shortcuts, the version
-// and the welcome wizard. Every change goes to the settings or the document
-// controller, which store it; the dialog keeps only what it shows as chosen.
+// The settings: theme, language, recent files, when a shoot day starts,
+// the shortcuts, the version and the welcome wizard. Every change goes to
+// the settings or the document controller, which store it; the dialog
+// keeps only what it shows as chosen.
 // Modal; a click outside closes it.
 ModalLayer {
     id: root
@@ -195,6 +196,24 @@ ModalLayer {
                         onClicked: {
                             App.document.clearRecentFiles();
                             root.currentRecentFiles = [];
+                        }
+                    }
+
+                    SettingsSectionHeader {
+                        text: qsTr("Shoot days")
+                    }
+                    SettingsTile {
+                        iconName: "schedule"
+                        title: qsTr("A day starts at")
+                        GlassComboBox {
+                            objectName: "dayBreakHour"
+                            implicitWidth: 112
+                            implicitHeight: 36
+                            firstMeansAll: false
+                            model: App.settings.dayBreakHours
+                            currentIndex: App.settings.dayBreakHour
+                            onActivated: index => App.settings.dayBreakHour = index
+                            Accessible.name: qsTr("A day starts at")
                         }
                     }
 

@@ -75,6 +75,33 @@ void BrowseController::setSearchText(const QString &text)
     refilter();
 }
 
+QStringList BrowseController::days() const
+{
+    if (!m_shootDays)
+        return {};
+    QStringList entries{tr("All days")};
+    for (const ShootDays::Day &day : m_shootDays->days())
+        entries.append(tr("Day %1 · %2")
+                           .arg(QString::number(day.number), m_locale.toString(day.date, u"ddd d MMM yyyy")));
+    return entries;
+}
+
+int BrowseController::selectedDay() const
+{
+    return static_cast<int>(m_selectedDay);
+}
+
+void BrowseController::setSelectedDay(int number)
+{
+    const bool isDay = m_shootDays && number > 0 && static_cast<size_t>(number) <= m_shootDays->days().size();
+    const uint32_t chosen = isDay ? static_cast<uint32_t>(number) : 0;
+    if (chosen == m_selectedDay)
+        return;
+    m_selectedDay = chosen;
+    emit filtersChanged();
+    refilter();
+}
+
 bool BrowseController::showSummary() const
 {
     return m_showSummary;
@@ -167,14 +194,51 @@ std::shared_ptr<const TakeLogSet> BrowseController::log() const
     return m_log;
 }
 
+const ShootDays *BrowseController::shootDays() const
+{
+    return m_shootDays.get();
+}
+
+void BrowseController::setDayBreakHour(int hour)
+{
+    if (hour == m_dayBreakHour)
+        return;
+    m_dayBreakHour = hour;
+    if (!m_log)
+        return;
+    const uint32_t before = m_selectedDay;
+    const QDate chosenDate = before ? m_shootDays->days()[before - 1].date : QDate();
+    m_shootDays = std::make_unique<const ShootDays>(*m_log, QTimeZone::systemTimeZone(), hour);
+    m_selectedDay = chosenDate.isValid() ? m_shootDays->numberOn(chosenDate) : 0;
+    emit daysChanged();
+    if (m_selectedDay != before)
+        emit filtersChanged();
+    // The day on the chosen date may have gained or lost takes.
+    if (before)
+        refilter();
+}
+
+void BrowseController::setLanguage(Language language)
+{
+    m_locale = QLocale(language == Language::Italian ? QLocale::Italian : QLocale::English);
+    // Readers of the status text listen to these.
+    emit filteredChanged();
+    emit statusChanged();
+    emit daysChanged();
+}
+
 void BrowseController::setLog(std::shared_ptr<const TakeLogSet> log, const QStringList &fileNames)
 {
     // The filtered list and the selection point into the log: they are
     // replaced with it, before anyone is told. The views own what they show.
     const bool filtersWereSet = anyFilter();
     m_selectedTitle.reset();
+    m_selectedDay = 0;
     m_filter = {};
     m_log = std::move(log);
+    m_shootDays = m_log
+                      ? std::make_unique<const ShootDays>(*m_log, QTimeZone::systemTimeZone(), m_dayBreakHour)
+                      : nullptr;
     m_fileNames = m_log ? fileNames : QStringList();
     m_filtered = m_log ? m_log->apply(m_filter) : TakeList();
     selectTake(nullptr);
@@ -189,6 +253,7 @@ void BrowseController::setLog(std::shared_ptr<const TakeLogSet> log, const QStri
     }
     const bool summaryWasShown = std::exchange(m_showSummary, false);
     emit exportChanged();
+    emit daysChanged();
     if (filtersWereSet)
         emit filtersChanged();
     if (summaryWasShown)
@@ -205,6 +270,7 @@ void BrowseController::resetFilters()
     if (!filtersWereSet)
         return;
     m_selectedTitle.reset();
+    m_selectedDay = 0;
     m_filter = {};
     emit filtersChanged();
     refilter();
@@ -252,16 +318,9 @@ int BrowseController::stepSelection(int fromRow, int rows)
     return to;
 }
 
-void BrowseController::retranslate()
-{
-    // The status text is the one text made here; its readers listen to this.
-    emit filteredChanged();
-    emit statusChanged();
-}
-
 bool BrowseController::anyFilter() const
 {
-    return m_selectedTitle || m_filter.goodOnly || !m_filter.search.isEmpty();
+    return m_selectedTitle || m_selectedDay || m_filter.goodOnly || !m_filter.search.isEmpty();
 }
 
 void BrowseController::selectTake(const Take *take)
@@ -277,10 +336,15 @@ void BrowseController::selectTake(const Take *take)
 
 void BrowseController::refilter()
 {
-    m_filtered = m_log ? m_log->apply(m_filter) : TakeList();
+    m_filtered = m_log ? keepSelectedDay(m_log->apply(m_filter)) : TakeList();
     updateViews(true);
     emit filteredChanged();
     emit statusChanged();
+}
+
+TakeList BrowseController::keepSelectedDay(TakeList takes) const
+{
+    return m_selectedDay ? m_shootDays->keep(takes, m_selectedDay) : takes;
 }
 
 // The table takes the place of the scene summary or of the no-takes text

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "language.h"
 #include "scene_summary_model.h"
+#include "shoot_days.h"
 #include "take_filter.h"
 #include "take_log_set.h"
 #include "take_table_model.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -16,7 +19,7 @@
 namespace moravel {
 
 // What the user works on in the open log (one take export or several read
-// as one): the three filters, the list
+// as one): the four filters, the list
 // they let through, the selected take, the view mode, and the two models that
 // show the list. QML binds to it and forwards user actions; every decision is
 // taken here, so the screen's behaviour is testable without a window.
@@ -32,6 +35,11 @@ class BrowseController : public QObject {
     Q_PROPERTY(QVariant selectedTitle READ selectedTitle WRITE setSelectedTitle NOTIFY filtersChanged)
     Q_PROPERTY(bool goodOnly READ goodOnly WRITE setGoodOnly NOTIFY filtersChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
+    // The day selector's entries: "All days", then day n at n ("Day 3 · Fri
+    // 14 Mar 2025"), dated in the app's language.
+    Q_PROPERTY(QStringList days READ days NOTIFY daysChanged)
+    // The day filter: 0 for all days, else a day's number.
+    Q_PROPERTY(int selectedDay READ selectedDay WRITE setSelectedDay NOTIFY filtersChanged)
     // The view the user chose with the toggle; `view` is what is on screen.
     Q_PROPERTY(bool showSummary READ showSummary NOTIFY showSummaryChanged)
     Q_PROPERTY(moravel::BrowseController::View view READ view NOTIFY viewChanged)
@@ -68,6 +76,10 @@ public:
     void setGoodOnly(bool goodOnly);
     QString searchText() const;
     void setSearchText(const QString &text);
+    QStringList days() const;
+    int selectedDay() const;
+    // A number that is no day's chooses all days.
+    void setSelectedDay(int number);
     bool showSummary() const;
     View view() const;
     bool hasSelection() const;
@@ -84,6 +96,13 @@ public:
     const TakeFilter &filter() const;
     const Take *selectedTake() const;
     std::shared_ptr<const TakeLogSet> log() const;
+    // The shoot days of the open log, null without one.
+    const ShootDays *shootDays() const;
+    // The takes are grouped into days anew; the chosen day stays chosen
+    // while a day on its date remains.
+    void setDayBreakHour(int hour);
+    // The day entries are dated in it; texts made here follow it.
+    void setLanguage(Language language);
     // A new log replaces the old: filters and selection cleared, the take
     // table shown. `fileNames` names its files, in their order.
     void setLog(std::shared_ptr<const TakeLogSet> log, const QStringList &fileNames);
@@ -98,12 +117,11 @@ public:
     // table; stops at the first and last rows. Returns the row now selected,
     // -1 when the table shows no rows.
     Q_INVOKABLE int stepSelection(int fromRow, int rows);
-    // Texts computed in C++ are recomputed for the new language.
-    void retranslate();
 
 signals:
     void exportChanged();
     void filtersChanged();
+    void daysChanged();
     void filteredChanged();
     void statusChanged();
     void showSummaryChanged();
@@ -114,6 +132,7 @@ private:
     bool anyFilter() const;
     void selectTake(const Take *take);
     void refilter();
+    TakeList keepSelectedDay(TakeList takes) const;
     void updateViews(bool listChanged);
 
     std::shared_ptr<const TakeLogSet> m_log;
@@ -121,6 +140,11 @@ private:
     QStringList m_titles;
     qsizetype m_goodCount = 0;
     std::optional<QString> m_selectedTitle;
+    // Made with the log: it reads the log's takes.
+    std::unique_ptr<const ShootDays> m_shootDays;
+    int m_dayBreakHour = ShootDays::kDefaultDayBreakHour;
+    uint32_t m_selectedDay = 0;
+    QLocale m_locale{QLocale::English};
     TakeFilter m_filter;
     TakeList m_filtered;
     const Take *m_selectedTake = nullptr;

@@ -73,7 +73,7 @@ void ExportController::printReport()
 
 DailyReportContent ExportController::reportContent(const ExportRequest &request) const
 {
-    const ShootDays days(*m_browse.log());
+    const ShootDays &days = *m_browse.shootDays();
     std::vector<ShootDays::Day> covered;
     for (uint32_t number : days.numbersOf(request.takes))
         covered.push_back(days.days()[number - 1]);

@@ -37,9 +37,10 @@ constexpr int kSettle = 400; // longer than every 200/250 ms animation
 
 // The controls of the loaded screen with a take selected, in reading order.
 const QStringList kTabOrder = {
-    u"settingsButton"_s,  u"openFileButton"_s, u"addFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,
-    u"productionCombo"_s, u"searchField"_s,    u"goodOnlyChip"_s,  u"headerButton0"_s, u"headerButton1"_s,
-    u"headerButton2"_s,   u"headerButton3"_s,  u"headerButton4"_s, u"takeList"_s,      u"closeDetail"_s,
+    u"settingsButton"_s, u"openFileButton"_s,  u"addFileButton"_s, u"exportButton"_s,
+    u"viewToggle"_s,     u"productionCombo"_s, u"dayCombo"_s,      u"searchField"_s,
+    u"goodOnlyChip"_s,   u"headerButton0"_s,   u"headerButton1"_s, u"headerButton2"_s,
+    u"headerButton3"_s,  u"headerButton4"_s,   u"takeList"_s,      u"closeDetail"_s,
 };
 
 void load(AppSession &app, const QString &path)
@@ -438,6 +439,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
                                     {QAccessible::Button, u"Export"_s},
                                     {QAccessible::Button, u"Summary view"_s},
                                     {QAccessible::ComboBox, u"Production"_s},
+                                    {QAccessible::ComboBox, u"Shoot day"_s},
                                     {QAccessible::EditableText, u"Search in notes"_s},
                                     {QAccessible::Button, u"Good only"_s},
                                     {QAccessible::Button, u"Scene"_s},
@@ -451,6 +453,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
                                     {QAccessible::Button, u"Esporta"_s},
                                     {QAccessible::Button, u"Vista riassunto"_s},
                                     {QAccessible::ComboBox, u"Produzione"_s},
+                                    {QAccessible::ComboBox, u"Giorno di ripresa"_s},
                                     {QAccessible::EditableText, u"Cerca nelle note"_s},
                                     {QAccessible::Button, u"Solo buone"_s},
                                     {QAccessible::Button, u"Scena"_s},
@@ -475,14 +478,14 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     for (const auto &[role, name] : controls) {
         QVERIFY2(findAccessible(root, QAccessible::Role(role), name), qPrintable(name));
     }
-    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[6].second);
+    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[7].second);
     QVERIFY(chip->state().checkable);
     QVERIFY(!chip->state().checked);
     app.browse().setGoodOnly(true);
     QTRY_VERIFY(chip->state().checked);
-    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[7].second);
+    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[8].second);
     QVERIFY(!sorted->text(QAccessible::Description).isEmpty());
-    QVERIFY(findAccessible(root, QAccessible::Button, controls[8].second)
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[9].second)
                 ->text(QAccessible::Description)
                 .isEmpty());
 }
@@ -497,18 +500,21 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
                                                   {QAccessible::RadioButton, u"System"_s},
                                                   {QAccessible::RadioButton, u"English"_s},
                                                   {QAccessible::RadioButton, u"Italiano"_s},
+                                                  {QAccessible::ComboBox, u"A day starts at"_s},
                                                   {QAccessible::Button, u"sample_takes.json"_s},
                                                   {QAccessible::Button, u"Clear recent files"_s},
                                                   {QAccessible::Button, u"Show welcome wizard"_s}}
                         << QStringList{u"Dark theme"_s, u"System"_s};
-    QTest::newRow("it") << u"it-IT"_s << Controls{{QAccessible::Button, u"Chiudi impostazioni"_s},
-                                                  {QAccessible::CheckBox, u"Tema scuro"_s},
-                                                  {QAccessible::RadioButton, u"Sistema"_s},
-                                                  {QAccessible::RadioButton, u"English"_s},
-                                                  {QAccessible::RadioButton, u"Italiano"_s},
-                                                  {QAccessible::Button, u"sample_takes.json"_s},
-                                                  {QAccessible::Button, u"Cancella file recenti"_s},
-                                                  {QAccessible::Button, u"Mostra wizard di benvenuto"_s}}
+    QTest::newRow("it") << u"it-IT"_s
+                        << Controls{{QAccessible::Button, u"Chiudi impostazioni"_s},
+                                    {QAccessible::CheckBox, u"Tema scuro"_s},
+                                    {QAccessible::RadioButton, u"Sistema"_s},
+                                    {QAccessible::RadioButton, u"English"_s},
+                                    {QAccessible::RadioButton, u"Italiano"_s},
+                                    {QAccessible::ComboBox, u"Il giorno inizia alle"_s},
+                                    {QAccessible::Button, u"sample_takes.json"_s},
+                                    {QAccessible::Button, u"Cancella file recenti"_s},
+                                    {QAccessible::Button, u"Mostra wizard di benvenuto"_s}}
                         << QStringList{u"Tema scuro"_s, u"Sistema"_s};
 }
 
@@ -528,12 +534,12 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings()
     for (const auto &[role, name] : controls) {
         QAccessibleInterface *control = findAccessible(root, QAccessible::Role(role), name);
         QVERIFY2(control, qPrintable(name));
-        if (role != QAccessible::Button) {
+        if (role == QAccessible::CheckBox || role == QAccessible::RadioButton) {
             QVERIFY2(control->state().checkable, qPrintable(name));
             QCOMPARE(control->state().checked, checked.contains(name));
         }
     }
-    QVERIFY(findAccessible(root, QAccessible::Button, controls[5].second)
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[6].second)
                 ->text(QAccessible::Description)
                 .endsWith(u"/sample_takes.json"_s)); // the whole path
     app.settings().toggleTheme();
@@ -545,10 +551,10 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
     QTest::addColumn<QString>("dialogName");
     QTest::addColumn<QStringList>("controls"); // in reading order
     QTest::newRow("settings") << u"settingsDialog"_s
-                              << QStringList{u"closeSettings"_s,    u"themeSwitch"_s,
-                                             u"languageSystem"_s,   u"languageEnglish"_s,
-                                             u"languageItalian"_s,  u"recentFile0"_s,
-                                             u"clearRecentFiles"_s, u"showWelcomeWizard"_s};
+                              << QStringList{
+                                     u"closeSettings"_s,    u"themeSwitch"_s,     u"languageSystem"_s,
+                                     u"languageEnglish"_s,  u"languageItalian"_s, u"recentFile0"_s,
+                                     u"clearRecentFiles"_s, u"dayBreakHour"_s,    u"showWelcomeWizard"_s};
     QTest::newRow("welcome") << u"onboardingDialog"_s
                              << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
     QTest::newRow("clip review") << u"clipReviewSheet"_s

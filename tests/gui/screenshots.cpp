@@ -235,7 +235,7 @@ int main(int argc, char *argv[])
         });
         ok &= shoot(folder, QStringLiteral("24_focus_row_") + name, options, [tab](AppSession &s) {
             loadSample(s);
-            tab(s, 13);
+            tab(s, 14);
             QTest::keyClick(&s.window(), Qt::Key_Down);
             QTest::keyClick(&s.window(), Qt::Key_Down);
         });
@@ -303,6 +303,17 @@ int main(int argc, char *argv[])
         QTest::keyClick(&s.window(), Qt::Key_Tab);
         QTest::keyClick(&s.window(), Qt::Key_Tab);
     });
+    // The day selector open, a day chosen and the pointer on the next one.
+    for (const Look &look : looks) {
+        ok &= shoot(folder, QStringLiteral("31_day_selector_") + look.name, look.options, [](AppSession &s) {
+            loadSample(s);
+            s.browse().setSelectedDay(1);
+            QQuickItem *combo = s.item(QStringLiteral("dayCombo"));
+            QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(combo));
+            QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
+            QTest::mouseMove(&s.window(), s.centreOf(combo) + QPoint(0, qRound(3 * combo->height())));
+        });
+    }
     // The sample and a second phone's log open together, a take of the
     // second selected: the status and the details name its file.
     const QString secondPhone = exports.filePath(QStringLiteral("second_unit_phone.json"));
@@ -316,7 +327,7 @@ int main(int argc, char *argv[])
          {std::tuple{QStringLiteral("english_dark"), english, QSize(800, 500)},
           std::tuple{QStringLiteral("italian_light"), AppSession::Options{{QStringLiteral("it-IT")}, false},
                      QSize(1280, 800)}}) {
-        ok &= shoot(folder, QStringLiteral("31_two_files_") + name, options, [&, size = size](AppSession &s) {
+        ok &= shoot(folder, QStringLiteral("32_two_files_") + name, options, [&, size = size](AppSession &s) {
             s.dropFiles({kSample, secondPhone});
             QTRY_COMPARE_WITH_TIMEOUT(s.browse().fileCount(), 2, 10000);
             resize(s, size);

@@ -1,0 +1,92 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel
+
+// The selectors' look on the glass: a list of texts whose first entry, when
+// it stands for all of them ("All", "All days"), is drawn muted.
+ComboBox {
+    id: root
+
+    property bool firstMeansAll: true
+
+    implicitWidth: 200
+    implicitHeight: 40
+    leftPadding: 12
+    Accessible.description: root.displayText
+
+    // A click leaves the focus here without a ring: until the list is open
+    // or the focus comes from the keyboard, keys may not change the
+    // choice behind the user's back. Tab and Escape go on as usual.
+    Keys.onPressed: event => {
+        event.accepted = !root.visualFocus && !root.popup.visible
+                         && ![Qt.Key_Tab, Qt.Key_Backtab, Qt.Key_Escape].includes(event.key);
+    }
+
+    FocusRing {
+        shown: root.visualFocus
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        radius: 10
+        color: LiquidGlass.surface
+        border.width: 1
+        border.color: LiquidGlass.border
+    }
+    contentItem: Text {
+        leftPadding: 0
+        rightPadding: 28
+        verticalAlignment: Text.AlignVCenter
+        text: root.displayText
+        color: root.firstMeansAll && root.currentIndex === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
+        font.pixelSize: 13
+        elide: Text.ElideRight
+    }
+    indicator: Icon {
+        x: root.width - width - 8
+        y: (root.height - height) / 2
+        name: "expand_more"
+        size: 20
+        color: LiquidGlass.textTertiary
+    }
+    delegate: ItemDelegate {
+        id: entry
+        required property int index
+        required property var modelData
+        width: ListView.view ? ListView.view.width : implicitWidth
+        text: entry.modelData
+        highlighted: root.highlightedIndex === entry.index
+        contentItem: Text {
+            text: entry.text
+            color: root.firstMeansAll && entry.index === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
+            font.pixelSize: 13
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: entry.highlighted ? LiquidGlass.surfaceHover : "transparent"
+        }
+    }
+    popup: Popup {
+        y: root.height + 4
+        width: root.width
+        implicitHeight: Math.min(contentItem.implicitHeight + 12, 320)
+        padding: 6
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+        }
+        background: Rectangle {
+            radius: 10
+            color: LiquidGlass.popupBackground
+            border.width: 1
+            border.color: LiquidGlass.border
+        }
+    }
+}

@@ -1,0 +1,173 @@
+// The shoot-day selector of the real window, by mouse and by keyboard, and
+// Escape that takes it back to all days.
+#include "app_session.h"
+
+#include "browse_controller.h"
+#include "settings_controller.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace moravel;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Three shoot days of one production; the 14th's night runs past midnight.
+QString writeWeek(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(u"week.json"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(R"({"takes": [
+        {"id": 1, "title": "Film", "scene": 1, "take": 1, "created_at": "2025-03-13T10:00:00"},
+        {"id": 2, "title": "Film", "scene": 2, "take": 1, "created_at": "2025-03-14T22:00:00"},
+        {"id": 3, "title": "Film", "scene": 2, "take": 2, "created_at": "2025-03-15T01:30:00"},
+        {"id": 4, "title": "Film", "scene": 3, "take": 1, "created_at": "2025-03-17T09:00:00"}]})");
+    return path;
+}
+
+constexpr int kSettle = 400; // longer than every 200/250 ms animation
+
+void load(AppSession &app, const QString &path)
+{
+    app.dropFiles({path});
+    QTRY_VERIFY(app.browse().hasExport());
+    QTest::qWait(kSettle);
+}
+
+void press(AppSession &app, Qt::Key key)
+{
+    QTest::keyClick(&app.window(), key);
+}
+
+} // namespace
+
+class DayFilterGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_store.emplace();
+        m_data = std::make_unique<QTemporaryDir>();
+        m_week = writeWeek(*m_data);
+    }
+    void cleanup()
+    {
+        m_store.reset();
+        m_data.reset();
+    }
+
+    void aDayPickedWithTheMouseFiltersUntilEscape_data();
+    void aDayPickedWithTheMouseFiltersUntilEscape();
+    void theKeyboardOpensTheListAndPicksADay();
+    void theDayBreakChosenInTheSettingsRegroupsAtOnce();
+
+private:
+    std::optional<PrivateSettingsStore> m_store;
+    std::unique_ptr<QTemporaryDir> m_data;
+    QString m_week;
+};
+
+void DayFilterGuiTest::aDayPickedWithTheMouseFiltersUntilEscape_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("allDays");
+    QTest::addColumn<QString>("dayTwo");
+    QTest::newRow("en") << u"en-US"_s << u"All days"_s << u"Day 2 · Fri 14 Mar 2025"_s;
+    QTest::newRow("it") << u"it-IT"_s << u"Tutti i giorni"_s << u"Giorno 2 · ven 14 mar 2025"_s;
+}
+
+void DayFilterGuiTest::aDayPickedWithTheMouseFiltersUntilEscape()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, allDays);
+    QFETCH(QString, dayTwo);
+    AppSession app({{locale}, true});
+    load(app, m_week);
+    QQuickItem *combo = app.item(u"dayCombo"_s);
+    QVERIFY2(combo->isVisible(), "three days show the selector");
+    QCOMPARE(combo->property("count").toInt(), 4);
+    QCOMPARE(combo->property("displayText").toString(), allDays);
+
+    QObject *popup = combo->property("popup").value<QObject *>();
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(combo));
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = app.button(dayTwo)) != nullptr);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(entry));
+    QTRY_COMPARE(app.browse().selectedDay(), 2);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(combo->property("displayText").toString(), dayTwo);
+    QCOMPARE(app.browse().filteredCount(), 2); // the night past midnight stays on the 14th
+
+    press(app, Qt::Key_Escape);
+    QTRY_COMPARE(app.browse().selectedDay(), 0);
+    QTRY_COMPARE(combo->property("displayText").toString(), allDays);
+    QCOMPARE(app.browse().filteredCount(), 4);
+}
+
+void DayFilterGuiTest::theKeyboardOpensTheListAndPicksADay()
+{
+    AppSession app;
+    load(app, m_week);
+    QQuickItem *combo = app.item(u"dayCombo"_s);
+    QObject *popup = combo->property("popup").value<QObject *>();
+    for (int i = 0; i < 20 && !combo->hasActiveFocus(); ++i)
+        press(app, Qt::Key_Tab);
+    QVERIFY(combo->hasActiveFocus());
+
+    press(app, Qt::Key_Space);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    press(app, Qt::Key_Down);
+    press(app, Qt::Key_Down);
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(app.browse().selectedDay(), 2);
+
+    // Focused from the keyboard, the arrows choose without opening the list.
+    press(app, Qt::Key_Down);
+    QTRY_COMPARE(app.browse().selectedDay(), 3);
+    press(app, Qt::Key_Escape);
+    QTRY_COMPARE(app.browse().selectedDay(), 0);
+}
+
+void DayFilterGuiTest::theDayBreakChosenInTheSettingsRegroupsAtOnce()
+{
+    AppSession app;
+    load(app, m_week);
+    QCOMPARE(app.browse().days().last(), u"Day 3 · Mon 17 Mar 2025"_s);
+    app.settings().openSettings();
+    QQuickItem *hour = app.item(u"dayBreakHour"_s);
+    QTRY_VERIFY(hour->isVisible());
+    QTest::qWait(kSettle);
+    QCOMPARE(hour->property("displayText").toString(), u"05:00"_s);
+
+    // Tab scrolls it into view.
+    for (int i = 0; i < 20 && !hour->hasActiveFocus(); ++i)
+        press(app, Qt::Key_Tab);
+    QVERIFY(hour->hasActiveFocus());
+    QTest::qWait(kSettle);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(hour));
+    QQuickItem *ten = nullptr;
+    QTRY_VERIFY((ten = app.button(u"10:00"_s)) != nullptr);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(ten));
+    QTRY_COMPARE(app.settings().dayBreakHour(), 10);
+    QCOMPARE(hour->property("displayText").toString(), u"10:00"_s);
+    // 09:00 on the 17th now belongs to the 16th.
+    QCOMPARE(app.browse().days().last(), u"Day 3 · Sun 16 Mar 2025"_s);
+}
+
+int main(int argc, char *argv[])
+{
+    return runGuiTests(argc, argv, [] { return std::make_unique<DayFilterGuiTest>(); });
+}
+#include "day_filter_gui_test.moc"
