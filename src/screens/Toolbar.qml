@@ -3,11 +3,16 @@ import QtQuick
 import QtQuick.Layouts
 import Moravel
 
-// Open button, export menu, view toggle, production name and the counts.
+// Open button, export menu, view toggle, production name, the numbering
+// checks and the counts.
 GlassContainer {
     id: root
 
     required property BrowseController browse
+
+    function openChecks() {
+        checkPill.openPanel();
+    }
 
     blur: 24
     radius: 14
@@ -21,8 +26,9 @@ GlassContainer {
         // The buttons give up their labels before the counts are cut or the
         // production name shrinks to its first letters.
         readonly property bool compact: row.width < openButton.fullWidth + exportButton.fullWidth
-                                                    + viewToggle.fullWidth + productionPill.minimumWidth
-                                                    + statusPill.implicitWidth + 4 * row.spacing
+                                                    + viewToggle.fullWidth + checkPill.fullWidth
+                                                    + productionPill.minimumWidth + statusPill.implicitWidth
+                                                    + 5 * row.spacing
 
         GlassButton {
             id: openButton
@@ -52,13 +58,21 @@ GlassContainer {
             Layout.fillWidth: true
             name: root.browse.productionName
         }
+        CheckCountPill {
+            id: checkPill
+            objectName: "checkPill"
+            compact: row.compact
+            checks: App.checks
+            backdrop: root.backdrop
+        }
         StatusPill {
             id: statusPill
             objectName: "statusPill"
             // What the buttons leave, when that is less than the whole text.
             Layout.preferredWidth: Math.min(statusPill.implicitWidth,
                                             row.width - openButton.implicitWidth - exportButton.implicitWidth
-                                            - viewToggle.implicitWidth - 4 * row.spacing)
+                                            - viewToggle.implicitWidth - checkPill.implicitWidth
+                                            - 5 * row.spacing)
             text: root.browse.statusText
         }
     }

@@ -37,9 +37,9 @@ constexpr int kSettle = 400; // longer than every 200/250 ms animation
 
 // The controls of the loaded screen with a take selected, in reading order.
 const QStringList kTabOrder = {
-    u"settingsButton"_s, u"openFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,    u"productionCombo"_s,
-    u"searchField"_s,    u"goodOnlyChip"_s,   u"headerButton0"_s, u"headerButton1"_s, u"headerButton2"_s,
-    u"headerButton3"_s,  u"headerButton4"_s,  u"takeList"_s,      u"closeDetail"_s,
+    u"settingsButton"_s,  u"openFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,    u"checkPill"_s,
+    u"productionCombo"_s, u"searchField"_s,    u"goodOnlyChip"_s,  u"headerButton0"_s, u"headerButton1"_s,
+    u"headerButton2"_s,   u"headerButton3"_s,  u"headerButton4"_s, u"takeList"_s,      u"closeDetail"_s,
 };
 
 void load(AppSession &app, const QString &path)
@@ -437,6 +437,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
                                     {QAccessible::Button, u"Open file"_s},
                                     {QAccessible::Button, u"Export"_s},
                                     {QAccessible::Button, u"Summary view"_s},
+                                    {QAccessible::Button, u"Numbering OK"_s},
                                     {QAccessible::ComboBox, u"Production"_s},
                                     {QAccessible::EditableText, u"Search in notes"_s},
                                     {QAccessible::Button, u"Good only"_s},
@@ -450,6 +451,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
                                     {QAccessible::Button, u"Apri file"_s},
                                     {QAccessible::Button, u"Esporta"_s},
                                     {QAccessible::Button, u"Vista riassunto"_s},
+                                    {QAccessible::Button, u"Numerazione OK"_s},
                                     {QAccessible::ComboBox, u"Produzione"_s},
                                     {QAccessible::EditableText, u"Cerca nelle note"_s},
                                     {QAccessible::Button, u"Solo buone"_s},
