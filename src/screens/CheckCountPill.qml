@@ -5,7 +5,8 @@ import Moravel
 // The count of take-number problems in the filtered takes, in the alert
 // colour; with none, a quiet "Numbering OK", so the supervisor sees that
 // the day was checked and the toolbar keeps its layout while filters change.
-// A click opens the list of problems beneath it.
+// Hidden until the open log's checks are in. A click opens the list of
+// problems beneath it.
 FocusButton {
     id: root
 
@@ -22,9 +23,11 @@ FocusButton {
     readonly property real iconSize: 16
 
     function openPanel() {
-        panel.open();
+        if (root.checks.ready)
+            panel.open();
     }
 
+    visible: root.checks.ready
     // English has no translation file to give the singular its own form.
     text: root.checks.count === 1 ? qsTr("1 numbering problem")
         : root.alert ? qsTr("%n numbering problems", "", root.checks.count) : qsTr("Numbering OK")
@@ -35,7 +38,7 @@ FocusButton {
     rightPadding: 14
     implicitHeight: 32
     ringRadius: height / 2
-    onClicked: panel.open()
+    onClicked: root.openPanel()
 
     FontMetrics {
         id: labelMetrics

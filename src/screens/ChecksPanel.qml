@@ -25,7 +25,8 @@ Popup {
         backdrop: root.backdrop
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 6
 
         Text {

@@ -28,6 +28,11 @@ int CheckListModel::count() const
     return m_checked ? static_cast<int>(m_checked->checks.findings().size()) : 0;
 }
 
+bool CheckListModel::ready() const
+{
+    return m_checked != nullptr;
+}
+
 int CheckListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -71,6 +76,10 @@ void CheckListModel::check()
         show(nullptr);
         return;
     }
+    // Another log's findings are not this one's, while a new filter's
+    // stand until theirs come.
+    if (m_checked && m_checked->log != log)
+        show(nullptr);
     m_watcher.setFuture(QtConcurrent::run([log = std::move(log), takes = m_browse.filteredTakes()]() mutable {
         return std::make_shared<const Checked>(Checked{std::move(log), TakeChecks(std::move(takes))});
     }));
@@ -79,6 +88,7 @@ void CheckListModel::check()
 void CheckListModel::show(std::shared_ptr<const Checked> checked)
 {
     const int before = count();
+    const bool wasReady = ready();
     beginResetModel();
     m_checked = std::move(checked);
     m_activeRow = -1;
@@ -87,6 +97,8 @@ void CheckListModel::show(std::shared_ptr<const Checked> checked)
         m_checked ? std::shared_ptr<const TakeChecks>(m_checked, &m_checked->checks) : nullptr);
     if (count() != before)
         emit countChanged();
+    if (ready() != wasReady)
+        emit readyChanged();
 }
 
 } // namespace moravel

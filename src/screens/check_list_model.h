@@ -22,6 +22,9 @@ class CheckListModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the application root")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Whether the findings of the open log are in: until then a count of
+    // none would claim what is not known.
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 
 public:
     enum Role { TextRole = Qt::UserRole + 1 };
@@ -36,6 +39,7 @@ public:
     explicit CheckListModel(BrowseController &browse, QObject *parent = nullptr);
 
     int count() const;
+    bool ready() const;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -47,6 +51,7 @@ public:
 
 signals:
     void countChanged();
+    void readyChanged();
 
 private:
     void check();

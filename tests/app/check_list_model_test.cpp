@@ -103,6 +103,24 @@ TEST_F(Checks, FindingsFollowTheFilters)
     }
 }
 
+// A filter's findings stand until the new ones come; another log's are
+// gone at once, so no count of the old log is read as the new one's.
+TEST_F(Checks, FindingsAreReadyExceptForAnotherLog)
+{
+    EXPECT_TRUE(checks->ready());
+    QSignalSpy ready(checks, &CheckListModel::readyChanged);
+    browse->setSearchText(QStringLiteral("wide"));
+    EXPECT_TRUE(checks->ready());
+    settle();
+    EXPECT_TRUE(ready.isEmpty());
+
+    ASSERT_TRUE(load(write(QStringLiteral("other.json"), moravel::testing::twoProductions())));
+    settle();
+    ASSERT_EQ(ready.size(), 2); // not ready, then ready again
+    EXPECT_TRUE(checks->ready());
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("Scene 3 (beta): no good take")}));
+}
+
 TEST_F(Checks, LinesAndCardMarksFollowTheLanguage)
 {
     browse->toggleView();

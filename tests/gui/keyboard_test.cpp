@@ -477,14 +477,14 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     for (const auto &[role, name] : controls) {
         QVERIFY2(findAccessible(root, QAccessible::Role(role), name), qPrintable(name));
     }
-    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[6].second);
+    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[7].second);
     QVERIFY(chip->state().checkable);
     QVERIFY(!chip->state().checked);
     app.browse().setGoodOnly(true);
     QTRY_VERIFY(chip->state().checked);
-    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[7].second);
+    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[8].second);
     QVERIFY(!sorted->text(QAccessible::Description).isEmpty());
-    QVERIFY(findAccessible(root, QAccessible::Button, controls[8].second)
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[9].second)
                 ->text(QAccessible::Description)
                 .isEmpty());
 }
