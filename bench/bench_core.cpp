@@ -11,6 +11,7 @@
 #include "simdjson_walk_avx2.h"
 #endif
 #include "shoot_days.h"
+#include "take_checks.h"
 #include "take_filter.h"
 #include "take_generator.h"
 #include "take_log_set.h"
@@ -362,6 +363,20 @@ void BM_SortedBySceneAndTake(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SortedBySceneAndTake)->Unit(benchmark::kMillisecond);
+
+// The take-number checks of every take, worked out again on each filter
+// change: to be read beside BM_SortedBySceneAndTake, the sort they start with.
+void BM_TakeChecks(benchmark::State &state)
+{
+    size_t findings = 0;
+    for (auto _ : state) {
+        const TakeChecks checks(data().fileOrder);
+        findings = checks.findings().size();
+        benchmark::DoNotOptimize(checks.findings().data());
+    }
+    state.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_TakeChecks)->Unit(benchmark::kMillisecond);
 
 // Scene and take packed in one key with the list index as the tie-break,
 // one std::sort, then the pointers in that order.

@@ -16,6 +16,8 @@ set(MORAVEL_APP_SOURCES
     main/window_placement.h
     screens/browse_controller.cpp
     screens/browse_controller.h
+    screens/check_list_model.cpp
+    screens/check_list_model.h
     screens/clip_match_controller.cpp
     screens/clip_match_controller.h
     screens/clip_match_model.cpp

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CheckCountPill</name>
+    <message>
+        <source>Numbering OK</source>
+        <translation>Numerazione OK</translation>
+    </message>
+    <message>
+        <source>Opens the list of take-number problems</source>
+        <translation>Apre l&apos;elenco dei problemi nei numeri delle take</translation>
+    </message>
+    <message>
+        <source>1 numbering problem</source>
+        <translation>1 problema di numerazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n numbering problems</source>
+        <translation>
+            <numerusform>%n problema di numerazione</numerusform>
+            <numerusform>%n problemi di numerazione</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CheckMessages</name>
     <message>
         <source>%1: %2</source>
@@ -37,6 +59,17 @@
     <message>
         <source>no good take</source>
         <translation>nessuna take buona</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksPanel</name>
+    <message>
+        <source>Take-number checks</source>
+        <translation>Controlli dei numeri delle take</translation>
+    </message>
+    <message>
+        <source>Take-number problems</source>
+        <translation>Problemi nei numeri delle take</translation>
     </message>
 </context>
 <context>
@@ -496,6 +529,10 @@
     <message>
         <source>A day starts at</source>
         <translation>Il giorno inizia alle</translation>
+    </message>
+    <message>
+        <source>Numbering checks</source>
+        <translation>Controlli della numerazione</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,11 @@ ApplicationWindow {
         onActivated: App.exporter.printReport()
     }
     Shortcut {
+        sequence: "Ctrl+K" // Command-K on macOS
+        enabled: App.browse.hasExport && page.activeFocus
+        onActivated: page.openChecks()
+    }
+    Shortcut {
         sequence: "Escape"
         enabled: page.activeFocus
         onActivated: App.browse.resetFilters()

@@ -1,6 +1,7 @@
 #include "app_root.h"
 
 #include "browse_controller.h"
+#include "check_list_model.h"
 #include "clip_match_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
@@ -25,7 +26,7 @@ AppRoot *g_instance = nullptr;
 struct AppRoot::Private {
     Private(Preferences &preferences, QStringList systemLocales, AppRoot *root)
         : settings(preferences, std::move(systemLocales), root), document(preferences, root), browse(root),
-          exporter(browse, settings, &exportPlatform, root),
+          checks(browse, root), exporter(browse, settings, &exportPlatform, root),
           clipMatch(exporter, settings, document, preferences, &openDialog, root)
     {
     }
@@ -39,6 +40,7 @@ struct AppRoot::Private {
     SettingsController settings;
     DocumentController document;
     BrowseController browse;
+    CheckListModel checks;
     ExportController exporter;
     OpenDialogBridge openDialog;
     ClipMatchController clipMatch;
@@ -56,6 +58,9 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
             [this] { d->browse.setLanguage(d->settings.language()); });
     connect(&d->settings, &SettingsController::dayBreakHourChanged, &d->browse,
             [this] { d->browse.setDayBreakHour(d->settings.dayBreakHour()); });
+    connect(&d->settings, &SettingsController::languageChanged, &d->checks, &CheckListModel::retranslate);
+    connect(&d->settings, &SettingsController::languageChanged, d->browse.sceneSummary(),
+            &SceneSummaryModel::retranslate);
     connect(&d->settings, &SettingsController::languageChanged, &d->document,
             &DocumentController::retranslate);
     connect(&d->document, &DocumentController::message, this, &AppRoot::message);
@@ -98,6 +103,11 @@ DocumentController *AppRoot::document() const
 BrowseController *AppRoot::browse() const
 {
     return &d->browse;
+}
+
+CheckListModel *AppRoot::checks() const
+{
+    return &d->checks;
 }
 
 ExportController *AppRoot::exporter() const

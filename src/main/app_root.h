@@ -7,6 +7,7 @@
 #include <memory>
 
 Q_MOC_INCLUDE("browse_controller.h")
+Q_MOC_INCLUDE("check_list_model.h")
 Q_MOC_INCLUDE("clip_match_controller.h")
 Q_MOC_INCLUDE("document_controller.h")
 Q_MOC_INCLUDE("export_controller.h")
@@ -21,6 +22,7 @@ class QJSEngine;
 namespace moravel {
 
 class BrowseController;
+class CheckListModel;
 class ClipMatchController;
 class DocumentController;
 class ExportController;
@@ -40,6 +42,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(moravel::SettingsController *settings READ settings CONSTANT)
     Q_PROPERTY(moravel::DocumentController *document READ document CONSTANT)
     Q_PROPERTY(moravel::BrowseController *browse READ browse CONSTANT)
+    Q_PROPERTY(moravel::CheckListModel *checks READ checks CONSTANT)
     Q_PROPERTY(moravel::ExportController *exporter READ exporter CONSTANT)
     Q_PROPERTY(moravel::ExportMenuModel *exportMenu READ exportMenu CONSTANT)
     Q_PROPERTY(moravel::SaveDialogBridge *saveDialog READ saveDialog CONSTANT)
@@ -57,6 +60,8 @@ public:
     SettingsController *settings() const;
     DocumentController *document() const;
     BrowseController *browse() const;
+    // The take-number checks of what the browse controller lets through.
+    CheckListModel *checks() const;
     ExportController *exporter() const;
     ExportMenuModel *exportMenu() const;
     // Where exports ask for their file; the window shows the dialog.

@@ -14,6 +14,9 @@ RowLayout {
     function focusSearch() {
         filterBar.focusSearch();
     }
+    function openChecks() {
+        toolbar.openChecks();
+    }
 
     spacing: 0
 
@@ -23,6 +26,7 @@ RowLayout {
         spacing: 12
 
         Toolbar {
+            id: toolbar
             objectName: "toolbar"
             Layout.fillWidth: true
             browse: root.browse
@@ -63,6 +67,13 @@ RowLayout {
                 model: root.browse.takeTable
                 onTakeChosen: row => root.browse.chooseTakeAt(row)
                 onStepRequested: (fromRow, rows) => table.showRow(root.browse.stepSelection(fromRow, rows))
+
+                Connections {
+                    target: root.browse
+                    function onTakeShown(row: int) {
+                        table.showRow(row);
+                    }
+                }
             }
         }
     }

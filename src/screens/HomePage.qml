@@ -14,6 +14,9 @@ FocusScope {
     function focusSearch() {
         content.focusSearch();
     }
+    function openChecks() {
+        content.openChecks();
+    }
 
     RadialGradient {
         id: background

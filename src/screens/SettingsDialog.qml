@@ -241,6 +241,10 @@ ModalLayer {
                         description: qsTr("Focus search")
                     }
                     ShortcutRow {
+                        keys: root.modifier + " K"
+                        description: qsTr("Numbering checks")
+                    }
+                    ShortcutRow {
                         keys: "Esc"
                         description: qsTr("Reset filters")
                     }

@@ -3,12 +3,16 @@ import QtQuick
 import QtQuick.Layouts
 import Moravel
 
-// Open and add buttons, export menu, view toggle, production name and the
-// counts.
+// Open and add buttons, export menu, view toggle, production name, the
+// numbering checks and the counts.
 GlassContainer {
     id: root
 
     required property BrowseController browse
+
+    function openChecks() {
+        checkPill.openPanel();
+    }
 
     blur: 24
     radius: 14
@@ -23,8 +27,9 @@ GlassContainer {
         // production name shrinks to its first letters.
         readonly property bool compact: row.width < openButton.fullWidth + addButton.fullWidth
                                                     + exportButton.fullWidth + viewToggle.fullWidth
+                                                    + checkPill.fullWidth
                                                     + productionPill.minimumWidth + statusPill.implicitWidth
-                                                    + 5 * row.spacing
+                                                    + 6 * row.spacing
 
         GlassButton {
             id: openButton
@@ -63,6 +68,13 @@ GlassContainer {
             Layout.fillWidth: true
             name: root.browse.productionName
         }
+        CheckCountPill {
+            id: checkPill
+            objectName: "checkPill"
+            compact: row.compact
+            checks: App.checks
+            backdrop: root.backdrop
+        }
         StatusPill {
             id: statusPill
             objectName: "statusPill"
@@ -70,7 +82,8 @@ GlassContainer {
             Layout.preferredWidth: Math.min(statusPill.implicitWidth,
                                             row.width - openButton.implicitWidth - addButton.implicitWidth
                                             - exportButton.implicitWidth - viewToggle.implicitWidth
-                                            - 5 * row.spacing)
+                                            - checkPill.implicitWidth
+                                            - 6 * row.spacing)
             text: root.browse.statusText
         }
     }

@@ -301,6 +301,18 @@ void BrowseController::closeDetail()
     selectTake(nullptr);
 }
 
+int BrowseController::showTake(const Take *take)
+{
+    if (std::find(m_filtered.begin(), m_filtered.end(), take) == m_filtered.end())
+        return -1;
+    if (m_showSummary)
+        toggleView();
+    selectTake(take);
+    const int row = m_table->rowOf(take);
+    emit takeShown(row);
+    return row;
+}
+
 int BrowseController::stepSelection(int fromRow, int rows)
 {
     const int count = m_view == TableView ? m_table->rowCount() : 0;

@@ -111,6 +111,10 @@ public:
     Q_INVOKABLE void toggleView();
     Q_INVOKABLE void chooseTakeAt(int tableRow); // a click on a table row
     Q_INVOKABLE void closeDetail();
+    // Selects a take of the filtered list and shows it in the table, leaving
+    // the summary; tells its row by takeShown and returns it. A take the
+    // filters keep out changes nothing: -1.
+    int showTake(const Take *take);
     // A key in the table: selects the take `rows` rows below (above when
     // negative) the selected take's row, or below `fromRow` (the keyboard's
     // place, -1 before the first row) when the selected take is not in the
@@ -127,6 +131,8 @@ signals:
     void showSummaryChanged();
     void viewChanged();
     void selectionChanged();
+    // The table is to scroll to this row.
+    void takeShown(int row);
 
 private:
     bool anyFilter() const;

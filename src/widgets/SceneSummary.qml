@@ -50,6 +50,7 @@ Item {
         required property int goodPercent
         required property real goodShare
         required property var takeNumbers
+        required property var checks
 
         objectName: "sceneCard" + card.index
         blur: 12
@@ -66,21 +67,40 @@ Item {
             anchors.fill: parent
             spacing: 10
 
-            Row {
+            RowLayout {
                 spacing: 8
                 Icon {
-                    anchors.verticalCenter: parent.verticalCenter
                     name: "movie"
                     size: 18
                     color: LiquidGlass.accent
                 }
                 Text {
                     objectName: "sceneTitle"
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
                     text: qsTr("Scene ") + card.sceneNumber
                     color: LiquidGlass.textPrimary
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                // The scene's numbering problems, read in full on hover.
+                Icon {
+                    objectName: "checkMark"
+                    visible: card.checks.length > 0
+                    name: "warning_amber"
+                    size: 18
+                    color: LiquidGlass.accentRed
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: card.checks.join("\n")
+
+                    HoverHandler {
+                        id: markHover
+                    }
+                    GlassToolTip {
+                        visible: markHover.hovered
+                        text: card.checks.join("\n")
+                        delay: 300
+                    }
                 }
             }
             Row {

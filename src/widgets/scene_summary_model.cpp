@@ -1,5 +1,7 @@
 #include "scene_summary_model.h"
 
+#include "check_messages.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -45,6 +47,14 @@ QVariant SceneSummaryModel::data(const QModelIndex &index, int role) const
             numbers.append(QString::number(number));
         return numbers;
     }
+    case ChecksRole: {
+        QStringList lines;
+        if (const auto found = m_checksOfScene.find(scene.number); found != m_checksOfScene.end()) {
+            for (const TakeCheck *check : found->second)
+                lines.append(CheckMessages::line(*check));
+        }
+        return lines;
+    }
     default:
         return {};
     }
@@ -52,9 +62,13 @@ QVariant SceneSummaryModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SceneSummaryModel::roleNames() const
 {
-    return {{SceneNumberRole, "sceneNumber"}, {TotalTakesRole, "totalTakes"},
-            {GoodTakesRole, "goodTakes"},     {GoodPercentRole, "goodPercent"},
-            {GoodShareRole, "goodShare"},     {TakeNumbersRole, "takeNumbers"}};
+    return {{SceneNumberRole, "sceneNumber"},
+            {TotalTakesRole, "totalTakes"},
+            {GoodTakesRole, "goodTakes"},
+            {GoodPercentRole, "goodPercent"},
+            {GoodShareRole, "goodShare"},
+            {TakeNumbersRole, "takeNumbers"},
+            {ChecksRole, "checks"}};
 }
 
 void SceneSummaryModel::setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes)
@@ -107,6 +121,23 @@ void SceneSummaryModel::setTakes(std::shared_ptr<const TakeLogSet> owner, const 
     for (size_t i = 0; i < takes.size(); ++i)
         m_grouped[next[sceneOf[i]]++] = takes[i];
     endResetModel();
+}
+
+void SceneSummaryModel::setChecks(std::shared_ptr<const TakeChecks> checks)
+{
+    m_checks = std::move(checks);
+    m_checksOfScene.clear();
+    if (m_checks) {
+        for (const TakeCheck &check : m_checks->findings())
+            m_checksOfScene[check.scene].push_back(&check);
+    }
+    retranslate();
+}
+
+void SceneSummaryModel::retranslate()
+{
+    if (!m_scenes.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {ChecksRole});
 }
 
 int SceneSummaryModel::goodPercent(qsizetype good, qsizetype total)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "take_checks.h"
 #include "take_list.h"
 #include "take_log_set.h"
 
@@ -7,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace moravel {
@@ -26,7 +28,8 @@ public:
         GoodTakesRole,
         GoodPercentRole,
         GoodShareRole, // 0..1, for the bar
-        TakeNumbersRole
+        TakeNumbersRole,
+        ChecksRole // the lines of the scene's take-number findings
     };
     Q_ENUM(Role)
 
@@ -38,6 +41,9 @@ public:
 
     // The takes arrive with the export that holds them, kept alive while they are summarised.
     void setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes);
+    // The findings of the same takes, which may come later than they do.
+    void setChecks(std::shared_ptr<const TakeChecks> checks);
+    void retranslate();
     // The share of good takes in whole percent, halves away from zero; 0 for no takes.
     static int goodPercent(qsizetype good, qsizetype total);
 
@@ -51,6 +57,8 @@ private:
     std::shared_ptr<const TakeLogSet> m_owner;
     TakeList m_grouped;
     std::vector<Scene> m_scenes;
+    std::shared_ptr<const TakeChecks> m_checks;
+    std::unordered_map<int64_t, std::vector<const TakeCheck *>> m_checksOfScene;
 };
 
 } // namespace moravel

@@ -2,6 +2,7 @@
 
 #include "display_text.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -185,6 +186,12 @@ const Take *TakeTableModel::takeAt(int row) const
 {
     return row >= 0 && static_cast<size_t>(row) < m_sorted.size() ? m_sorted[static_cast<size_t>(row)]
                                                                   : nullptr;
+}
+
+int TakeTableModel::rowOf(const Take *take) const
+{
+    const auto found = std::find(m_sorted.begin(), m_sorted.end(), take);
+    return found == m_sorted.end() ? -1 : static_cast<int>(found - m_sorted.begin());
 }
 
 } // namespace moravel

@@ -60,6 +60,8 @@ public:
     void setTakesWithDefaultSort(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes);
     void setSelectedId(std::optional<int64_t> id);
     const Take *takeAt(int row) const;
+    // The row of `take`, -1 when the table does not hold it.
+    int rowOf(const Take *take) const;
 
 signals:
     void sortChanged();

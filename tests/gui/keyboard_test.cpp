@@ -37,10 +37,10 @@ constexpr int kSettle = 400; // longer than every 200/250 ms animation
 
 // The controls of the loaded screen with a take selected, in reading order.
 const QStringList kTabOrder = {
-    u"settingsButton"_s, u"openFileButton"_s,  u"addFileButton"_s, u"exportButton"_s,
-    u"viewToggle"_s,     u"productionCombo"_s, u"dayCombo"_s,      u"searchField"_s,
-    u"goodOnlyChip"_s,   u"headerButton0"_s,   u"headerButton1"_s, u"headerButton2"_s,
-    u"headerButton3"_s,  u"headerButton4"_s,   u"takeList"_s,      u"closeDetail"_s,
+    u"settingsButton"_s, u"openFileButton"_s,  u"addFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,
+    u"checkPill"_s,      u"productionCombo"_s, u"dayCombo"_s,      u"searchField"_s,   u"goodOnlyChip"_s,
+    u"headerButton0"_s,  u"headerButton1"_s,   u"headerButton2"_s, u"headerButton3"_s, u"headerButton4"_s,
+    u"takeList"_s,       u"closeDetail"_s,
 };
 
 void load(AppSession &app, const QString &path)
@@ -436,8 +436,10 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
     QTest::newRow("en") << u"en-US"_s
                         << Controls{{QAccessible::Button, u"Settings"_s},
                                     {QAccessible::Button, u"Open file"_s},
+                                    {QAccessible::Button, u"Add file"_s},
                                     {QAccessible::Button, u"Export"_s},
                                     {QAccessible::Button, u"Summary view"_s},
+                                    {QAccessible::Button, u"Numbering OK"_s},
                                     {QAccessible::ComboBox, u"Production"_s},
                                     {QAccessible::ComboBox, u"Shoot day"_s},
                                     {QAccessible::EditableText, u"Search in notes"_s},
@@ -450,8 +452,10 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
     QTest::newRow("it") << u"it-IT"_s
                         << Controls{{QAccessible::Button, u"Impostazioni"_s},
                                     {QAccessible::Button, u"Apri file"_s},
+                                    {QAccessible::Button, u"Aggiungi file"_s},
                                     {QAccessible::Button, u"Esporta"_s},
                                     {QAccessible::Button, u"Vista riassunto"_s},
+                                    {QAccessible::Button, u"Numerazione OK"_s},
                                     {QAccessible::ComboBox, u"Produzione"_s},
                                     {QAccessible::ComboBox, u"Giorno di ripresa"_s},
                                     {QAccessible::EditableText, u"Cerca nelle note"_s},
@@ -478,14 +482,18 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     for (const auto &[role, name] : controls) {
         QVERIFY2(findAccessible(root, QAccessible::Role(role), name), qPrintable(name));
     }
-    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[7].second);
+    // The chip and the two headers follow the search field.
+    const auto search = std::ranges::find(controls, int(QAccessible::EditableText),
+                                          [](const auto &control) { return control.first; }) -
+                        controls.begin();
+    QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[search + 1].second);
     QVERIFY(chip->state().checkable);
     QVERIFY(!chip->state().checked);
     app.browse().setGoodOnly(true);
     QTRY_VERIFY(chip->state().checked);
-    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[8].second);
+    QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[search + 2].second);
     QVERIFY(!sorted->text(QAccessible::Description).isEmpty());
-    QVERIFY(findAccessible(root, QAccessible::Button, controls[9].second)
+    QVERIFY(findAccessible(root, QAccessible::Button, controls[search + 3].second)
                 ->text(QAccessible::Description)
                 .isEmpty());
 }

@@ -34,6 +34,50 @@ void loadSample(AppSession &app)
     QTest::qWait(600);
 }
 
+// A day with numbering problems: a repeated take, a gap and a scene
+// without a good take.
+void loadProblems(AppSession &app)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("problems.json"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"({"takes": [)");
+    const struct {
+        const char *title;
+        int scene, take;
+        bool good;
+        const char *notes;
+    } takes[] = {
+        {"Il Faro", 4, 1, false, "Boom in shot"},
+        {"Il Faro", 4, 2, false, "Focus soft"},
+        {"Il Faro", 4, 2, true, "Clean, slate called twice"},
+        {"Il Faro", 4, 3, true, "Alt line reading"},
+        {"Il Faro", 5, 1, false, "Plane overhead"},
+        {"Il Faro", 5, 2, true, "Good pace"},
+        {"Il Faro", 5, 5, true, "Pickup from the door"},
+        {"Il Faro", 7, 1, false, "Rain stops"},
+        {"Il Faro", 7, 2, false, "Rain starts again"},
+        {"Night Ferry", 2, 1, true, "Wide on the deck"},
+        {"Night Ferry", 2, 2, true, "Tighter"},
+    };
+    int id = 0;
+    for (const auto &take : takes) {
+        file.write(QByteArray(id > 0 ? "," : ""));
+        ++id;
+        file.write(R"({"id": )" + QByteArray::number(id) + R"(, "title": ")" + take.title +
+                   R"(", "scene": )" + QByteArray::number(take.scene) + R"(, "take": )" +
+                   QByteArray::number(take.take) + R"(, "is_good": )" + (take.good ? "true" : "false") +
+                   R"(, "notes": ")" + take.notes + R"(", "created_at": "2025-03-05T0)" +
+                   QByteArray::number(id % 10) + R"(:07:00Z"})");
+    }
+    file.write("]}");
+    file.close();
+    app.dropFiles({path});
+    QTRY_VERIFY_WITH_TIMEOUT(app.browse().hasExport(), 10000);
+    QTest::qWait(600);
+}
+
 // The save dialog of a Markdown export, opened in `folder`.
 void openSaveDialog(AppSession &app, const QString &folder)
 {
@@ -287,6 +331,32 @@ int main(int argc, char *argv[])
                             openClipReview(s);
                         });
         }
+    }
+    // The numbering checks: the pill and its panel after a jump, and the
+    // marked scene cards with one mark's tooltip, in every look.
+    for (const Look &look : looks) {
+        ok &= shoot(folder, QStringLiteral("30_checks_panel_%1").arg(look.name), look.options,
+                    [](AppSession &s) {
+                        loadProblems(s);
+                        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                                          s.centreOf(s.item(QStringLiteral("checkPill"))));
+                        QTRY_VERIFY(s.findItem(QStringLiteral("checkRow1")));
+                        QTest::qWait(300);
+                        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                                          s.centreOf(s.item(QStringLiteral("checkRow1"))));
+                    });
+        ok &= shoot(folder, QStringLiteral("31_checks_cards_%1").arg(look.name), look.options,
+                    [](AppSession &s) {
+                        loadProblems(s);
+                        s.browse().toggleView();
+                        QTest::qWait(300);
+                        QQuickItem *mark = nullptr;
+                        QTRY_VERIFY((mark = s.findItem(QStringLiteral("sceneCard1"))) != nullptr);
+                        for (QQuickItem *item : mark->findChildren<QQuickItem *>(QStringLiteral("checkMark")))
+                            mark = item;
+                        QTest::mouseMove(&s.window(), s.centreOf(mark));
+                        QTest::qWait(700);
+                    });
     }
     ok &= shoot(folder, QStringLiteral("29_clip_review_offset_italian"), italian, [](AppSession &s) {
         openClipReview(s);

@@ -1,0 +1,104 @@
+#include "check_list_model.h"
+
+#include "browse_controller.h"
+#include "check_messages.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace moravel {
+
+CheckListModel::CheckListModel(BrowseController &browse, QObject *parent)
+    : QAbstractListModel(parent), m_browse(browse)
+{
+    connect(&m_browse, &BrowseController::filteredChanged, this, &CheckListModel::check);
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] {
+        // A list replaced while its checks ran leaves a job cancelled
+        // before it started, or the finish of a job no longer watched: this
+        // may come for the latest job before it is done, or twice after.
+        if (m_watcher.isFinished() && !m_watcher.isCanceled() && m_watcher.future().resultCount() > 0 &&
+            m_watcher.result() != m_checked)
+            show(m_watcher.result());
+    });
+}
+
+int CheckListModel::count() const
+{
+    return m_checked ? static_cast<int>(m_checked->checks.findings().size()) : 0;
+}
+
+bool CheckListModel::ready() const
+{
+    return m_checked != nullptr;
+}
+
+int CheckListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant CheckListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= count() || role != TextRole)
+        return {};
+    return CheckMessages::line(m_checked->checks.findings()[static_cast<size_t>(index.row())]);
+}
+
+QHash<int, QByteArray> CheckListModel::roleNames() const
+{
+    return {{TextRole, "text"}};
+}
+
+void CheckListModel::activate(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    const TakeCheck &finding = m_checked->checks.findings()[static_cast<size_t>(row)];
+    m_activeTake = row == m_activeRow ? (m_activeTake + 1) % finding.takes.size() : 0;
+    m_activeRow = row;
+    m_browse.showTake(finding.takes[m_activeTake]);
+}
+
+void CheckListModel::retranslate()
+{
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {TextRole});
+}
+
+void CheckListModel::check()
+{
+    // Only the latest list counts: an earlier job still waiting is dropped.
+    m_watcher.future().cancel();
+    std::shared_ptr<const TakeLogSet> log = m_browse.log();
+    if (!log) {
+        m_watcher.setFuture({});
+        show(nullptr);
+        return;
+    }
+    // Another log's findings are not this one's, while a new filter's
+    // stand until theirs come.
+    if (m_checked && m_checked->log != log)
+        show(nullptr);
+    m_watcher.setFuture(QtConcurrent::run([log = std::move(log), takes = m_browse.filteredTakes()]() mutable {
+        return std::make_shared<const Checked>(Checked{std::move(log), TakeChecks(std::move(takes))});
+    }));
+}
+
+void CheckListModel::show(std::shared_ptr<const Checked> checked)
+{
+    const int before = count();
+    const bool wasReady = ready();
+    beginResetModel();
+    m_checked = std::move(checked);
+    m_activeRow = -1;
+    endResetModel();
+    m_browse.sceneSummary()->setChecks(
+        m_checked ? std::shared_ptr<const TakeChecks>(m_checked, &m_checked->checks) : nullptr);
+    if (count() != before)
+        emit countChanged();
+    if (ready() != wasReady)
+        emit readyChanged();
+}
+
+} // namespace moravel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "take_checks.h"
+#include "take_log_set.h"
+
+#include <QAbstractListModel>
+#include <QFutureWatcher>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace moravel {
+
+class BrowseController;
+
+// The take-number checks of the filtered takes, one row per finding, and
+// the jump from a finding to its takes. The checks follow the filters: on
+// a million takes they take longer than a keystroke may, so they are
+// worked out off the UI thread and only the latest list's are shown.
+class CheckListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the application root")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Whether the findings of the open log are in: until then a count of
+    // none would claim what is not known.
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+
+public:
+    enum Role { TextRole = Qt::UserRole + 1 };
+    Q_ENUM(Role)
+
+    // The findings with the log their takes point into, kept alive with them.
+    struct Checked {
+        std::shared_ptr<const TakeLogSet> log;
+        TakeChecks checks;
+    };
+
+    explicit CheckListModel(BrowseController &browse, QObject *parent = nullptr);
+
+    int count() const;
+    bool ready() const;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Shows the finding's first take; activated again, its next one, round
+    // to the first.
+    Q_INVOKABLE void activate(int row);
+    void retranslate();
+
+signals:
+    void countChanged();
+    void readyChanged();
+
+private:
+    void check();
+    void show(std::shared_ptr<const Checked> checked);
+
+    BrowseController &m_browse;
+    QFutureWatcher<std::shared_ptr<const Checked>> m_watcher;
+    std::shared_ptr<const Checked> m_checked;
+    int m_activeRow = -1;
+    size_t m_activeTake = 0;
+};
+
+} // namespace moravel

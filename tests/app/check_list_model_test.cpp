@@ -1,0 +1,194 @@
+#include "check_list_model.h"
+#include "fresh_settings.h"
+
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include <functional>
+#include <vector>
+
+using namespace moravel;
+using moravel::testing::ids;
+
+namespace {
+
+// Alpha scene 1: take 2 twice, take 3 missing. Alpha scene 2: no good take.
+// beta scene 1: fine. Scene 1's "wide" notes are on ids 1 and 3.
+QByteArray numberingProblems()
+{
+    return R"({"takes": [
+        {"id": 1, "title": "Alpha", "scene": 1, "take": 1, "is_good": true, "notes": "wide"},
+        {"id": 2, "title": "Alpha", "scene": 1, "take": 2, "is_good": false, "notes": "close"},
+        {"id": 3, "title": "Alpha", "scene": 1, "take": 2, "is_good": false, "notes": "wide again"},
+        {"id": 4, "title": "Alpha", "scene": 1, "take": 4, "is_good": true, "notes": ""},
+        {"id": 5, "title": "Alpha", "scene": 2, "take": 1, "is_good": false, "notes": ""},
+        {"id": 6, "title": "Alpha", "scene": 2, "take": 2, "is_good": false, "notes": ""},
+        {"id": 7, "title": "beta", "scene": 1, "take": 1, "is_good": true, "notes": ""}]})";
+}
+
+class Checks : public moravel::testing::Controllers {
+protected:
+    void SetUp() override
+    {
+        Controllers::SetUp();
+        checks = root->checks();
+        ASSERT_TRUE(load(write(QStringLiteral("log.json"), numberingProblems())));
+        settle();
+    }
+
+    // The checks run on the thread pool; their result arrives as an event.
+    static void settle()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
+    QStringList lines() const
+    {
+        QStringList result;
+        for (int row = 0; row < checks->rowCount(); ++row)
+            result.append(checks->data(checks->index(row), CheckListModel::TextRole).toString());
+        return result;
+    }
+
+    int64_t selectedId() const { return browse->selectedTake() ? browse->selectedTake()->id : -1; }
+
+    CheckListModel *checks = nullptr;
+};
+
+const QString kRepeated = QStringLiteral("Scene 1 (Alpha): take 2 logged 2 times");
+const QString kMissing = QStringLiteral("Scene 1 (Alpha): take 3 missing");
+const QString kNoGood = QStringLiteral("Scene 2 (Alpha): no good take");
+
+TEST_F(Checks, FindingsFollowTheFilters)
+{
+    EXPECT_EQ(checks->count(), 3);
+    EXPECT_EQ(lines(), (QStringList{kRepeated, kMissing, kNoGood}));
+
+    const struct {
+        const char *name;
+        std::function<void(BrowseController &)> filter;
+        QStringList expected;
+    } cases[] = {
+        {"one production without problems",
+         [](BrowseController &b) { b.setSelectedTitle(QStringLiteral("beta")); },
+         {}},
+        // Takes 1 and 2 of scene 1: takes 2 and 4 left out, nothing repeats or is missing.
+        {"search", [](BrowseController &b) { b.setSearchText(QStringLiteral("wide")); }, {}},
+        {"search keeping the repeat",
+         [](BrowseController &b) { b.setSearchText(QStringLiteral("e")); }, // ids 1, 2, 3
+         {kRepeated}},
+        {"good only",
+         [](BrowseController &b) { b.setGoodOnly(true); }, // ids 1, 4, 7
+         {QStringLiteral("Scene 1 (Alpha): takes 2 to 3 missing")}},
+        // Several changes before any result: only the last list's checks show.
+        {"latest list wins",
+         [](BrowseController &b) {
+             b.setSearchText(QStringLiteral("wide"));
+             b.setSelectedTitle(QStringLiteral("beta"));
+             b.resetFilters();
+         },
+         {kRepeated, kMissing, kNoGood}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        browse->resetFilters();
+        settle();
+        QSignalSpy counted(checks, &CheckListModel::countChanged);
+        c.filter(*browse);
+        settle();
+        EXPECT_EQ(lines(), c.expected);
+        EXPECT_EQ(checks->count(), c.expected.size());
+        EXPECT_EQ(counted.size(), c.expected.size() == 3 ? 0 : 1);
+    }
+}
+
+// A filter's findings stand until the new ones come; another log's are
+// gone at once, so no count of the old log is read as the new one's.
+TEST_F(Checks, FindingsAreReadyExceptForAnotherLog)
+{
+    EXPECT_TRUE(checks->ready());
+    QSignalSpy ready(checks, &CheckListModel::readyChanged);
+    browse->setSearchText(QStringLiteral("wide"));
+    EXPECT_TRUE(checks->ready());
+    settle();
+    EXPECT_TRUE(ready.isEmpty());
+
+    ASSERT_TRUE(load(write(QStringLiteral("other.json"), moravel::testing::twoProductions())));
+    settle();
+    ASSERT_EQ(ready.size(), 2); // not ready, then ready again
+    EXPECT_TRUE(checks->ready());
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("Scene 3 (beta): no good take")}));
+}
+
+TEST_F(Checks, LinesAndCardMarksFollowTheLanguage)
+{
+    browse->toggleView();
+    settle();
+    SceneSummaryModel &summary = *browse->sceneSummary();
+    ASSERT_EQ(summary.rowCount(), 2);
+    const auto marks = [&summary](int row) {
+        return summary.data(summary.index(row), SceneSummaryModel::ChecksRole).toStringList();
+    };
+    EXPECT_EQ(marks(0), (QStringList{kRepeated, kMissing}));
+    EXPECT_EQ(marks(1), QStringList{kNoGood});
+
+    QSignalSpy lineChanges(checks, &QAbstractItemModel::dataChanged);
+    QSignalSpy markChanges(&summary, &QAbstractItemModel::dataChanged);
+    settings->setLocaleOverride(QStringLiteral("it"));
+    EXPECT_FALSE(lineChanges.isEmpty());
+    EXPECT_FALSE(markChanges.isEmpty());
+    const QString repeated = QStringLiteral("Scena 1 (Alpha): take 2 registrata 2 volte");
+    const QString missing = QStringLiteral("Scena 1 (Alpha): manca la take 3");
+    EXPECT_EQ(lines(),
+              (QStringList{repeated, missing, QStringLiteral("Scena 2 (Alpha): nessuna take buona")}));
+    EXPECT_EQ(marks(0), (QStringList{repeated, missing}));
+
+    // A filter that leaves scene 1 without problems takes its mark away.
+    settings->setLocaleOverride(QStringLiteral("en"));
+    browse->setSearchText(QStringLiteral("wide"));
+    settle();
+    ASSERT_EQ(summary.rowCount(), 1);
+    EXPECT_EQ(marks(0), QStringList());
+}
+
+TEST_F(Checks, ActivatingAFindingShowsItsTakesInTurn)
+{
+    browse->toggleView(); // the summary is left for the table
+    settle();
+    QSignalSpy shown(browse, &BrowseController::takeShown);
+    const struct {
+        int finding;
+        int64_t expectedId;
+    } steps[] = {
+        {0, 2}, {0, 3}, {0, 2}, // the repeated take 2, round again
+        {1, 2}, {1, 3}, {1, 4}, // the takes around the missing take 3
+        {2, 5},                 // the scene without a good take
+        {0, 2},                 // another finding starts again at its first take
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(::testing::Message() << "finding " << step.finding << " to id " << step.expectedId);
+        checks->activate(step.finding);
+        EXPECT_EQ(selectedId(), step.expectedId);
+        EXPECT_EQ(browse->view(), BrowseController::TableView);
+        ASSERT_FALSE(shown.isEmpty());
+        const int row = shown.takeLast().at(0).toInt();
+        ASSERT_NE(browse->takeTable()->takeAt(row), nullptr);
+        EXPECT_EQ(browse->takeTable()->takeAt(row)->id, step.expectedId);
+    }
+    EXPECT_FALSE(browse->showSummary());
+}
+
+TEST_F(Checks, ATakeTheFiltersKeepOutIsNotShown)
+{
+    const Take *first = browse->filteredTakes().front();
+    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->toggleView();
+    QSignalSpy shown(browse, &BrowseController::takeShown);
+    EXPECT_EQ(browse->showTake(first), -1);
+    EXPECT_EQ(browse->selectedTake(), nullptr);
+    EXPECT_EQ(browse->view(), BrowseController::SummaryView);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+} // namespace

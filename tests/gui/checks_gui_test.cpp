@@ -1,0 +1,180 @@
+// The take-number checks in the real window: the count in the toolbar, the
+// panel it opens and the jump from a problem to its takes in the table.
+#include "app_session.h"
+
+#include "browse_controller.h"
+#include "settings_controller.h"
+#include "take_table_model.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace moravel;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSettle = 400; // longer than every 200/250 ms animation
+constexpr int kLastScene = 60;
+
+// One good take for each of scenes 1..59, scene 1's take logged again (id
+// 2000), then takes 1 and 3 of the last scene (ids 1001, 1003): take 2 is
+// missing, at the far end of the table.
+QString writeTakes(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(u"takes.json"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    const auto take = [&file](int id, int scene, int number) {
+        file.write(R"({"id": )" + QByteArray::number(id) + R"(, "title": "Film", "scene": )" +
+                   QByteArray::number(scene) + R"(, "take": )" + QByteArray::number(number) +
+                   R"(, "is_good": true, "notes": "n", "created_at": "2025-03-05T14:07:00Z"})");
+    };
+    file.write(R"({"takes": [)");
+    for (int scene = 1; scene < kLastScene; ++scene) {
+        take(scene, scene, 1);
+        file.write(",");
+    }
+    take(2000, 1, 1);
+    file.write(",");
+    take(1001, kLastScene, 1);
+    file.write(",");
+    take(1003, kLastScene, 3);
+    file.write("]}");
+    return path;
+}
+
+void load(AppSession &app, const QString &path)
+{
+    app.dropFiles({path});
+    QTRY_VERIFY(app.browse().hasExport());
+    QTest::qWait(kSettle);
+}
+
+void click(AppSession &app, const QQuickItem *item)
+{
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(item));
+}
+
+QString textOf(AppSession &app, const QString &objectName)
+{
+    return app.item(objectName)->property("text").toString();
+}
+
+int64_t selectedId(AppSession &app)
+{
+    const Take *take = app.browse().selectedTake();
+    return take ? take->id : -1;
+}
+
+// The selected take's row lies wholly inside the table's viewport.
+bool selectedRowInView(AppSession &app)
+{
+    const int row = app.browse().takeTable()->rowOf(app.browse().selectedTake());
+    QQuickItem *list = app.item(u"takeRows"_s);
+    QQuickItem *item = app.findItem(u"takeRow"_s + QString::number(row));
+    if (!item || !item->isVisible())
+        return false;
+    const QRectF area = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+    return area.top() >= 0 && area.bottom() <= list->height();
+}
+
+bool panelShown(AppSession &app)
+{
+    const QQuickItem *list = app.findItem(u"checkList"_s);
+    return list && list->isVisible();
+}
+
+} // namespace
+
+class ChecksGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_store.emplace(); }
+    void cleanup() { m_store.reset(); }
+
+    void aProblemLeadsFromThePillToItsTakesInTheTable();
+    void aLogWithoutProblemsReadsQuietlyInBothLanguages_data();
+    void aLogWithoutProblemsReadsQuietlyInBothLanguages();
+
+private:
+    std::optional<PrivateSettingsStore> m_store;
+};
+
+void ChecksGuiTest::aProblemLeadsFromThePillToItsTakesInTheTable()
+{
+    QTemporaryDir dir;
+    AppSession app;
+    load(app, writeTakes(dir));
+    QTRY_COMPARE(textOf(app, u"checkCountText"_s), u"2 numbering problems"_s);
+    app.browse().setSearchText(u"n"_s); // every take: a filter that Escape must leave alone
+    app.browse().toggleView();          // the jump leaves the summary
+    QTest::qWait(kSettle);
+
+    click(app, app.item(u"checkPill"_s));
+    QTRY_VERIFY(panelShown(app));
+    QQuickItem *row = app.item(u"checkRow1"_s);
+    QCOMPARE(row->property("text").toString(), u"Scene 60 (Film): take 2 missing"_s);
+    click(app, row);
+    QTRY_COMPARE(selectedId(app), 1001);
+    QTRY_VERIFY(app.item(u"takeTable"_s)->isVisible());
+    QTRY_VERIFY(selectedRowInView(app));
+    QTRY_VERIFY(app.item(u"detailPanel"_s)->isVisible());
+    QVERIFY(panelShown(app));
+
+    // The list holds the keyboard: Return moves on to the problem's next
+    // take, an arrow to another problem, which starts at its first take.
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_COMPARE(selectedId(app), 1003);
+    QTRY_VERIFY(selectedRowInView(app));
+    QTest::keyClick(&app.window(), Qt::Key_Up);
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_COMPARE(selectedId(app), 1);
+    QTRY_VERIFY(selectedRowInView(app));
+
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!panelShown(app));
+    QCOMPARE(app.browse().searchText(), u"n"_s);
+    QCOMPARE(selectedId(app), 1);
+
+    // The shortcut opens it again.
+    QTest::keyClick(&app.window(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(panelShown(app));
+}
+
+void ChecksGuiTest::aLogWithoutProblemsReadsQuietlyInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pill");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("en") << u"en"_s << u"Numbering OK"_s << u"No problems found in the take numbers"_s;
+    QTest::newRow("it") << u"it"_s << u"Numerazione OK"_s << u"Nessun problema nei numeri delle take"_s;
+}
+
+void ChecksGuiTest::aLogWithoutProblemsReadsQuietlyInBothLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pill);
+    QFETCH(QString, panel);
+    AppSession app;
+    app.settings().setLocaleOverride(language);
+    load(app, QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json"));
+    QTRY_COMPARE(textOf(app, u"checkCountText"_s), pill);
+    QTest::keyClick(&app.window(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(app.item(u"noProblemsText"_s)->isVisible());
+    QCOMPARE(textOf(app, u"noProblemsText"_s), panel);
+    QVERIFY(!panelShown(app));
+}
+
+int main(int argc, char *argv[])
+{
+    return runGuiTests(argc, argv, [] { return std::make_unique<ChecksGuiTest>(); });
+}
+#include "checks_gui_test.moc"
