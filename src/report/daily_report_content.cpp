@@ -22,7 +22,7 @@ struct ReportWords {
     {
         static const ReportWords english{"Day %1", "Days %1", "Take-number checks", "Page %1 of %2",
                                          QLocale::English};
-        static const ReportWords italian{"Giorno %1", "Giorni %1", "Controlli dei numeri di take",
+        static const ReportWords italian{"Giorno %1", "Giorni %1", "Controlli dei numeri delle take",
                                          "Pagina %1 di %2", QLocale::Italian};
         return language == Language::Italian ? italian : english;
     }

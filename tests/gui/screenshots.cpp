@@ -406,5 +406,40 @@ int main(int argc, char *argv[])
             QTest::mouseMove(&s.window(), QPoint(5, size.height() - 5));
         });
     }
+    // The export menu in the smallest window: every entry and "Print…" reachable.
+    ok &= shoot(folder, QStringLiteral("33_export_menu_800"), english, [](AppSession &s) {
+        loadSample(s);
+        resize(s, QSize(800, 500));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                          s.centreOf(s.item(QStringLiteral("exportButton"))));
+        QObject *menu = s.window().findChild<QObject *>(QStringLiteral("exportMenu"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+    });
+    // A week from two phones: the third shoot day picked, its numbering
+    // checks open.
+    const QString thirdDay = exports.filePath(QStringLiteral("phone_b_day3.json"));
+    QFile day3(thirdDay);
+    ok &= day3.open(QIODevice::WriteOnly) && day3.write(R"({"export_date": "2025-03-07T21:00:00", "takes": [
+              {"id": 31, "title": "Night Ferry", "scene": 14, "take": 1, "notes": "Rehearsal, rolled anyway",
+               "created_at": "2025-03-07T09:05:00"},
+              {"id": 32, "title": "Night Ferry", "scene": 14, "take": 2, "is_good": true, "notes": "Print",
+               "created_at": "2025-03-07T09:12:00"},
+              {"id": 33, "title": "Night Ferry", "scene": 14, "take": 4, "notes": "Boom dipped",
+               "created_at": "2025-03-07T09:20:00"},
+              {"id": 34, "title": "Night Ferry", "scene": 15, "take": 1, "notes": "Light changing",
+               "created_at": "2025-03-07T11:40:00"}]})") > 0;
+    day3.close();
+    for (const Look &look : {looks[1], looks[2]}) {
+        ok &= shoot(folder, QStringLiteral("34_day_three_checks_") + look.name, look.options,
+                    [&](AppSession &s) {
+                        s.dropFiles({kSample, thirdDay});
+                        QTRY_COMPARE_WITH_TIMEOUT(s.browse().fileCount(), 2, 10000);
+                        s.browse().setSelectedDay(3);
+                        QTest::qWait(600);
+                        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                                          s.centreOf(s.item(QStringLiteral("checkPill"))));
+                        QTRY_VERIFY(s.findItem(QStringLiteral("checkRow0")));
+                    });
+    }
     return ok ? 0 : 1;
 }

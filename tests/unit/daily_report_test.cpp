@@ -100,7 +100,7 @@ TEST_F(Report, ReadsInOrderInEitherLanguageWithNothingCut)
          "Moravel \u2014 Film A|Giorno 3 \u00b7 venerd\u00ec 7 marzo 2025|Esportato il 07/03/2025 21:30|"
          "Scena 2|Take buone 0/3|TAKE|STATO|DATA|NOTE|SCARTATA|w0001|Pagina 1 di 4|\f|Scena 2|STATO|"
          "Pagina 2 di 4|\f|Pagina 3 di 4|\f|last of two|Scena 10|Take buone 1/2|BUONA|"
-         "Take totali 5 \u00b7 Take buone 1|Controlli dei numeri di take|Scena 2 (Film A): manca la take 3|"
+         "Take totali 5 \u00b7 Take buone 1|Controlli dei numeri delle take|Scena 2 (Film A): manca la take 3|"
          "Scena 2 (Film A): nessuna take buona|Pagina 4 di 4"},
     };
     for (const Case &c : cases) {
