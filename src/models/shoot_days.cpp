@@ -85,6 +85,15 @@ template <typename Visit> void ShootDays::walk(const TakeList &takes, Visit visi
 TakeList ShootDays::keep(const TakeList &takes, uint32_t number) const
 {
     TakeList result;
+    // All the log's takes, as when no other filter is set: only the dense
+    // array of days needs reading.
+    if (takes.size() == m_all->size()) {
+        for (size_t at = 0; at < m_dayOfTake.size(); ++at) {
+            if (m_dayOfTake[at] == number)
+                result.push_back(takes[at]);
+        }
+        return result;
+    }
     walk(takes, [&](const Take *take, uint32_t day) {
         if (day == number)
             result.push_back(take);
