@@ -1,7 +1,6 @@
 #include "file_names.h"
 
 #include "take_log_set.h"
-#include "tavero_export.h"
 
 #include <algorithm>
 #include <cstdint>
