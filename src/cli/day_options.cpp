@@ -13,8 +13,7 @@ DayOptions::DayOptions()
           QStringLiteral("day"),
           QStringLiteral("Only the takes of this shoot day: days are numbered from 1 in date order over the "
                          "whole log (all the files given), and a day runs from 05:00 to 05:00 local time, so "
-                         "a night shoot "
-                         "past midnight stays one day."),
+                         "a night shoot past midnight stays one day."),
           QStringLiteral("number")),
       m_date(QStringLiteral("date"), QStringLiteral("Only the takes of the shoot day of this date."),
              QStringLiteral("YYYY-MM-DD"))

@@ -214,12 +214,8 @@ QString checkReport(const TakeChecks &checks)
 std::string drawReport(const TakeLogSet &logs, const TakeList &takes, std::string_view productionName,
                        const Options &options)
 {
-    const ShootDays shootDays(logs);
-    std::vector<ShootDays::Day> days;
-    for (const uint32_t number : shootDays.numbersOf(takes))
-        days.push_back(shootDays.days()[number - 1]);
-    return DailyReport(
-               DailyReportContent::build(takes, productionName, days, options.language, options.exportedAt))
+    return DailyReport(DailyReportContent::build(takes, productionName, ShootDays(logs).daysOf(takes),
+                                                 options.language, options.exportedAt))
         .pdf(DailyReport::paperFor(QLocale::system()));
 }
 

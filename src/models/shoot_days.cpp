@@ -113,4 +113,12 @@ std::vector<uint32_t> ShootDays::numbersOf(const TakeList &takes) const
     return numbers;
 }
 
+std::vector<ShootDays::Day> ShootDays::daysOf(const TakeList &takes) const
+{
+    std::vector<Day> days;
+    for (const uint32_t number : numbersOf(takes))
+        days.push_back(m_days[number - 1]);
+    return days;
+}
+
 } // namespace moravel

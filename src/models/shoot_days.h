@@ -43,6 +43,8 @@ public:
     TakeList keep(const TakeList &takes, uint32_t number) const;
     // The numbers of the days `takes` (as for keep()) were shot on, in order.
     std::vector<uint32_t> numbersOf(const TakeList &takes) const;
+    // The same days, with their dates.
+    std::vector<Day> daysOf(const TakeList &takes) const;
 
 private:
     // Calls `visit(take, day number)` for each of `takes`, as for keep().

@@ -73,11 +73,8 @@ void ExportController::printReport()
 
 DailyReportContent ExportController::reportContent(const ExportRequest &request) const
 {
-    const ShootDays &days = *m_browse.shootDays();
-    std::vector<ShootDays::Day> covered;
-    for (uint32_t number : days.numbersOf(request.takes))
-        covered.push_back(days.days()[number - 1]);
-    return DailyReportContent::build(request.takes, request.productionName, covered, request.language,
+    return DailyReportContent::build(request.takes, request.productionName,
+                                     m_browse.shootDays()->daysOf(request.takes), request.language,
                                      m_platform->clock());
 }
 
