@@ -120,6 +120,8 @@ void ChecksGuiTest::aProblemLeadsFromThePillToItsTakesInTheTable()
 
     click(app, app.item(u"checkPill"_s));
     QTRY_VERIFY(panelShown(app));
+    // The rows come with the checks of the latest filter, worked out off the UI thread.
+    QTRY_VERIFY(app.findItem(u"checkRow1"_s));
     QQuickItem *row = app.item(u"checkRow1"_s);
     QCOMPARE(row->property("text").toString(), u"Scene 60 (Film): take 2 missing"_s);
     click(app, row);
