@@ -7,6 +7,8 @@ set(MORAVEL_APP_SOURCES
     main/open_dialog_bridge.cpp
     main/open_dialog_bridge.h
     main/preferences.cpp
+    main/preferences_file.cpp
+    main/preferences_file.h
     main/preferences.h
     main/save_dialog_bridge.cpp
     main/save_dialog_bridge.h

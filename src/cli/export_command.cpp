@@ -7,6 +7,7 @@
 #include "day_options.h"
 #include "export_formats.h"
 #include "file_names.h"
+#include "file_system_path.h"
 #include "shared_messages.h"
 #include "shoot_days.h"
 #include "take_checks.h"
@@ -43,6 +44,18 @@ void printResult(std::FILE *out, std::string_view text)
     print(out, text);
     if (std::fflush(out) != 0 || std::ferror(out))
         throw FileWriteError("cannot write to standard output");
+}
+
+void printUsageError(std::FILE *err, const QString &error)
+{
+    printLine(err, QStringLiteral("moravel-export: ") + error);
+    printLine(err, QStringLiteral("Try 'moravel-export --help' for more information."));
+}
+
+QString pdfForTerminal()
+{
+    return QStringLiteral("A PDF is not for a terminal: give --output or --output-dir, or redirect standard "
+                          "output.");
 }
 
 constexpr ExportFormat kDefaultFormat = ExportFormat::Markdown;
@@ -219,6 +232,16 @@ std::string drawReport(const TakeLogSet &logs, const TakeList &takes, std::strin
         .pdf(DailyReport::paperFor(QLocale::system()));
 }
 
+void printLoadError(std::FILE *err, const Options &options, const QString &input, std::string_view error)
+{
+    // With several files the error alone would not say which one failed.
+    if (options.inputs.size() > 1)
+        print(err, (input + QStringLiteral(": ")).toStdString());
+    print(err, SharedMessages::loadFailed().toStdString());
+    print(err, error);
+    print(err, "\n");
+}
+
 } // namespace
 
 bool ExportCommand::drawsPages(const QStringList &arguments)
@@ -233,14 +256,11 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     QCommandLineParser parser;
     Options options;
     auto usageError = parse(arguments, parser, options);
-    // A terminal shows the bytes of a PDF as noise and may take some as commands.
     if (!usageError && options.format->drawnByCaller && options.outputDir.isEmpty() &&
         (options.output.isEmpty() || options.output == QLatin1String("-")) && isatty(fileno(out)))
-        usageError = QStringLiteral("A PDF is not for a terminal: give --output or --output-dir, or redirect "
-                                    "standard output.");
+        usageError = pdfForTerminal();
     if (usageError) {
-        printLine(err, QStringLiteral("moravel-export: ") + *usageError);
-        printLine(err, QStringLiteral("Try 'moravel-export --help' for more information."));
+        printUsageError(err, *usageError);
         return UsageError;
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -262,12 +282,10 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
                                                                      ? TaveroExport::fromStandardInput()
                                                                      : TaveroExport::fromFile(input)));
         } catch (const LoadError &error) {
-            // With several files the error alone would not say which one failed.
-            if (options.inputs.size() > 1)
-                print(err, (input + QStringLiteral(": ")).toStdString());
-            print(err, SharedMessages::loadFailed().toStdString());
-            print(err, error.what());
-            print(err, "\n");
+            printLoadError(err, options, input, error.what());
+            return LoadFailed;
+        } catch (const std::bad_alloc &) {
+            printLoadError(err, options, input, "not enough memory to read it");
             return LoadFailed;
         }
     }
@@ -299,18 +317,25 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
         document = options.format->render(takes, productionName, options.language, options.exportedAt);
     }
 
+    // A terminal shows the bytes of a PDF as noise and may take some as commands.
+    const TerminalOutput terminal =
+        options.format->drawnByCaller ? TerminalOutput::Refused : TerminalOutput::Allowed;
     try {
         if (!options.outputDir.isEmpty()) {
             const QString path = QDir(options.outputDir)
                                      .filePath(QString::fromStdString(
                                          suggestedFileName(productionName, options.format->extension)));
-            writeFileAtomically(path, document);
-            printResult(out, (path + QLatin1Char('\n')).toStdString());
+            writeFileAtomically(path, document, terminal);
+            // The name as the file system has it, for the script that reads it.
+            printResult(out, (encodeFilePath(path) + '\n').toStdString());
         } else if (!options.output.isEmpty() && options.output != QLatin1String("-")) {
-            writeFileAtomically(options.output, document);
+            writeFileAtomically(options.output, document, terminal);
         } else {
             printResult(out, document);
         }
+    } catch (const TerminalOutputError &) {
+        printUsageError(err, pdfForTerminal());
+        return UsageError;
     } catch (const FileWriteError &error) {
         print(err, SharedMessages::exportFailed().toStdString());
         print(err, error.what());

@@ -1,15 +1,18 @@
 #include "export_command.h"
+#include "file_system_path.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <memory>
+#include <new>
 
 int main(int argc, char **argv)
 {
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
+        arguments << moravel::decodeFilePath(argv[index]);
     // Only the PDF report draws, with Qt's GUI classes: on the offscreen
     // platform, which needs no display; every other form stays GUI-free.
     std::unique_ptr<QCoreApplication> app;
@@ -21,5 +24,14 @@ int main(int argc, char **argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("moravel-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORAVEL_VERSION));
-    return moravel::ExportCommand::run(QCoreApplication::arguments());
+#ifdef Q_OS_WIN
+    // Windows hands the arguments over as UTF-16, which Qt reads as such.
+    arguments = QCoreApplication::arguments();
+#endif
+    try {
+        return moravel::ExportCommand::run(arguments);
+    } catch (const std::bad_alloc &) {
+        std::fputs("moravel-export: not enough memory\n", stderr);
+        return moravel::ExportCommand::LoadFailed;
+    }
 }

@@ -5,6 +5,7 @@
 #include "document_controller.h"
 #include "export_controller.h"
 #include "preferences.h"
+#include "preferences_file.h"
 #include "settings_controller.h"
 #include "system_report_printer.h"
 #include "ui_options.h"
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
     QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop"));
     QGuiApplication::setApplicationVersion(QStringLiteral(MORAVEL_VERSION));
+    moravel::PreferencesFile::install();
 
     moravel::Preferences preferences;
     moravel::AppRoot root(preferences, QLocale::system().uiLanguages());

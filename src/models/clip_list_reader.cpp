@@ -4,9 +4,9 @@
 
 #include "clip_date_column.h"
 #include "csv_record_reader.h"
+#include "file_system_path.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <initializer_list>
@@ -395,15 +395,10 @@ ClipList ClipListReader::readFile(const QString &path)
         return ClipListError(Kind::Unreadable, 0, {},
                              "\u201C" + path.toStdString() + "\u201D: " + reason.toStdString());
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw fail(QStringLiteral("no such file"));
-    if (info.isDir())
-        throw fail(QStringLiteral("it is a folder, not a file"));
-    // Opening a FIFO waits for its writer; readAll() then reads to its end.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw fail(file.errorString());
+    // A FIFO is read to its end.
+    QFile file;
+    if (const auto reason = openForReading(file, path, {}))
+        throw fail(*reason);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw fail(file.errorString());

@@ -1,11 +1,11 @@
 #include "tavero_export.h"
 
+#include "file_system_path.h"
 #include "huge_pages.h"
 #include "take_loader.h"
 #include "text_case.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -100,15 +100,9 @@ TaveroExport TaveroExport::fromFile(const QString &path, LoadProgress *progress)
 {
     const QString what = QStringLiteral("\"%1\"").arg(path);
     const auto fail = [&what](const QString &reason) { return cannotRead(what, reason); };
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw fail(QStringLiteral("no such file"));
-    if (info.isDir())
-        throw fail(QStringLiteral("it is a folder, not a file"));
-    // Opening a FIFO waits for its writer, as `cat` does.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw fail(file.errorString());
+    QFile file;
+    if (const auto reason = openForReading(file, path, QIODevice::Unbuffered))
+        throw fail(*reason);
     return readAndLoad(file, what, progress);
 }
 

@@ -12,13 +12,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The output is a terminal, which the caller does not write this content to.
+class TerminalOutputError : public FileWriteError {
+public:
+    using FileWriteError::FileWriteError;
+};
+
+enum class TerminalOutput { Allowed, Refused };
+
 // Writes the whole content to a new file beside `path` and then puts it in
-// place in one step: a failure never leaves a half-written or emptied file
-// where an old one stood. A symbolic link at `path` is written through, unless
-// another user planted it in a shared folder such as /tmp. A character device,
-// a FIFO or a socket at `path` is written into, never replaced.
-// Throws FileWriteError.
-void writeFileAtomically(const QString &path, std::string_view content);
+// place in one step: a failure (a full disk, a file size limit) never leaves a
+// half-written or emptied file where an old one stood, nor the new file
+// beside it. The file replaced keeps its permissions, and its owner and group
+// where the process may set them. Symbolic links on the way are followed,
+// unless another user planted one in a shared folder such as /tmp. A
+// character device, a FIFO or a socket at `path` is written into, never
+// replaced; with TerminalOutput::Refused, a terminal reached so is refused
+// with TerminalOutputError. Throws FileWriteError.
+void writeFileAtomically(const QString &path, std::string_view content,
+                         TerminalOutput terminal = TerminalOutput::Allowed);
 
 // The same for shared folders such as the temporary directory: a symbolic
 // link planted at `path` is replaced, never followed.

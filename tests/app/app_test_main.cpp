@@ -1,3 +1,5 @@
+#include "preferences_file.h"
+
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,12 +16,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settingsDir;
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(moravel::PreferencesFile::format(), QSettings::UserScope, settingsDir.path());
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Moravel"));
     QCoreApplication::setApplicationName(QStringLiteral("Moravel Desktop"));
+    moravel::PreferencesFile::install();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "atomic_file.h"
+#include "file_size_limit.h"
 #include "test_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -8,9 +10,11 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <termios.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/sysmacros.h>
@@ -20,6 +24,7 @@
 
 using namespace moravel;
 
+using moravel::testing::FileSizeLimit;
 using moravel::testing::readAll;
 using moravel::testing::writeFile;
 
@@ -138,6 +143,7 @@ struct LinkCase {
     bool linkIsAnothers;
     bool reachedThroughOwnLink;
     bool followed;
+    bool linkToFolder = false; // the link leads to the folder of the file, not to the file
 };
 
 TEST(WriteFileAtomically, FollowsALinkInASharedFolderOnlyIfItsOwnerMayBeTrusted)
@@ -152,6 +158,8 @@ TEST(WriteFileAtomically, FollowsALinkInASharedFolderOnlyIfItsOwnerMayBeTrusted)
         {"the folder owner's link", 01777, true, true, false, true},
         {"another user's link in a folder without the sticky bit", 0777, false, true, false, true},
         {"another user's link in a sticky folder only its owner writes", 01755, false, true, false, true},
+        {"another user's link to a folder, one level up", 01777, false, true, false, false, true},
+        {"our own link to a folder, one level up", 01777, false, false, false, true, true},
     };
     QTemporaryDir dir;
     int index = 0;
@@ -159,8 +167,11 @@ TEST(WriteFileAtomically, FollowsALinkInASharedFolderOnlyIfItsOwnerMayBeTrusted)
         SCOPED_TRACE(c.name);
         const QString n = QString::number(index++);
         const QString folder = dir.filePath(QStringLiteral("shared") + n);
-        const QString target = dir.filePath(QStringLiteral("target") + n);
-        const QString link = folder + QStringLiteral("/out.md");
+        const QString targetFolder = dir.filePath(QStringLiteral("root") + n);
+        ASSERT_TRUE(QDir().mkdir(targetFolder));
+        const QString target = targetFolder + QStringLiteral("/secret.txt");
+        const QString link =
+            folder + (c.linkToFolder ? QStringLiteral("/evil_dir") : QStringLiteral("/out.md"));
         const QString own = dir.filePath(QStringLiteral("own") + n);
         ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
@@ -168,13 +179,14 @@ TEST(WriteFileAtomically, FollowsALinkInASharedFolderOnlyIfItsOwnerMayBeTrusted)
             ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
         }
         writeFile(target, "precious");
-        ASSERT_TRUE(QFile::link(target, link));
+        ASSERT_TRUE(QFile::link(c.linkToFolder ? targetFolder : target, link));
         if (c.linkIsAnothers) {
             ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), kNobody, kNobody), 0);
         }
         ASSERT_TRUE(QFile::link(link, own));
 
-        const QString path = c.reachedThroughOwnLink ? own : link;
+        const QString path = (c.reachedThroughOwnLink ? own : link) +
+                             (c.linkToFolder ? QStringLiteral("/secret.txt") : QString());
         try {
             writeFileAtomically(path, kDocument);
             EXPECT_TRUE(c.followed) << "followed a planted link";
@@ -188,6 +200,135 @@ TEST(WriteFileAtomically, FollowsALinkInASharedFolderOnlyIfItsOwnerMayBeTrusted)
         EXPECT_EQ(readAll(target).toStdString(), c.followed ? kDocument : "precious");
         EXPECT_EQ(typeAt(link), mode_t(S_IFLNK));
     }
+}
+
+// The names in `folder`, hidden ones included: no temporary file may stay behind.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+std::string documentOf(size_t size)
+{
+    std::string document;
+    document.reserve(size);
+    while (document.size() < size)
+        document += "| 12 | 3 | GOOD | a note of the take |\n";
+    document.resize(size);
+    return document;
+}
+
+struct FailingWrite {
+    const char *name;
+    size_t size;
+    rlim_t limit;
+    bool existing;
+};
+
+TEST(WriteFileAtomically, AWriteThatFailsLeavesTheOldFileWholeAndNoNewFile)
+{
+    // A day's export is smaller than any write buffer: its error used to come
+    // only when the buffer was flushed, and was lost there.
+    const FailingWrite cases[] = {
+        {"a small document where nothing fits, new file", 8 << 10, 0, false},
+        {"a small document where nothing fits, existing file", 8 << 10, 0, true},
+        {"a small document cut after 4 KB, new file", 8 << 10, 4 << 10, false},
+        {"a small document cut after 4 KB, existing file", 8 << 10, 4 << 10, true},
+        {"a large document cut after 64 KB, new file", 4 << 20, 64 << 10, false},
+        {"a large document cut after 64 KB, existing file", 4 << 20, 64 << 10, true},
+    };
+    for (const FailingWrite &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("keep.html"));
+        if (c.existing)
+            writeFile(path, "OLD CONTENT");
+        try {
+            const FileSizeLimit limit(c.limit);
+            writeFileAtomically(path, documentOf(c.size));
+            ADD_FAILURE() << "a cut write was reported as done";
+        } catch (const FileWriteError &error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot write \"" + path.toStdString() + "\": File too large");
+        }
+        EXPECT_EQ(readAll(path), c.existing ? QByteArray("OLD CONTENT") : QByteArray("(unreadable)"));
+        EXPECT_EQ(entries(dir.path()), c.existing ? QStringList{QStringLiteral("keep.html")} : QStringList{});
+    }
+}
+
+// The same on a file system that is really full.
+TEST(WriteFileAtomically, AFullDiskLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("moravel-test", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root: " << std::strerror(errno);
+    const QString path = dir.filePath(QStringLiteral("keep.html"));
+    for (const qsizetype free : {qsizetype(4096), qsizetype(0)}) {
+        SCOPED_TRACE(free);
+        writeFile(path, "OLD CONTENT");
+        // The old file takes one page of the four; the filler all but `free` bytes of the rest.
+        const QString filler = dir.filePath(QStringLiteral("filler"));
+        writeFile(filler, QByteArray(12 * 1024 - free, 'f'));
+        EXPECT_THROW(writeFileAtomically(path, documentOf(8 << 10)), FileWriteError);
+        EXPECT_EQ(readAll(path), "OLD CONTENT");
+        EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("keep.html")}));
+        QFile::remove(filler);
+    }
+    ::umount2(mountPoint.constData(), MNT_DETACH);
+}
+
+TEST(WriteFileAtomically, TheFileReplacedKeepsItsPermissionsAndOwner)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("takes.md"));
+    const QByteArray name = QFile::encodeName(path);
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (root) {
+        ASSERT_EQ(::chown(name.constData(), kNobody, kNobody), 0);
+    }
+    writeFileAtomically(path, kDocument);
+    struct stat status {};
+    ASSERT_EQ(::stat(name.constData(), &status), 0);
+    EXPECT_EQ(readAll(path).toStdString(), kDocument);
+    EXPECT_EQ(status.st_mode & 07777, mode_t(0640));
+    if (root) {
+        EXPECT_EQ(status.st_uid, kNobody);
+        EXPECT_EQ(status.st_gid, kNobody);
+    }
+
+    // A new file gets the permissions of any new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QString fresh = dir.filePath(QStringLiteral("new.md"));
+    writeFileAtomically(fresh, kDocument);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
+}
+
+TEST(WriteFileAtomically, ATerminalIsRefusedWhereAskedWhateverNameLeadsToIt)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        GTEST_SKIP() << "no pseudo-terminal here";
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    termios raw{};
+    ::tcgetattr(terminal, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(terminal, TCSANOW, &raw);
+    // Only what the name leads to tells a terminal from a file.
+    const QString path = QStringLiteral("/dev/fd/%1").arg(terminal);
+    EXPECT_THROW(writeFileAtomically(path, kDocument, TerminalOutput::Refused), TerminalOutputError);
+    writeFileAtomically(path, "shown", TerminalOutput::Allowed);
+    ::close(terminal);
+    char shown[16] = {};
+    EXPECT_EQ(::read(master, shown, sizeof shown), 5);
+    EXPECT_STREQ(shown, "shown");
+    ::close(master);
 }
 
 } // namespace
