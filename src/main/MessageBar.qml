@@ -12,7 +12,7 @@ Rectangle {
     property bool isError: false
     property alias text: label.text
     property string actionText: ""
-    property var action: null // called by the button
+    property var action: null // a function, which the button calls
 
     // The action was taken; the bar is going.
     signal actionTaken
@@ -61,13 +61,13 @@ Rectangle {
             id: actionButton
             objectName: "messageAction"
             visible: root.actionText !== ""
-            implicitWidth: actionLabel.implicitWidth + 28
+            implicitWidth: actionButton.implicitContentWidth + 28
             implicitHeight: 32
             ringRadius: 8
             hoverEnabled: true
             text: root.actionText
             onClicked: {
-                root.action();
+                root.action.call(null);
                 root.opacity = 0;
                 root.actionTaken();
             }
@@ -83,7 +83,6 @@ Rectangle {
                 Behavior on color { ColorAnimation { duration: 250 } }
             }
             contentItem: Text {
-                id: actionLabel
                 text: actionButton.text
                 color: label.color
                 font.pixelSize: 13
