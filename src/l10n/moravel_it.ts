@@ -332,6 +332,10 @@
         <source>Open take exports</source>
         <translation>Apri file JSON</translation>
     </message>
+    <message>
+        <source>Remove from recent files</source>
+        <translation>Rimuovi dai file recenti</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingDialog</name>
@@ -393,6 +397,17 @@
     <message>
         <source>Production</source>
         <translation>Produzione</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFileRow</name>
+    <message>
+        <source>Remove from recent files</source>
+        <translation>Rimuovi dai file recenti</translation>
+    </message>
+    <message>
+        <source>Remove %1 from recent files</source>
+        <translation>Rimuovi %1 dai file recenti</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,7 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        onActionTaken: page.forceActiveFocus()
     }
 
     DropArea {
@@ -193,6 +194,10 @@ ApplicationWindow {
         function onAddFileRequested() {
             openDialog.adding = true;
             openDialog.open();
+        }
+        function onRecentFileFailed(text: string, path: string) {
+            messageBar.offer(text, true, qsTr("Remove from recent files"),
+                             () => App.document.removeRecentFile(path));
         }
     }
     Connections {

@@ -2,6 +2,7 @@
 
 #include "shoot_days.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace moravel {
@@ -30,6 +31,12 @@ QString dayBreakHourKey()
 QString clipListsKey()
 {
     return QStringLiteral("clip_lists");
+}
+
+// A file named the same way wherever the app was started from, and once.
+QString absoluteCleanPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -64,12 +71,30 @@ void Preferences::setLocaleOverride(const std::optional<QString> &code)
 
 QStringList Preferences::recentFiles() const
 {
-    return m_settings.value(recentFilesKey()).toStringList();
+    QStringList files;
+    for (const QString &path : m_settings.value(recentFilesKey()).toStringList()) {
+        const QString clean = QDir::cleanPath(path);
+        if (QDir::isAbsolutePath(clean) && !files.contains(clean))
+            files.append(clean);
+    }
+    return files.mid(0, kMaxRecentFiles);
 }
 
-void Preferences::setRecentFiles(const QStringList &paths)
+void Preferences::addRecentFile(const QString &path)
 {
-    write(recentFilesKey(), paths);
+    const QString file = absoluteCleanPath(path);
+    QStringList files = recentFiles();
+    files.removeAll(file);
+    files.prepend(file);
+    files = files.mid(0, kMaxRecentFiles);
+    write(recentFilesKey(), files);
+}
+
+void Preferences::removeRecentFile(const QString &path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(absoluteCleanPath(path));
+    write(recentFilesKey(), files);
 }
 
 void Preferences::clearRecentFiles()

@@ -13,6 +13,7 @@ class Preferences {
 public:
     // A later day break would split a day shoot that starts early.
     static constexpr int kLatestDayBreakHour = 12;
+    static constexpr qsizetype kMaxRecentFiles = 5;
 
     Preferences();
 
@@ -20,8 +21,14 @@ public:
     void setDarkMode(bool dark);
     std::optional<QString> localeOverride() const;              // "locale_override"
     void setLocaleOverride(const std::optional<QString> &code); // nothing removes the key
-    QStringList recentFiles() const;                            // "recent_files", most recent first
-    void setRecentFiles(const QStringList &paths);
+    // "recent_files": absolute, clean paths, most recent first, each once, at
+    // most kMaxRecentFiles. A relative path an older version stored is
+    // dropped: the folder it was relative to is not known.
+    QStringList recentFiles() const;
+    // Puts the file first, as an absolute, clean path (a relative one is
+    // taken from the current folder), whatever form the caller has it in.
+    void addRecentFile(const QString &path);
+    void removeRecentFile(const QString &path);
     void clearRecentFiles();      // removes the key
     bool onboardingShown() const; // "onboarding_shown", false when absent
     void setOnboardingShown(bool shown);

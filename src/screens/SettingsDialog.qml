@@ -29,6 +29,16 @@ ModalLayer {
         root.hide();
     }
 
+    // A row removed by keyboard hands the focus on to the one that takes
+    // its place, else the one above; with none left it stays in the dialog.
+    function removeRecentFile(index: int, path: string, byKeyboard: bool) {
+        App.document.removeRecentFile(path);
+        root.currentRecentFiles = App.document.recentFiles;
+        const next = recentRows.itemAt(Math.min(index, recentRows.count - 1)) as RecentFileRow;
+        if (byKeyboard && next)
+            next.focusRemoveButton();
+    }
+
     function setLocale(code) {
         App.settings.setLocaleOverride(code);
         root.currentLocale = code;
@@ -175,16 +185,16 @@ ModalLayer {
                         font.pixelSize: 13
                     }
                     Repeater {
+                        id: recentRows
                         model: root.currentRecentFiles
                         delegate: RecentFileRow {
                             required property string modelData
-                            required property int index
-                            objectName: "recentFile" + index
                             path: modelData
-                            onClicked: {
+                            onOpenClicked: {
                                 root.close();
-                                App.document.loadFile(path);
+                                App.document.openRecentFile(path);
                             }
+                            onRemoveClicked: byKeyboard => root.removeRecentFile(index, path, byKeyboard)
                         }
                     }
                     SettingsActionButton {

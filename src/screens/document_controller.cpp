@@ -12,8 +12,6 @@
 namespace moravel {
 namespace {
 
-constexpr qsizetype kMaxRecentFiles = 5;
-
 QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -64,7 +62,7 @@ void readAndMerge(QPromise<LoadOutcome> &promise, std::vector<TakeLogSet::File> 
 } // namespace
 
 DocumentController::DocumentController(Preferences &preferences, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_recentFiles(preferences.recentFiles())
+    : QObject(parent), m_preferences(preferences)
 {
 }
 
@@ -97,7 +95,7 @@ QString DocumentController::windowTitle() const
 
 QStringList DocumentController::recentFiles() const
 {
-    return m_recentFiles;
+    return m_preferences.recentFiles();
 }
 
 QStringList DocumentController::paths() const
@@ -115,6 +113,11 @@ void DocumentController::loadFile(const QString &path)
     load({}, {}, {path});
 }
 
+void DocumentController::openRecentFile(const QString &path)
+{
+    load({}, {}, {path}, Origin::RecentFiles);
+}
+
 void DocumentController::addFiles(const QStringList &paths)
 {
     std::vector<TakeLogSet::File> kept;
@@ -128,7 +131,8 @@ void DocumentController::addFiles(const QStringList &paths)
     load(std::move(kept), std::move(keptPaths), paths);
 }
 
-void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList keptPaths, QStringList paths)
+void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList keptPaths, QStringList paths,
+                              Origin origin)
 {
     paths.removeDuplicates();
     if (paths.isEmpty())
@@ -151,15 +155,20 @@ void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList ke
         if (tellsShare())
             setLoadProgress(qreal(thousandths) / LoadProgress::kWhole);
     });
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, paths] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, paths, origin] {
         watcher->deleteLater();
         if (watcher == m_latestLoad)
             m_latestLoad = nullptr;
         const LoadOutcome outcome = watcher->result();
         if (--m_loadsRunning == 0)
             emit loadingChanged();
-        if (!outcome.errors.isEmpty())
-            emit message(outcome.errors.join(QLatin1Char('\n')), true);
+        const QString errors = outcome.errors.join(QLatin1Char('\n'));
+        if (origin == Origin::RecentFiles && !outcome.log) {
+            emit recentFileFailed(errors, paths.front());
+            return;
+        }
+        if (!errors.isEmpty())
+            emit message(errors, true);
         if (!outcome.log)
             return;
         m_log = outcome.log;
@@ -170,8 +179,9 @@ void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList ke
         emit loaded(m_log, names);
         for (auto path = paths.crbegin(); path != paths.crend(); ++path) {
             if (m_paths.contains(*path))
-                addRecentFile(*path);
+                m_preferences.addRecentFile(*path);
         }
+        emit recentFilesChanged();
         emit windowTitleChanged();
     });
     if (m_loadsRunning++ == 0)
@@ -212,19 +222,12 @@ void DocumentController::dropUrls(const QList<QUrl> &urls)
 void DocumentController::clearRecentFiles()
 {
     m_preferences.clearRecentFiles();
-    m_recentFiles.clear();
     emit recentFilesChanged();
 }
 
-void DocumentController::addRecentFile(const QString &path)
+void DocumentController::removeRecentFile(const QString &path)
 {
-    const qsizetype at = m_recentFiles.indexOf(path);
-    if (at >= 0)
-        m_recentFiles.removeAt(at);
-    m_recentFiles.prepend(path);
-    if (m_recentFiles.size() > kMaxRecentFiles)
-        m_recentFiles.resize(kMaxRecentFiles);
-    m_preferences.setRecentFiles(m_recentFiles);
+    m_preferences.removeRecentFile(path);
     emit recentFilesChanged();
 }
 

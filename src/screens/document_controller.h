@@ -43,6 +43,9 @@ public:
     // read, the open log stays.
     Q_INVOKABLE void loadFiles(const QStringList &paths);
     Q_INVOKABLE void loadFile(const QString &path);
+    // The same for a file chosen from the recent files: when it cannot be
+    // read, recentFileFailed() offers to forget it instead of message().
+    Q_INVOKABLE void openRecentFile(const QString &path);
     // The same, but the files join the open ones. A file already open is
     // read again in its new place.
     Q_INVOKABLE void addFiles(const QStringList &paths);
@@ -51,6 +54,7 @@ public:
     Q_INVOKABLE void addFile();
     Q_INVOKABLE void dropUrls(const QList<QUrl> &urls);
     Q_INVOKABLE void clearRecentFiles();
+    Q_INVOKABLE void removeRecentFile(const QString &path);
     // The window title names several files in the new language.
     void retranslate();
 
@@ -66,11 +70,15 @@ signals:
     void loaded(std::shared_ptr<const moravel::TakeLogSet> log, const QStringList &fileNames);
     // A transient message at the bottom of the window.
     void message(const QString &text, bool isError);
+    // A recent file did not open (moved, deleted, unreadable): its error,
+    // and the path to remove from the recent files if the user wants to.
+    void recentFileFailed(const QString &text, const QString &path);
 
 private:
-    void load(std::vector<TakeLogSet::File> kept, QStringList keptPaths, QStringList paths);
+    enum class Origin { Chosen, RecentFiles };
+    void load(std::vector<TakeLogSet::File> kept, QStringList keptPaths, QStringList paths,
+              Origin origin = Origin::Chosen);
     void setLoadProgress(qreal progress);
-    void addRecentFile(const QString &path);
 
     Preferences &m_preferences;
     int m_loadsRunning = 0;
@@ -78,7 +86,6 @@ private:
     qreal m_loadProgress = -1;
     std::shared_ptr<const TakeLogSet> m_log;
     QStringList m_paths; // of m_log's files
-    QStringList m_recentFiles;
 };
 
 } // namespace moravel

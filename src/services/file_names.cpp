@@ -8,18 +8,13 @@
 namespace moravel {
 namespace {
 
+// The plain space is the only white space kept: a tab, a line break or a
+// Unicode space in a file name splits the path a script reads line by line,
+// or hides in a listing.
 bool isAsciiKept(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// The white space of a JavaScript "\s" outside ASCII: it survives the
-// sanitising like a plain space does.
-bool isUnicodeSpace(uint32_t cp)
-{
-    return cp == 0x00A0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 ||
-           cp == 0x202F || cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
+           c == '-' || c == ' ';
 }
 
 // Length of the well-formed UTF-8 sequence at the start of text and its code
@@ -78,10 +73,7 @@ std::string sanitizeProductionName(std::string_view productionName)
             productionName.remove_prefix(1);
             continue;
         }
-        if (isUnicodeSpace(cp))
-            out.append(productionName.substr(0, length));
-        else
-            out.append(cp > 0xFFFF ? "__" : "_"); // one "_" per UTF-16 code unit
+        out.append(cp > 0xFFFF ? "__" : "_"); // one "_" per UTF-16 code unit
         productionName.remove_prefix(length);
     }
     return out;
@@ -90,17 +82,14 @@ std::string sanitizeProductionName(std::string_view productionName)
 std::string suggestedFileName(std::string_view productionName, std::string_view extension)
 {
     // File systems take names of at most 255 bytes: with many titles the
-    // production part gives way, cut before a whole character.
+    // production part gives way. The sanitised name is ASCII, so any cut
+    // falls between whole characters.
     constexpr size_t kMaxBytes = 255;
     constexpr std::string_view kPrefix = "moravel_";
     std::string sanitized = sanitizeProductionName(productionName);
     const size_t room = kMaxBytes - std::min(kMaxBytes, kPrefix.size() + 1 + extension.size());
-    if (sanitized.size() > room) {
-        size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(sanitized[cut]) & 0xC0u) == 0x80u)
-            --cut;
-        sanitized.resize(cut);
-    }
+    if (sanitized.size() > room)
+        sanitized.resize(room);
     std::string name(kPrefix);
     name.append(sanitized).append(".").append(extension);
     return name;

@@ -12,8 +12,9 @@ class TakeLogSet;
 // its files (sorted, each once) joined with ", ".
 std::string exportProductionName(const TakeLogSet &logs, const std::optional<std::string> &chosenTitle);
 
-// Every character that is not an ASCII letter, an ASCII digit, "_", white
-// space or "-" becomes "_", counted in UTF-16 code units (an emoji gives "__").
+// Every character that is not an ASCII letter, an ASCII digit, "_", "-" or
+// the plain space becomes "_", counted in UTF-16 code units (an emoji gives
+// "__"): the name is ASCII and holds no other white space.
 std::string sanitizeProductionName(std::string_view productionName);
 // "moravel_" + sanitised name + "." + extension, the name cut short so that
 // the whole is at most 255 bytes.

@@ -1,10 +1,13 @@
 #include "app_root.h"
+#include "current_folder.h"
 #include "export_menu_model.h"
 #include "fresh_settings.h"
 #include "preferences.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QLocale>
 #include <QSignalSpy>
@@ -32,7 +35,7 @@ TEST_F(PreferencesStore, ValuesSurviveANewInstanceAndRemovalsDropTheKeys)
         Preferences preferences;
         preferences.setDarkMode(false);
         preferences.setLocaleOverride(QStringLiteral("it"));
-        preferences.setRecentFiles({QStringLiteral("/a.json")}); // one entry must still read as a list
+        preferences.addRecentFile(QStringLiteral("/a.json")); // one entry must still read as a list
         preferences.setOnboardingShown(true);
     }
     Preferences preferences;
@@ -47,6 +50,58 @@ TEST_F(PreferencesStore, ValuesSurviveANewInstanceAndRemovalsDropTheKeys)
     EXPECT_FALSE(store.contains(QStringLiteral("locale_override")));
     EXPECT_FALSE(store.contains(QStringLiteral("recent_files")));
     EXPECT_EQ(store.allKeys().size(), 2); // "is_dark_mode" and "onboarding_shown", nothing else
+}
+
+// A recent file is kept as an absolute, clean path whatever form it was
+// opened by, so that it opens from wherever the app starts next, and once.
+TEST_F(PreferencesStore, RecentFilesAreStoredAbsoluteAndCleanWhateverTheFormGiven)
+{
+    QDir(folder()).mkpath(QStringLiteral("files/sub"));
+    const QString phone2 = folder() + QStringLiteral("/files/phone2.json");
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("files/phone2.json"), phone2},
+        {QStringLiteral("./files/phone2.json"), phone2},
+        {QStringLiteral("files/sub/../phone2.json"), phone2},
+        {QStringLiteral("files//phone2.json"), phone2},
+        {folder() + QStringLiteral("/./files/phone2.json"), phone2},
+        {QStringLiteral("../") + QFileInfo(folder()).fileName() + QStringLiteral("/day.json"),
+         folder() + QStringLiteral("/day.json")},
+        {QStringLiteral("/takes/../day 1.json"), QStringLiteral("/day 1.json")},
+    };
+    moravel::testing::CurrentFolder startedIn(folder());
+    for (const auto &[given, stored] : cases) {
+        Preferences preferences;
+        preferences.clearRecentFiles();
+        preferences.addRecentFile(given);
+        preferences.addRecentFile(stored); // the same file: still one entry
+        EXPECT_EQ(preferences.recentFiles(), QStringList{stored}) << given.toStdString();
+        EXPECT_EQ(QSettings().value(QStringLiteral("recent_files")).toStringList(), QStringList{stored})
+            << given.toStdString();
+    }
+}
+
+// What older versions stored: a relative path cannot be placed (the folder
+// it was relative to is gone with the run) and is dropped; the rest is read
+// clean, each file once, at most five.
+TEST_F(PreferencesStore, RecentFilesStoredByOlderVersionsReadBackAbsoluteAndOnce)
+{
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{u"files/phone2.json"_s, u"/shoot/phone2.json"_s}, {u"/shoot/phone2.json"_s}},
+        {{u"/shoot/./a.json"_s, u"/shoot/a.json"_s, u"/shoot//b.json"_s},
+         {u"/shoot/a.json"_s, u"/shoot/b.json"_s}},
+        {{u""_s, u"./a.json"_s, u"a.json"_s}, {}},
+        {{u"/1.json"_s, u"/1.json"_s, u"/2.json"_s, u"/3.json"_s, u"/4.json"_s, u"/5.json"_s, u"/6.json"_s},
+         {u"/1.json"_s, u"/2.json"_s, u"/3.json"_s, u"/4.json"_s, u"/5.json"_s}},
+    };
+    for (const auto &[stored, read] : cases) {
+        QSettings().setValue(QStringLiteral("recent_files"), stored);
+        EXPECT_EQ(Preferences().recentFiles(), read) << stored.join(u", "_s).toStdString();
+    }
+    // The next file opened keeps only what reads back.
+    Preferences preferences;
+    preferences.addRecentFile(u"/7.json"_s);
+    EXPECT_EQ(QSettings().value(QStringLiteral("recent_files")).toStringList(),
+              (QStringList{u"/7.json"_s, u"/1.json"_s, u"/2.json"_s, u"/3.json"_s, u"/4.json"_s}));
 }
 
 using Root = FreshSettings;

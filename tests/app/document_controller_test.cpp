@@ -1,5 +1,7 @@
+#include "current_folder.h"
 #include "fifo_writer.h"
 #include "fresh_settings.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -7,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace moravel;
 using moravel::testing::ids;
@@ -90,6 +93,76 @@ TEST_F(Document, RecentFilesAreDeduplicatedCappedAtFiveAndStored)
     EXPECT_TRUE(Preferences().recentFiles().isEmpty());
 }
 
+// A file given on the command line by a relative path is a recent file the
+// next start, from another folder, still opens, and the same file opened
+// by its whole path is not listed twice.
+TEST_F(Document, AFileOpenedByARelativePathIsRecentByItsWholePathOnce)
+{
+    QDir(folder()).mkdir(QStringLiteral("files"));
+    const QString phone2 = write(QStringLiteral("files/phone2.json"), twoProductions());
+    {
+        moravel::testing::CurrentFolder startedIn(folder());
+        document->loadFiles({QStringLiteral("files/phone2.json")});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    }
+    EXPECT_EQ(document->recentFiles(), QStringList{phone2});
+    ASSERT_TRUE(load(phone2));
+    EXPECT_EQ(document->recentFiles(), QStringList{phone2});
+    EXPECT_EQ(DocumentController(*preferences).recentFiles(), QStringList{phone2}); // read back at start
+}
+
+// A recent file that no longer opens is told with its error and an offer to
+// forget it, rather than as a plain error; taken up, only that entry goes.
+TEST_F(Document, ARecentFileThatNoLongerOpensCanBeRemovedFromTheList)
+{
+    const QString kept = loadTwoProductions();
+    const std::pair<const char *, std::function<void(const QString &)>> breakages[] = {
+        {"deleted", [](const QString &path) { QFile::remove(path); }},
+        {"moved", [](const QString &path) { QFile::rename(path, path + QStringLiteral(".old")); }},
+        {"overwritten", [](const QString &path) { moravel::testing::writeFile(path, "takes: none"); }},
+        {"replaced by a folder",
+         [](const QString &path) {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         }},
+    };
+    for (const auto &[how, breakFile] : breakages) {
+        const QString gone = write(QStringLiteral("gone.json"), twoProductions());
+        ASSERT_TRUE(load(gone));
+        ASSERT_TRUE(load(kept));
+        breakFile(gone);
+        QSignalSpy messages(root.get(), &AppRoot::message);
+        QSignalSpy failed(document, &DocumentController::recentFileFailed);
+        QSignalSpy listChanged(document, &DocumentController::recentFilesChanged);
+
+        document->openRecentFile(gone);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000)) << how;
+        EXPECT_TRUE(messages.isEmpty()) << how;
+        ASSERT_EQ(failed.size(), 1) << how;
+        EXPECT_TRUE(failed[0][0].toString().startsWith(QStringLiteral("Error parsing file: ")))
+            << how << ": " << failed[0][0].toString().toStdString();
+        EXPECT_EQ(failed[0][1].toString(), gone) << how;
+        EXPECT_EQ(document->recentFiles(), (QStringList{kept, gone})) << how; // only if the user says so
+        EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — day1.json")) << how;
+
+        document->removeRecentFile(gone);
+        EXPECT_EQ(listChanged.size(), 1) << how;
+        EXPECT_EQ(document->recentFiles(), QStringList{kept}) << how;
+        EXPECT_EQ(Preferences().recentFiles(), QStringList{kept}) << how;
+        QDir(gone).removeRecursively();
+    }
+
+    // Opened from the recent files, a readable file loads as any other.
+    QSignalSpy failed(document, &DocumentController::recentFileFailed);
+    const QString other = write(QStringLiteral("day2.json"), twoProductions());
+    ASSERT_TRUE(load(other));
+    document->openRecentFile(kept);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — day1.json"));
+    EXPECT_EQ(document->recentFiles(), (QStringList{kept, other}));
+}
+
 struct BadFile {
     const char *name;
     const char *content; // nullptr: the file does not exist
@@ -171,10 +244,12 @@ TEST_F(Document, DropLoadsEveryJsonFileWhateverTheCaseOfItsExtension)
 // of the take both hold, and the status and the panel name each take's file.
 TEST_F(Document, SeveralFilesOpenAsOneLogThatNamesEachTakesFile)
 {
-    const QString first = write(QStringLiteral("phone_a.json"), R"({"export_date": "2025-03-05T20:00:00", "takes": [
+    const QString first =
+        write(QStringLiteral("phone_a.json"), R"({"export_date": "2025-03-05T20:00:00", "takes": [
         {"id": 1, "title": "Film", "scene": 1, "take": 1, "notes": "old", "created_at": "2025-03-05T09:00:00"},
         {"id": 2, "title": "Film", "scene": 1, "take": 2, "is_good": true, "created_at": "2025-03-05T09:05:00"}]})");
-    const QString second = write(QStringLiteral("phone_b.json"), R"({"export_date": "2025-03-05T21:00:00", "takes": [
+    const QString second =
+        write(QStringLiteral("phone_b.json"), R"({"export_date": "2025-03-05T21:00:00", "takes": [
         {"id": 1, "title": "Film", "scene": 1, "take": 1, "notes": "new", "created_at": "2025-03-05T09:00:00"},
         {"id": 7, "title": "Film", "scene": 2, "take": 1, "created_at": "2025-03-05T10:00:00"}]})");
     setAllFilters();

@@ -180,6 +180,8 @@ private slots:
     void severalFilesOpenTogetherAndMoreAreAdded();
     void settingsSwitchLanguageAndThemeAndForgetRecentFiles();
     void settingsReopenARecentFileOrAskForTheWizardAgain();
+    void aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens_data();
+    void aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens();
     void theWelcomeWizardOpensOnTheFirstStartOnly();
     void nothingBehindADialogReactsToThePointer_data();
     void nothingBehindADialogReactsToThePointer();
@@ -579,6 +581,63 @@ void GuiTest::settingsReopenARecentFileOrAskForTheWizardAgain()
     QMetaObject::invokeMethod(app.item(QStringLiteral("showWelcomeWizard")), "clicked"); // below the fold
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QVERIFY(!Preferences().onboardingShown());
+}
+
+void GuiTest::aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("errorPrefix");
+    QTest::addColumn<QString>("actionText");
+    QTest::newRow("en") << u"en-US"_s << u"Error parsing file: "_s << u"Remove from recent files"_s;
+    QTest::newRow("it") << u"it-IT"_s << u"Errore nel parsing del file: "_s << u"Rimuovi dai file recenti"_s;
+}
+
+// The row's own button forgets one file and leaves the dialog open; a file
+// gone since it was listed is told with its error and an offer to forget it.
+void GuiTest::aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, errorPrefix);
+    QFETCH(QString, actionText);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(u"day1.json"_s);
+    const QString second = dir.filePath(u"day2.json"_s);
+    const QString third = dir.filePath(u"day3.json"_s);
+    AppSession app({{locale}, true, false});
+    for (const QString &path : {first, second, third}) {
+        QVERIFY(QFile::copy(kSample, path));
+        app.document().loadFile(path);
+        QTRY_VERIFY(!app.document().loading());
+    }
+    waitForTheTakes(app);
+    QObject *dialog = app.window().findChild<QObject *>(u"settingsDialog"_s);
+    app.settings().openSettings();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTRY_COMPARE(app.item(u"recentFile1"_s)->width(), app.item(u"languageSystem"_s)->width()); // laid out
+    click(app, u"removeRecentFile1"_s);
+    QTRY_COMPARE(app.document().recentFiles(), (QStringList{third, first}));
+    QTRY_VERIFY(!app.visibleTexts().contains(u"day2.json"_s));
+    QVERIFY(app.visibleTexts().contains(u"day1.json"_s));
+    QVERIFY(dialog->property("opened").toBool());
+
+    QVERIFY(QFile::remove(first));
+    click(app, u"recentFile1"_s);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QQuickItem *action = app.item(u"messageAction"_s);
+    QTRY_VERIFY(action->isVisible());
+    QCOMPARE(action->property("text").toString(), actionText);
+    QVERIFY(app.item(u"messageText"_s)->property("text").toString().startsWith(errorPrefix));
+    QCOMPARE(app.document().recentFiles(), (QStringList{third, first})); // only if the user says so
+    QCOMPARE(app.document().windowTitle(), u"Moravel — day3.json"_s);
+
+    click(app, u"messageAction"_s);
+    QTRY_COMPARE(app.document().recentFiles(), QStringList{third});
+    QTRY_VERIFY(!app.item(u"messageBar"_s)->isVisible());
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+    // A plain error offers nothing.
+    app.document().loadFile(first);
+    QTRY_VERIFY(app.item(u"messageBar"_s)->isVisible());
+    QVERIFY(!action->isVisible());
 }
 
 void GuiTest::theWelcomeWizardOpensOnTheFirstStartOnly()

@@ -197,6 +197,7 @@ private slots:
     void tabWalksTheControlsOfAnOpenDialogAndStaysInIt();
     void keysActivateTheControlsOfTheDialogs_data();
     void keysActivateTheControlsOfTheDialogs();
+    void aRecentFileIsForgottenFromTheKeyboard();
     void theReplaceQuestionAnswersFromTheKeyboard();
     void theClipReviewAnswersFromTheKeyboard();
 
@@ -503,15 +504,17 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<Controls>("controls");
     QTest::addColumn<QStringList>("checked"); // the names of the ticked ones
-    QTest::newRow("en") << u"en-US"_s << Controls{{QAccessible::Button, u"Close settings"_s},
-                                                  {QAccessible::CheckBox, u"Dark theme"_s},
-                                                  {QAccessible::RadioButton, u"System"_s},
-                                                  {QAccessible::RadioButton, u"English"_s},
-                                                  {QAccessible::RadioButton, u"Italiano"_s},
-                                                  {QAccessible::ComboBox, u"A day starts at"_s},
-                                                  {QAccessible::Button, u"sample_takes.json"_s},
-                                                  {QAccessible::Button, u"Clear recent files"_s},
-                                                  {QAccessible::Button, u"Show welcome wizard"_s}}
+    QTest::newRow("en") << u"en-US"_s
+                        << Controls{{QAccessible::Button, u"Close settings"_s},
+                                    {QAccessible::CheckBox, u"Dark theme"_s},
+                                    {QAccessible::RadioButton, u"System"_s},
+                                    {QAccessible::RadioButton, u"English"_s},
+                                    {QAccessible::RadioButton, u"Italiano"_s},
+                                    {QAccessible::ComboBox, u"A day starts at"_s},
+                                    {QAccessible::Button, u"sample_takes.json"_s},
+                                    {QAccessible::Button, u"Remove sample_takes.json from recent files"_s},
+                                    {QAccessible::Button, u"Clear recent files"_s},
+                                    {QAccessible::Button, u"Show welcome wizard"_s}}
                         << QStringList{u"Dark theme"_s, u"System"_s};
     QTest::newRow("it") << u"it-IT"_s
                         << Controls{{QAccessible::Button, u"Chiudi impostazioni"_s},
@@ -521,6 +524,7 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
                                     {QAccessible::RadioButton, u"Italiano"_s},
                                     {QAccessible::ComboBox, u"Il giorno inizia alle"_s},
                                     {QAccessible::Button, u"sample_takes.json"_s},
+                                    {QAccessible::Button, u"Rimuovi sample_takes.json dai file recenti"_s},
                                     {QAccessible::Button, u"Cancella file recenti"_s},
                                     {QAccessible::Button, u"Mostra wizard di benvenuto"_s}}
                         << QStringList{u"Tema scuro"_s, u"Sistema"_s};
@@ -559,10 +563,11 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
     QTest::addColumn<QString>("dialogName");
     QTest::addColumn<QStringList>("controls"); // in reading order
     QTest::newRow("settings") << u"settingsDialog"_s
-                              << QStringList{
-                                     u"closeSettings"_s,    u"themeSwitch"_s,     u"languageSystem"_s,
-                                     u"languageEnglish"_s,  u"languageItalian"_s, u"recentFile0"_s,
-                                     u"clearRecentFiles"_s, u"dayBreakHour"_s,    u"showWelcomeWizard"_s};
+                              << QStringList{u"closeSettings"_s,     u"themeSwitch"_s,
+                                             u"languageSystem"_s,    u"languageEnglish"_s,
+                                             u"languageItalian"_s,   u"recentFile0"_s,
+                                             u"removeRecentFile0"_s, u"clearRecentFiles"_s,
+                                             u"dayBreakHour"_s,      u"showWelcomeWizard"_s};
     QTest::newRow("welcome") << u"onboardingDialog"_s
                              << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
     QTest::newRow("clip review") << u"clipReviewSheet"_s
@@ -629,6 +634,47 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
     QVERIFY(!app.browse().hasSelection());
     QVERIFY(dialog->isVisible());
     QCOMPARE(strays, QStringList{});
+}
+
+// The remove button of a row: the focus goes on to the row that takes its
+// place, and stays in the dialog when none is left. The offer to forget a
+// file that no longer opens is reached with Tab as well.
+void KeyboardTest::aRecentFileIsForgottenFromTheKeyboard()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(u"day1.json"_s);
+    const QString second = dir.filePath(u"day2.json"_s);
+    QVERIFY(QFile::copy(kSample, first));
+    QVERIFY(QFile::copy(kSample, second));
+    AppSession app;
+    load(app, first);
+    load(app, second);
+    QQuickItem *dialog = app.item(u"settingsDialog"_s);
+    app.settings().openSettings();
+    QTRY_VERIFY(dialog->isVisible());
+
+    QVERIFY(tabTo(app, u"removeRecentFile0"_s));
+    press(app, Qt::Key_Space);
+    QTRY_COMPARE(app.document().recentFiles(), QStringList{first});
+    QCOMPARE(focusName(app), u"removeRecentFile0"_s); // the row of day1.json, now the first
+    expectRingOnFocus(app);
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(app.document().recentFiles().isEmpty());
+    QVERIFY(dialog->hasActiveFocus());
+    QVERIFY(app.visibleTexts().contains(u"No recent files"_s));
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+
+    load(app, first);
+    QVERIFY(QFile::remove(first));
+    app.document().openRecentFile(first);
+    QTRY_VERIFY(app.item(u"messageAction"_s)->isVisible());
+    QVERIFY(tabTo(app, u"messageAction"_s));
+    expectRingOnFocus(app);
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(app.document().recentFiles().isEmpty());
+    QTRY_VERIFY(!app.item(u"messageBar"_s)->isVisible());
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
 }
 
 void KeyboardTest::keysActivateTheControlsOfTheDialogs_data()

@@ -78,6 +78,22 @@ void loadProblems(AppSession &app)
     QTest::qWait(600);
 }
 
+// Copies of the sample under these names, loaded one after the other: the
+// recent files, the last one first. Returns the path of the last.
+QString loadCopies(AppSession &app, const QStringList &names)
+{
+    static QTemporaryDir dir;
+    QString path;
+    for (const QString &name : names) {
+        path = dir.filePath(name);
+        QFile::copy(kSample, path);
+        app.document().loadFile(path);
+        QTest::qWaitFor([&app] { return !app.document().loading(); }, 10000);
+    }
+    QTest::qWait(600);
+    return path;
+}
+
 // The save dialog of a Markdown export, opened in `folder`.
 void openSaveDialog(AppSession &app, const QString &folder)
 {
@@ -89,9 +105,14 @@ void openSaveDialog(AppSession &app, const QString &folder)
     QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
 }
 
+// The states whose name starts with this, when given: all of them take minutes.
+QString onlyStatesStartingWith;
+
 bool shoot(const QString &folder, const QString &name, AppSession::Options options,
            const std::function<void(AppSession &)> &prepare)
 {
+    if (!name.startsWith(onlyStatesStartingWith))
+        return true;
     const PrivateSettingsStore store; // no recent files or choices from the state before
     AppSession app(options);
     // The pointer stays where the previous window left it: park it first.
@@ -113,11 +134,13 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Moravel"));
     QGuiApplication::setApplicationName(QStringLiteral("Moravel Desktop Screenshots"));
-    if (argc != 2) {
-        qCritical("usage: %s OUTPUT_FOLDER", argv[0]);
+    if (argc != 2 && argc != 3) {
+        qCritical("usage: %s OUTPUT_FOLDER [NAME_PREFIX]", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (argc == 3)
+        onlyStatesStartingWith = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);
     const AppSession::Options english{{QStringLiteral("en-US")}, true};
     const AppSession::Options italian{{QStringLiteral("it-IT")}, true};
@@ -440,6 +463,30 @@ int main(int argc, char *argv[])
                                           s.centreOf(s.item(QStringLiteral("checkPill"))));
                         QTRY_VERIFY(s.findItem(QStringLiteral("checkRow0")));
                     });
+    }
+    // A recent file's remove button under the keyboard focus and the
+    // pointer, and the offer to forget a recent file that no longer opens,
+    // in the smallest window and full HD.
+    for (const Look &look : {looks[0], looks[3]}) {
+        ok &= shoot(folder, QStringLiteral("35_recent_remove_") + look.name, look.options, [](AppSession &s) {
+            loadCopies(s, {QStringLiteral("day 1.json"), QStringLiteral("day 2 – second unit.json")});
+            s.settings().openSettings();
+            QTRY_VERIFY(s.item(QStringLiteral("settingsDialog"))->isVisible());
+            QTest::qWait(300);
+            s.item(QStringLiteral("removeRecentFile0"))->forceActiveFocus(Qt::TabFocusReason);
+            QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("removeRecentFile1"))));
+            QTest::qWait(900); // the tooltip's delay
+        });
+        for (const QSize size : {QSize(800, 500), QSize(1920, 1080)}) {
+            ok &= shoot(folder, QStringLiteral("36_recent_gone_%1_%2").arg(size.width()).arg(look.name),
+                        look.options, [size](AppSession &s) {
+                            resize(s, size);
+                            const QString gone = loadCopies(s, {QStringLiteral("day 2 – second unit.json")});
+                            QFile::remove(gone);
+                            s.document().openRecentFile(gone);
+                            QTRY_VERIFY(s.item(QStringLiteral("messageAction"))->isVisible());
+                        });
+        }
     }
     return ok ? 0 : 1;
 }

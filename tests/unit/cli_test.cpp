@@ -419,6 +419,21 @@ TEST_F(Cli, ManyProductionsStillGiveAFileNameThatCanBeCreated)
     EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 }
 
+// A script reads the printed path line by line: the line breaks, tabs and
+// Unicode spaces of a title must not reach it.
+TEST_F(Cli, ATitleWithLineBreaksStillPrintsThePathOnOneLine)
+{
+    const QString input = m_dir.filePath(QStringLiteral("breaks.json"));
+    writeFile(input, "{\"takes\": [{\"title\": \"Night\\nFerry\\r\\n\\tII\u2028\uFEFF\"}]}");
+
+    const CliRun run =
+        cli({QStringLiteral("--format=markdown"), QStringLiteral("--output-dir"), m_dir.path(), input});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString path = m_dir.filePath(QStringLiteral("moravel_Night_Ferry___II__.md"));
+    EXPECT_EQ(QString::fromUtf8(run.out), path + QLatin1Char('\n'));
+    EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+}
+
 // A week's log kept in no time order: a day shoot, a night shoot past
 // midnight, and a UTC take that local time puts on the day after.
 constexpr const char *kWeek = R"({"takes": [

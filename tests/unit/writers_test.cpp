@@ -226,13 +226,26 @@ TEST(FileNames, SuggestedNames)
         {"Citt\u00E0", "html", "moravel_Citt_.html"},
         {"Take \U0001F3AC 1", "txt", "moravel_Take __ 1.txt"},
         {"\u65E5\u672C-ok_9", "md", "moravel___-ok_9.md"},
-        {"tab\tnl\nvt\v", "txt", "moravel_tab\tnl\nvt\v.txt"},
-        {"a\u00A0b\u2003c\u3000d\uFEFFe\u2028", "txt", "moravel_a\u00A0b\u2003c\u3000d\uFEFFe\u2028.txt"},
         {"zero\u200Bwidth", "txt", "moravel_zero_width.txt"},
         {"a.b'c\"d&e", "csv", "moravel_a_b_c_d_e.csv"},
     };
     for (const auto &[name, extension, expected] : cases)
         EXPECT_EQ(suggestedFileName(name, extension), expected) << name;
+}
+
+// A path printed for a script stays on one line and shows every gap it
+// has: only the plain space is kept, each other white space is one "_".
+TEST(FileNames, WhiteSpaceOtherThanThePlainSpaceBecomesAnUnderscore)
+{
+    const std::string_view spaces[] = {"\t",     "\n",     "\r",     "\v",     "\f",     "\u0085",
+                                       "\u00A0", "\u1680", "\u2000", "\u2005", "\u200A", "\u2028",
+                                       "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+    for (const std::string_view space : spaces) {
+        const std::string name = "Night" + std::string(space) + "Ferry 2";
+        EXPECT_EQ(suggestedFileName(name, "md"), "moravel_Night_Ferry 2.md")
+            << ::testing::PrintToString(name);
+    }
+    EXPECT_EQ(suggestedFileName("\uFEFFA\r\nB\t", "csv"), "moravel__A__B_.csv");
 }
 
 // A file name holds at most 255 bytes; the production part gives way, and
@@ -245,10 +258,8 @@ TEST(FileNames, LongNamesAreCutToWhatAFileSystemTakes)
         {std::string(300, 'a'), "html", "moravel_" + std::string(242, 'a') + ".html"},
         {std::string(244, 'a'), "md", "moravel_" + std::string(244, 'a') + ".md"},
         {std::string(245, '\xE8'), "md", "moravel_" + std::string(244, '_') + ".md"},
-        // U+3000 stays as it is and takes three bytes: a cut inside it drops it whole.
-        {a243 + "\u3000b", "md", "moravel_" + a243 + ".md"},
-        {std::string(241, 'a') + "\u3000b", "md", "moravel_" + std::string(241, 'a') + "\u3000.md"},
-        {a243 + "\u00A0", "md", "moravel_" + a243 + ".md"},
+        // A Unicode space takes three bytes in the title and one in the name.
+        {a243 + "\u3000\u3000b", "md", "moravel_" + a243 + "_.md"},
         {"\U0001F3AC" + std::string(300, ' '), "csv", "moravel___" + std::string(241, ' ') + ".csv"},
     };
     for (const auto &[name, extension, expected] : cases) {
