@@ -14,22 +14,29 @@
 namespace moravel {
 namespace {
 
-// The report ships its own font, so that it reads and breaks the same on
-// every machine, and the PDF embeds it.
-const QString &fontFamily()
+// The report ships its own fonts, so that it reads and breaks the same on
+// every machine, and the PDF embeds them. The text font comes first; the
+// emoji font draws what it lacks, in outlines that every PDF reader draws
+// and that a copy of the text gives back, where a colour emoji font of the
+// system (bitmaps) shows blank in most readers.
+const QStringList &fontFamilies()
 {
-    static const QString family = [] {
-        QString name;
-        for (const char *file :
-             {":/Moravel/report-fonts/DejaVuSans.ttf", ":/Moravel/report-fonts/DejaVuSans-Bold.ttf"}) {
+    static const QStringList families = [] {
+        QStringList names;
+        for (const char *file : {":/Moravel/report-fonts/dejavu-fonts-ttf/ttf/DejaVuSans.ttf",
+                                 ":/Moravel/report-fonts/dejavu-fonts-ttf/ttf/DejaVuSans-Bold.ttf",
+                                 ":/Moravel/report-fonts/@expo-google-fonts/noto-emoji/400Regular/"
+                                 "NotoEmoji_400Regular.ttf"}) {
             const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
             if (id < 0)
                 throw std::runtime_error(std::string("cannot load the report's font ") + file);
-            name = QFontDatabase::applicationFontFamilies(id).value(0);
+            const QString name = QFontDatabase::applicationFontFamilies(id).value(0);
+            if (!names.contains(name))
+                names << name;
         }
-        return name;
+        return names;
     }();
-    return family;
+    return families;
 }
 
 } // namespace
@@ -50,7 +57,7 @@ QPageSize::PageSizeId DailyReport::paperFor(const QLocale &locale)
 
 void DailyReport::paint(QPagedPaintDevice &device) const
 {
-    const DailyReportPages pages(m_content, device, fontFamily());
+    const DailyReportPages pages(m_content, device, fontFamilies());
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("cannot draw the report's pages");

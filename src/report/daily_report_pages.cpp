@@ -36,8 +36,8 @@ constexpr qreal kFooterHeight = 20;
 } // namespace
 
 DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
-                                   const QString &fontFamily)
-    : m_device(device), m_family(fontFamily), m_pointSize(device.logicalDpiY() / 72.0),
+                                   const QStringList &fontFamilies)
+    : m_device(device), m_families(fontFamilies), m_pointSize(device.logicalDpiY() / 72.0),
       m_width(device.width()), m_bottom(device.height() - points(kFooterHeight)), m_pageOf(content.pageOf)
 {
     newPage();
@@ -61,7 +61,8 @@ void DailyReportPages::paint(QPainter &painter, int index) const
 
 QFont DailyReportPages::font(qreal size, bool bold) const
 {
-    QFont font(m_family);
+    QFont font;
+    font.setFamilies(m_families);
     font.setPointSizeF(size);
     font.setBold(bold);
     // Glyphs at their true widths: a layout measured here prints the same anywhere.

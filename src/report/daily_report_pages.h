@@ -20,8 +20,10 @@ namespace moravel {
 // left of a page goes on onto the next, under the scene's table header again.
 class DailyReportPages {
 public:
-    // `fontFamily` is a family the font database holds, in regular and bold.
-    DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device, const QString &fontFamily);
+    // `fontFamilies` are families the font database holds, the first in
+    // regular and bold; a character is drawn in the first that has it.
+    DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
+                     const QStringList &fontFamilies);
     ~DailyReportPages();
 
     int count() const { return static_cast<int>(m_pages.size()); }
@@ -54,7 +56,7 @@ private:
     void placeEnd(const DailyReportContent &content);
 
     QPagedPaintDevice &m_device;
-    QString m_family;
+    QStringList m_families;
     qreal m_pointSize = 1; // device units per point
     qreal m_width = 0;
     qreal m_bottom = 0; // of the body, above the footer

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,49 @@ TEST_F(Report, IsAValidPdfWithEveryFontEmbedded)
         ASSERT_GE(columns.size(), 7) << row.toStdString();
         EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes"))
             << "not embedded: " << row.toStdString();
+    }
+}
+
+// A report whose one take bears `note`, written to `path`.
+void writeNoteReport(const QString &path, const std::string &note)
+{
+    const Take take{1, 1, 1, "Film A", note, at("2025-03-07T09:00:00"), 0, true};
+    const std::string pdf = DailyReport(DailyReportContent::build({&take}, "Film A", {}, Language::English,
+                                                                  at("2025-03-07T21:30:00")))
+                                .pdf(QPageSize::A4);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(pdf.data(), static_cast<qint64>(pdf.size())), static_cast<qint64>(pdf.size()));
+}
+
+// Emoji as the phone app writes them, drawn where PDF readers draw: poppler
+// skips the glyphs of a colour bitmap font, and leaves them out of the text.
+TEST(DailyReport, DrawsTheEmojiOfTheNotes)
+{
+    const char *const cases[] = {
+        "\U0001F3AC",                                                             // clapper board
+        "\U0001FAE0",                                                             // melting face (Unicode 14)
+        "\U0001F1EE\U0001F1F9",                                                   // flag: Italy
+        "\U0001F44D\U0001F3FD",                                                   // thumbs up, medium skin
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467",                             // family, joined
+        "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", // flag: England
+    };
+    QTemporaryDir dir;
+    const QString plainPath = dir.filePath(QStringLiteral("plain.pdf"));
+    writeNoteReport(plainPath, "note");
+    const qint64 plainInk = moravel::testing::ink(moravel::testing::pdfPage(plainPath, 1, 150));
+    ASSERT_GT(plainInk, 0);
+    int index = 0;
+    for (const char *emoji : cases) {
+        SCOPED_TRACE(emoji);
+        const QString path = dir.filePath(QStringLiteral("emoji%1.pdf").arg(++index));
+        writeNoteReport(path, std::string("note ") + emoji);
+        // A blank adds no ink; the least drawn of these emoji about 11,000 at 150 dpi.
+        const qint64 added = moravel::testing::ink(moravel::testing::pdfPage(path, 1, 150)) - plainInk;
+        EXPECT_GT(added, 5000) << "ink added by the emoji: " << added;
+        const auto fonts = runTool(QStringLiteral("pdffonts"), {path});
+        EXPECT_TRUE(fonts.out.contains(QRegularExpression(QStringLiteral("NotoEmoji-Regular .* yes "))))
+            << fonts.out.toStdString();
     }
 }
 
