@@ -1,4 +1,5 @@
 #include "export_command.h"
+#include "qt_message_filter.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     std::unique_ptr<QCoreApplication> app;
     if (moravel::ExportCommand::drawsPages(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        moravel::filterQtNoticesOfPageDrawing();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

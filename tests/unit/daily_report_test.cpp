@@ -1,5 +1,5 @@
 #include "daily_report.h"
-#include "pdf_tools.h"
+#include "pdf_pages.h"
 
 #include <QDir>
 #include <QLocale>
