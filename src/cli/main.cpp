@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <memory>
 
@@ -17,6 +18,9 @@ int main(int argc, char **argv)
     if (moravel::ExportCommand::drawsPages(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         moravel::filterQtNoticesOfPageDrawing();
+        // The PDF writer lists its fonts in the order of a hash table: a
+        // seed of its own per run would give each run its own bytes.
+        QHashSeed::setDeterministicGlobalSeed();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

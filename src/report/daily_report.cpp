@@ -3,12 +3,14 @@
 #include "daily_report_pages.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace moravel {
@@ -37,6 +39,32 @@ const QStringList &fontFamilies()
         return names;
     }();
     return families;
+}
+
+// The PDF's creation date set to the export stamp's time: a document has one
+// clock, and with SOURCE_DATE_EPOCH two exports of a log are the same bytes.
+// QPdfWriter has no setting for it and writes the current local time, with
+// its offset from UTC ("D:YYYYMMDDHHmmSS+HH'mm'") or with "Z" where that is
+// none. The value is rewritten in place, as UTC in the same form and so at
+// the same length, so that every offset of the file holds.
+void setCreationDate(QByteArray &pdf, const DateTime &exportedAt)
+{
+    static const QByteArray key = QByteArrayLiteral("/CreationDate (D:");
+    const DateTime::Fields fields = exportedAt.fields();
+    const QDateTime local(QDate(static_cast<int>(fields.year), fields.month, fields.day),
+                          QTime(fields.hour, fields.minute, fields.second), Qt::LocalTime);
+    const QByteArray utc = local.toUTC().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
+    const qsizetype found = pdf.indexOf(key);
+    const qsizetype at = found + key.size();
+    const qsizetype length = found < 0 ? -1 : pdf.indexOf(')', at) - at;
+    QByteArray date;
+    for (const char *zone : {"Z", "+00'00'"}) {
+        if (length == utc.size() + static_cast<qsizetype>(std::strlen(zone)))
+            date = utc + zone;
+    }
+    if (date.isEmpty())
+        throw std::runtime_error("cannot find the creation date in the PDF file");
+    pdf.replace(at, length, date);
 }
 
 } // namespace
@@ -82,6 +110,7 @@ std::string DailyReport::pdf(QPageSize::PageSizeId paper) const
         writer.setResolution(300);
         paint(writer);
     }
+    setCreationDate(buffer.buffer(), m_content.exportedAt);
     return buffer.data().toStdString();
 }
 

@@ -768,4 +768,32 @@ TEST(CliPdf, DrawingTheReportPrintsNothingOnStandardError)
     }
 }
 
+// As the other forms, the report is the same bytes for the same log and
+// SOURCE_DATE_EPOCH, its creation date the export time, in any zone.
+TEST(CliPdf, TheSameStampGivesTheSameBytes)
+{
+    QTemporaryDir dir;
+    for (const char *zone : {"UTC", "Europe/Rome"}) {
+        QByteArray first;
+        for (int run = 0; run < 3; ++run) {
+            const QString path = dir.filePath(QStringLiteral("report%1.pdf").arg(run));
+            const CliRun exported =
+                cli({QStringLiteral("--format=pdf"), QStringLiteral("--output"), path, kSample},
+                    {QStringLiteral("TZ=") + QLatin1String(zone)});
+            ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+            const QByteArray bytes = readAll(path);
+            EXPECT_TRUE(bytes.contains("/CreationDate (D:20250307093000")) << zone;
+            if (run == 0)
+                first = bytes;
+            else
+                EXPECT_TRUE(bytes == first) << zone << ": run " << run << " differs from the first";
+        }
+        EXPECT_EQ(
+            moravel::testing::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"),
+                                                               dir.filePath(QStringLiteral("report0.pdf"))})
+                .exitCode,
+            0);
+    }
+}
+
 } // namespace

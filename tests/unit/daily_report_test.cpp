@@ -1,5 +1,6 @@
 #include "daily_report.h"
 #include "pdf_pages.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QLocale>
@@ -12,6 +13,7 @@
 
 using namespace moravel;
 using moravel::testing::pdfText;
+using moravel::testing::readAll;
 using moravel::testing::runTool;
 
 namespace {
@@ -138,6 +140,13 @@ TEST_F(Report, IsAValidPdfWithEveryFontEmbedded)
         EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes"))
             << "not embedded: " << row.toStdString();
     }
+}
+
+// The file is created when its stamp says, not when it was drawn: one clock
+// for the document, so that a fixed stamp gives the same bytes.
+TEST_F(Report, IsCreatedAtTheTimeOfItsStamp)
+{
+    EXPECT_TRUE(readAll(write(Language::English)).contains("/CreationDate (D:20250307213000Z)"));
 }
 
 // A report whose one take bears `note`, written to `path`.
