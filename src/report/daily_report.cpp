@@ -18,9 +18,8 @@ namespace {
 
 // The report ships its own fonts, so that it reads and breaks the same on
 // every machine, and the PDF embeds them. The text font comes first; the
-// emoji font draws what it lacks, in outlines that every PDF reader draws
-// and that a copy of the text gives back, where a colour emoji font of the
-// system (bitmaps) shows blank in most readers.
+// emoji font draws what it lacks, in outlines that every PDF reader draws,
+// where the system's colour emoji font (bitmaps) shows blank in most.
 const QStringList &fontFamilies()
 {
     static const QStringList families = [] {
