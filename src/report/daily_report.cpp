@@ -1,6 +1,8 @@
 #include "daily_report.h"
 
 #include "daily_report_pages.h"
+#include "glyph_texts.h"
+#include "pdf_text_layer.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -39,6 +41,10 @@ const QStringList &fontFamilies()
     }();
     return families;
 }
+
+// The emoji font's name in the PDF (its PostScript name), whose glyphs are
+// given their text once the PDF writer is done.
+const QByteArray kEmojiPdfName = QByteArrayLiteral("NotoEmoji-Regular");
 
 // The PDF's creation date set to the export stamp's time: a document has one
 // clock, and with SOURCE_DATE_EPOCH two exports of a log are the same bytes.
@@ -84,6 +90,11 @@ QPageSize::PageSizeId DailyReport::paperFor(const QLocale &locale)
 
 void DailyReport::paint(QPagedPaintDevice &device) const
 {
+    paint(device, nullptr);
+}
+
+void DailyReport::paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts) const
+{
     const DailyReportPages pages(m_content, device, fontFamilies());
     QPainter painter;
     if (!painter.begin(&device))
@@ -91,7 +102,7 @@ void DailyReport::paint(QPagedPaintDevice &device) const
     for (int index = 0; index < pages.count(); ++index) {
         if (index > 0 && !device.newPage())
             throw std::runtime_error("cannot start a new page of the report");
-        pages.paint(painter, index);
+        pages.paint(painter, index, glyphTexts);
     }
     painter.end();
 }
@@ -100,6 +111,7 @@ std::string DailyReport::pdf(QPageSize::PageSizeId paper) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    GlyphTexts emoji(fontFamilies().last());
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Moravel Desktop"));
@@ -107,9 +119,11 @@ std::string DailyReport::pdf(QPageSize::PageSizeId paper) const
         writer.setPageSize(QPageSize(paper));
         writer.setPageMargins(QMarginsF(16, 16, 16, 14), QPageLayout::Millimeter);
         writer.setResolution(300);
-        paint(writer);
+        paint(writer, &emoji);
     }
     setCreationDate(buffer.buffer(), m_content.exportedAt);
+    if (!emoji.empty())
+        setGlyphTexts(buffer.buffer(), kEmojiPdfName, emoji.texts());
     return buffer.data().toStdString();
 }
 

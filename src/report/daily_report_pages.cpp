@@ -1,4 +1,5 @@
 #include "daily_report_pages.h"
+#include "glyph_texts.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -49,14 +50,16 @@ DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPain
 
 DailyReportPages::~DailyReportPages() = default;
 
-void DailyReportPages::paint(QPainter &painter, int index) const
+void DailyReportPages::paint(QPainter &painter, int index, GlyphTexts *glyphTexts) const
 {
+    m_glyphTexts = glyphTexts;
     for (const Draw &draw : m_pages[static_cast<size_t>(index)])
         draw(painter);
     painter.setFont(font(8, false));
     painter.setPen(kText3);
     painter.drawText(QRectF(0, m_bottom, m_width, points(kFooterHeight)), Qt::AlignRight | Qt::AlignBottom,
                      m_pageOf.arg(index + 1).arg(count()));
+    m_glyphTexts = nullptr;
 }
 
 QFont DailyReportPages::font(qreal size, bool bold) const
@@ -121,7 +124,9 @@ void DailyReportPages::placeLines(const std::shared_ptr<QTextLayout> &layout, qr
             top = m_y;
         }
         const QPointF origin(x, m_y - line.y());
-        m_pages.back().push_back([layout, index, origin, color](QPainter &painter) {
+        m_pages.back().push_back([this, layout, index, origin, color](QPainter &painter) {
+            if (m_glyphTexts)
+                m_glyphTexts->record(*layout, index);
             painter.setPen(color);
             layout->lineAt(index).draw(&painter, origin);
         });

@@ -14,6 +14,8 @@ class QTextLayout;
 
 namespace moravel {
 
+class GlyphTexts;
+
 // The daily report laid out on the pages of one device: laid out whole first,
 // so that every page knows the page count, then painted a page at a time.
 // Nothing is cut: notes and check lines wrap, and a row taller than what is
@@ -27,8 +29,9 @@ public:
     ~DailyReportPages();
 
     int count() const { return static_cast<int>(m_pages.size()); }
-    // Page `index` (from 0), its number in the footer included.
-    void paint(QPainter &painter, int index) const;
+    // Page `index` (from 0), its number in the footer included; each line
+    // of text told to `glyphTexts`, if given, as it is drawn.
+    void paint(QPainter &painter, int index, GlyphTexts *glyphTexts = nullptr) const;
 
 private:
     using Draw = std::function<void(QPainter &)>;
@@ -66,6 +69,7 @@ private:
     // header of the scene under way.
     std::function<void()> m_pageHeader;
     std::vector<std::vector<Draw>> m_pages;
+    mutable GlyphTexts *m_glyphTexts = nullptr; // of the page being drawn
 };
 
 } // namespace moravel

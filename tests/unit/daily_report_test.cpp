@@ -163,6 +163,9 @@ void writeNoteReport(const QString &path, const std::string &note)
 
 // Emoji as the phone app writes them, drawn where PDF readers draw: poppler
 // skips the glyphs of a colour bitmap font, and leaves them out of the text.
+// Their text comes back whole from the PDF, for search and copy: code points
+// beyond the first 65,536 and the sequences one glyph stands for (flags,
+// skin tones, joined families, the emoji form of a symbol).
 TEST(DailyReport, DrawsTheEmojiOfTheNotes)
 {
     const char *const cases[] = {
@@ -182,13 +185,18 @@ TEST(DailyReport, DrawsTheEmojiOfTheNotes)
     for (const char *emoji : cases) {
         SCOPED_TRACE(emoji);
         const QString path = dir.filePath(QStringLiteral("emoji%1.pdf").arg(++index));
-        writeNoteReport(path, std::string("note ") + emoji);
+        writeNoteReport(path, std::string("note ") + emoji + " end");
         // A blank adds no ink; the least drawn of these emoji about 11,000 at 150 dpi.
         const qint64 added = moravel::testing::ink(moravel::testing::pdfPage(path, 1, 150)) - plainInk;
         EXPECT_GT(added, 5000) << "ink added by the emoji: " << added;
         const auto fonts = runTool(QStringLiteral("pdffonts"), {path});
         EXPECT_TRUE(fonts.out.contains(QRegularExpression(QStringLiteral("NotoEmoji-Regular .* yes "))))
             << fonts.out.toStdString();
+        const auto text = pdfText(path);
+        EXPECT_TRUE(
+            text.out.contains(QStringLiteral("note ") + QString::fromUtf8(emoji) + QStringLiteral(" end")))
+            << text.out.toStdString();
+        EXPECT_EQ(runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).exitCode, 0);
     }
 }
 
