@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -33,6 +34,31 @@ constexpr qreal kNotesX = 212;
 constexpr qreal kRowPadding = 4;
 constexpr qreal kBarWidth = 2;
 constexpr qreal kFooterHeight = 20;
+
+// U+FE0F after a character asks for its emoji form: each grapheme that holds
+// one is drawn first of all in `emojiFamily`, which draws it as one glyph
+// (the red heart, a keycap) and gives the PDF its whole text, where the
+// text font would draw a symbol of its own and drop the selector.
+QList<QTextLayout::FormatRange> emojiForms(const QString &text, QStringList families,
+                                           const QString &emojiFamily)
+{
+    static const QChar kEmojiForm(0xFE0F);
+    QList<QTextLayout::FormatRange> ranges;
+    if (!text.contains(kEmojiForm))
+        return ranges;
+    families.removeAll(emojiFamily);
+    families.prepend(emojiFamily);
+    QTextCharFormat format;
+    format.setFontFamilies(families);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > start; end = graphemes.toNextBoundary()) {
+        if (QStringView(text).sliced(start, end - start).contains(kEmojiForm))
+            ranges.append({static_cast<int>(start), static_cast<int>(end - start), format});
+        start = end;
+    }
+    return ranges;
+}
 
 } // namespace
 
@@ -80,6 +106,7 @@ std::shared_ptr<QTextLayout> DailyReportPages::wrap(const QString &text, const Q
     lines.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator).replace(QLatin1Char('\r'), QChar::LineSeparator);
     auto layout = std::make_shared<QTextLayout>(lines, font, &m_device);
+    layout->setFormats(emojiForms(lines, m_families, m_families.last()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);

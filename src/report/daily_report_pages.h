@@ -23,7 +23,8 @@ class GlyphTexts;
 class DailyReportPages {
 public:
     // `fontFamilies` are families the font database holds, the first in
-    // regular and bold; a character is drawn in the first that has it.
+    // regular and bold, the last the emoji font; a character is drawn in the
+    // first that has it, or in its emoji form (U+FE0F) in the last first.
     DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
                      const QStringList &fontFamilies);
     ~DailyReportPages();

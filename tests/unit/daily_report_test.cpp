@@ -174,6 +174,8 @@ TEST(DailyReport, DrawsTheEmojiOfTheNotes)
         "\U0001F1EE\U0001F1F9",                                                   // flag: Italy
         "\U0001F44D\U0001F3FD",                                                   // thumbs up, medium skin
         "\U0001F468\u200D\U0001F469\u200D\U0001F467",                             // family, joined
+        "\u2764\uFE0F",                                                           // red heart, emoji form
+        "1\uFE0F\u20E3",                                                          // keycap: 1
         "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", // flag: England
     };
     QTemporaryDir dir;
