@@ -1,8 +1,10 @@
 #include "export_command.h"
 #include "file_system_path.h"
+#include "qt_message_filter.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <cstdio>
 #include <memory>
@@ -18,6 +20,10 @@ int main(int argc, char **argv)
     std::unique_ptr<QCoreApplication> app;
     if (moravel::ExportCommand::drawsPages(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        moravel::filterQtNoticesOfPageDrawing();
+        // The PDF writer lists its fonts in the order of a hash table: a
+        // seed of its own per run would give each run its own bytes.
+        QHashSeed::setDeterministicGlobalSeed();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -11,6 +11,8 @@ class QPagedPaintDevice;
 
 namespace moravel {
 
+class GlyphTexts;
+
 // The printable daily report: its content drawn on the pages of a PDF file
 // or of any other paged device (a printer). Drawing needs a QGuiApplication.
 class DailyReport {
@@ -29,6 +31,8 @@ public:
     std::string pdf(QPageSize::PageSizeId paper) const;
 
 private:
+    void paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts) const;
+
     DailyReportContent m_content;
 };
 

@@ -81,6 +81,7 @@ DailyReportContent DailyReportContent::build(const TakeList &takes, std::string_
     content.title = QStringLiteral("Moravel \u2014 ") + fromUtf8(productionName);
     content.days = dayLine(days, words);
     content.stamp = fromUtf8(texts.exportedOn) + minutes(exportedAt);
+    content.exportedAt = exportedAt;
     content.takeColumn = fromUtf8(texts.take);
     content.statusColumn = fromUtf8(texts.status);
     content.dateColumn = fromUtf8(texts.date);

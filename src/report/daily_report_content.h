@@ -34,6 +34,7 @@ struct DailyReportContent {
     QString title;
     QString days; // "Day 3 · Friday, March 7, 2025"; empty when no day is given
     QString stamp;
+    DateTime exportedAt; // the stamp's time, local; also the PDF's creation date
     QString takeColumn;
     QString statusColumn;
     QString dateColumn;

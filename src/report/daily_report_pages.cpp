@@ -1,8 +1,10 @@
 #include "daily_report_pages.h"
+#include "glyph_texts.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -33,11 +35,36 @@ constexpr qreal kRowPadding = 4;
 constexpr qreal kBarWidth = 2;
 constexpr qreal kFooterHeight = 20;
 
+// U+FE0F after a character asks for its emoji form: each grapheme that holds
+// one is drawn first of all in `emojiFamily`, which draws it as one glyph
+// (the red heart, a keycap) and gives the PDF its whole text, where the
+// text font would draw a symbol of its own and drop the selector.
+QList<QTextLayout::FormatRange> emojiForms(const QString &text, QStringList families,
+                                           const QString &emojiFamily)
+{
+    static const QChar kEmojiForm(0xFE0F);
+    QList<QTextLayout::FormatRange> ranges;
+    if (!text.contains(kEmojiForm))
+        return ranges;
+    families.removeAll(emojiFamily);
+    families.prepend(emojiFamily);
+    QTextCharFormat format;
+    format.setFontFamilies(families);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > start; end = graphemes.toNextBoundary()) {
+        if (QStringView(text).sliced(start, end - start).contains(kEmojiForm))
+            ranges.append({static_cast<int>(start), static_cast<int>(end - start), format});
+        start = end;
+    }
+    return ranges;
+}
+
 } // namespace
 
 DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
-                                   const QString &fontFamily)
-    : m_device(device), m_family(fontFamily), m_pointSize(device.logicalDpiY() / 72.0),
+                                   const QStringList &fontFamilies)
+    : m_device(device), m_families(fontFamilies), m_pointSize(device.logicalDpiY() / 72.0),
       m_width(device.width()), m_bottom(device.height() - points(kFooterHeight)), m_pageOf(content.pageOf)
 {
     newPage();
@@ -49,19 +76,22 @@ DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPain
 
 DailyReportPages::~DailyReportPages() = default;
 
-void DailyReportPages::paint(QPainter &painter, int index) const
+void DailyReportPages::paint(QPainter &painter, int index, GlyphTexts *glyphTexts) const
 {
+    m_glyphTexts = glyphTexts;
     for (const Draw &draw : m_pages[static_cast<size_t>(index)])
         draw(painter);
     painter.setFont(font(8, false));
     painter.setPen(kText3);
     painter.drawText(QRectF(0, m_bottom, m_width, points(kFooterHeight)), Qt::AlignRight | Qt::AlignBottom,
                      m_pageOf.arg(index + 1).arg(count()));
+    m_glyphTexts = nullptr;
 }
 
 QFont DailyReportPages::font(qreal size, bool bold) const
 {
-    QFont font(m_family);
+    QFont font;
+    font.setFamilies(m_families);
     font.setPointSizeF(size);
     font.setBold(bold);
     // Glyphs at their true widths: a layout measured here prints the same anywhere.
@@ -76,6 +106,7 @@ std::shared_ptr<QTextLayout> DailyReportPages::wrap(const QString &text, const Q
     lines.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator).replace(QLatin1Char('\r'), QChar::LineSeparator);
     auto layout = std::make_shared<QTextLayout>(lines, font, &m_device);
+    layout->setFormats(emojiForms(lines, m_families, m_families.last()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
@@ -120,7 +151,9 @@ void DailyReportPages::placeLines(const std::shared_ptr<QTextLayout> &layout, qr
             top = m_y;
         }
         const QPointF origin(x, m_y - line.y());
-        m_pages.back().push_back([layout, index, origin, color](QPainter &painter) {
+        m_pages.back().push_back([this, layout, index, origin, color](QPainter &painter) {
+            if (m_glyphTexts)
+                m_glyphTexts->record(*layout, index);
             painter.setPen(color);
             layout->lineAt(index).draw(&painter, origin);
         });

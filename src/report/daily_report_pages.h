@@ -14,19 +14,25 @@ class QTextLayout;
 
 namespace moravel {
 
+class GlyphTexts;
+
 // The daily report laid out on the pages of one device: laid out whole first,
 // so that every page knows the page count, then painted a page at a time.
 // Nothing is cut: notes and check lines wrap, and a row taller than what is
 // left of a page goes on onto the next, under the scene's table header again.
 class DailyReportPages {
 public:
-    // `fontFamily` is a family the font database holds, in regular and bold.
-    DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device, const QString &fontFamily);
+    // `fontFamilies` are families the font database holds, the first in
+    // regular and bold, the last the emoji font; a character is drawn in the
+    // first that has it, or in its emoji form (U+FE0F) in the last first.
+    DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
+                     const QStringList &fontFamilies);
     ~DailyReportPages();
 
     int count() const { return static_cast<int>(m_pages.size()); }
-    // Page `index` (from 0), its number in the footer included.
-    void paint(QPainter &painter, int index) const;
+    // Page `index` (from 0), its number in the footer included; each line
+    // of text told to `glyphTexts`, if given, as it is drawn.
+    void paint(QPainter &painter, int index, GlyphTexts *glyphTexts = nullptr) const;
 
 private:
     using Draw = std::function<void(QPainter &)>;
@@ -54,7 +60,7 @@ private:
     void placeEnd(const DailyReportContent &content);
 
     QPagedPaintDevice &m_device;
-    QString m_family;
+    QStringList m_families;
     qreal m_pointSize = 1; // device units per point
     qreal m_width = 0;
     qreal m_bottom = 0; // of the body, above the footer
@@ -64,6 +70,7 @@ private:
     // header of the scene under way.
     std::function<void()> m_pageHeader;
     std::vector<std::vector<Draw>> m_pages;
+    mutable GlyphTexts *m_glyphTexts = nullptr; // of the page being drawn
 };
 
 } // namespace moravel

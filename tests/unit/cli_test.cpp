@@ -761,4 +761,54 @@ TEST(CliUsage, ALoadFailureLeavesTheOutputFileAlone)
     EXPECT_EQ(readAll(out), "keep me");
 }
 
+// Drawing the report says nothing on standard error, even where no runtime
+// folder is set (cron, CI, a container) and a note is in a right-to-left
+// script, one with no installed font among them.
+TEST(CliPdf, DrawingTheReportPrintsNothingOnStandardError)
+{
+    QTemporaryDir dir;
+    const QString rightToLeft = dir.filePath(QStringLiteral("rtl.json"));
+    writeFile(rightToLeft, QStringLiteral(R"({"takes": [
+        {"id": 1, "title": "Film", "scene": 1, "take": 1, "is_good": true,
+         "notes": "שלום עולם and مرحبا بالعالم", "created_at": "2025-03-05T09:00:00"},
+        {"id": 2, "title": "Film", "scene": 1, "take": 2, "is_good": false,
+         "notes": "ܫܠܡܐ ދިވެހި", "created_at": "2025-03-05T09:05:00"}]})")
+                               .toUtf8());
+    for (const QString &log : {kSample, rightToLeft}) {
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        const CliRun run = cli({QStringLiteral("--format=pdf"), QStringLiteral("--output"), path, log},
+                               {QStringLiteral("XDG_RUNTIME_DIR=")});
+        EXPECT_EQ(run.exitCode, 0) << log.toStdString();
+        EXPECT_EQ(run.err.toStdString(), "") << log.toStdString();
+    }
+}
+
+// As the other forms, the report is the same bytes for the same log and
+// SOURCE_DATE_EPOCH, its creation date the export time, in any zone.
+TEST(CliPdf, TheSameStampGivesTheSameBytes)
+{
+    QTemporaryDir dir;
+    for (const char *zone : {"UTC", "Europe/Rome"}) {
+        QByteArray first;
+        for (int run = 0; run < 3; ++run) {
+            const QString path = dir.filePath(QStringLiteral("report%1.pdf").arg(run));
+            const CliRun exported =
+                cli({QStringLiteral("--format=pdf"), QStringLiteral("--output"), path, kSample},
+                    {QStringLiteral("TZ=") + QLatin1String(zone)});
+            ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+            const QByteArray bytes = readAll(path);
+            EXPECT_TRUE(bytes.contains("/CreationDate (D:20250307093000")) << zone;
+            if (run == 0)
+                first = bytes;
+            else
+                EXPECT_TRUE(bytes == first) << zone << ": run " << run << " differs from the first";
+        }
+        EXPECT_EQ(
+            moravel::testing::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"),
+                                                               dir.filePath(QStringLiteral("report0.pdf"))})
+                .exitCode,
+            0);
+    }
+}
+
 } // namespace

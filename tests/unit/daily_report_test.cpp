@@ -1,8 +1,10 @@
 #include "daily_report.h"
-#include "pdf_tools.h"
+#include "pdf_pages.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 using namespace moravel;
 using moravel::testing::pdfText;
+using moravel::testing::readAll;
 using moravel::testing::runTool;
 
 namespace {
@@ -136,6 +139,66 @@ TEST_F(Report, IsAValidPdfWithEveryFontEmbedded)
         ASSERT_GE(columns.size(), 7) << row.toStdString();
         EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes"))
             << "not embedded: " << row.toStdString();
+    }
+}
+
+// The file is created when its stamp says, not when it was drawn: one clock
+// for the document, so that a fixed stamp gives the same bytes.
+TEST_F(Report, IsCreatedAtTheTimeOfItsStamp)
+{
+    EXPECT_TRUE(readAll(write(Language::English)).contains("/CreationDate (D:20250307213000Z)"));
+}
+
+// A report whose one take bears `note`, written to `path`.
+void writeNoteReport(const QString &path, const std::string &note)
+{
+    const Take take{1, 1, 1, "Film A", note, at("2025-03-07T09:00:00"), 0, true};
+    const std::string pdf = DailyReport(DailyReportContent::build({&take}, "Film A", {}, Language::English,
+                                                                  at("2025-03-07T21:30:00")))
+                                .pdf(QPageSize::A4);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(pdf.data(), static_cast<qint64>(pdf.size())), static_cast<qint64>(pdf.size()));
+}
+
+// Emoji as the phone app writes them, drawn where PDF readers draw: poppler
+// skips the glyphs of a colour bitmap font, and leaves them out of the text.
+// Their text comes back whole from the PDF, for search and copy: code points
+// beyond the first 65,536 and the sequences one glyph stands for (flags,
+// skin tones, joined families, the emoji form of a symbol).
+TEST(DailyReport, DrawsTheEmojiOfTheNotes)
+{
+    const char *const cases[] = {
+        "\U0001F3AC",                                                             // clapper board
+        "\U0001FAE0",                                                             // melting face (Unicode 14)
+        "\U0001F1EE\U0001F1F9",                                                   // flag: Italy
+        "\U0001F44D\U0001F3FD",                                                   // thumbs up, medium skin
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467",                             // family, joined
+        "\u2764\uFE0F",                                                           // red heart, emoji form
+        "1\uFE0F\u20E3",                                                          // keycap: 1
+        "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", // flag: England
+    };
+    QTemporaryDir dir;
+    const QString plainPath = dir.filePath(QStringLiteral("plain.pdf"));
+    writeNoteReport(plainPath, "note");
+    const qint64 plainInk = moravel::testing::ink(moravel::testing::pdfPage(plainPath, 1, 150));
+    ASSERT_GT(plainInk, 0);
+    int index = 0;
+    for (const char *emoji : cases) {
+        SCOPED_TRACE(emoji);
+        const QString path = dir.filePath(QStringLiteral("emoji%1.pdf").arg(++index));
+        writeNoteReport(path, std::string("note ") + emoji + " end");
+        // A blank adds no ink; the least drawn of these emoji about 11,000 at 150 dpi.
+        const qint64 added = moravel::testing::ink(moravel::testing::pdfPage(path, 1, 150)) - plainInk;
+        EXPECT_GT(added, 5000) << "ink added by the emoji: " << added;
+        const auto fonts = runTool(QStringLiteral("pdffonts"), {path});
+        EXPECT_TRUE(fonts.out.contains(QRegularExpression(QStringLiteral("NotoEmoji-Regular .* yes "))))
+            << fonts.out.toStdString();
+        const auto text = pdfText(path);
+        EXPECT_TRUE(
+            text.out.contains(QStringLiteral("note ") + QString::fromUtf8(emoji) + QStringLiteral(" end")))
+            << text.out.toStdString();
+        EXPECT_EQ(runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).exitCode, 0);
     }
 }
 

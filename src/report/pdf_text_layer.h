@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace moravel {
+
+// Gives the font `baseFont` of a PDF file `texts` as the text of its glyphs:
+// glyph n (its code in the page content) reads as `texts[n]`, any sequence of
+// characters; a glyph with an empty text reads as nothing. The file is
+// written again whole, the same bytes for the same input.
+void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vector<QString> &texts);
+
+} // namespace moravel
