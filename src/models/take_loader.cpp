@@ -5,6 +5,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -108,6 +109,35 @@ bool isJsonNumber(std::string_view t, bool &integral)
             return false;
     }
     return i == t.size();
+}
+
+// The power of ten of the first non-zero digit of a JSON number other than
+// zero: 0 for 1.5, -3 for 0.002, 400 for 1e400. Tells a number too small for
+// a double from one too large, whatever its exponent says alone.
+int64_t leadingDigitPlace(std::string_view number)
+{
+    const size_t mantissaEnd = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, mantissaEnd);
+    int64_t exponent = 0;
+    if (mantissaEnd < number.size()) {
+        size_t at = mantissaEnd + 1;
+        const bool negative = number[at] == '-';
+        if (number[at] == '-' || number[at] == '+')
+            ++at;
+        // Saturated: no number has more digits than this bound.
+        constexpr int64_t kBound = int64_t(1) << 40;
+        for (; at < number.size(); ++at)
+            exponent = std::min(exponent * 10 + (number[at] - '0'), kBound);
+        if (negative)
+            exponent = -exponent;
+    }
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t firstDigit = mantissa.find_first_not_of("-0.");
+    if (firstDigit == std::string_view::npos)
+        return exponent;
+    const auto place = firstDigit < point ? static_cast<int64_t>(point - firstDigit) - 1
+                                          : -static_cast<int64_t>(firstDigit - point);
+    return place + exponent;
 }
 
 int hexValue(char c)
@@ -220,8 +250,9 @@ std::optional<size_t> unescape(const char *in, char *out)
 
 class Parser {
 public:
-    Parser(char *json, size_t length, LoadProgress *progress)
-        : m_json(json), m_length(length), m_progress(progress)
+    // `afterByteOrderMark`: the file's byte-order mark was skipped before `json`.
+    Parser(char *json, size_t length, bool afterByteOrderMark, LoadProgress *progress)
+        : m_json(json), m_length(length), m_afterByteOrderMark(afterByteOrderMark), m_progress(progress)
     {
     }
 
@@ -263,6 +294,7 @@ private:
 
     char *m_json;
     size_t m_length;
+    bool m_afterByteOrderMark;
     LoadProgress *m_progress;
     od::parser m_parser;
     od::document m_document;
@@ -284,8 +316,11 @@ void Parser::syntaxError(simdjson::error_code error)
     std::string reason;
     switch (error) {
     case simdjson::EMPTY:
-        throw LoadError(m_length == 0 ? "FormatException: the file is empty"
-                                      : "FormatException: the file holds no JSON value, only white space");
+        if (m_length > 0)
+            throw LoadError("FormatException: the file holds no JSON value, only white space");
+        throw LoadError(m_afterByteOrderMark
+                            ? "FormatException: the file holds only a byte-order mark, no JSON value after it"
+                            : "FormatException: the file is empty");
     case simdjson::UTF8_ERROR:
         throw LoadError("FormatException: the file is not valid UTF-8 text");
     case simdjson::DEPTH_ERROR:
@@ -366,6 +401,11 @@ void Parser::readNumber(od::value &value, Slot &slot)
     }
     double real = 0;
     const auto result = std::from_chars(token.data(), end, real);
+    if (result.ec == std::errc::result_out_of_range && leadingDigitPlace(token) < 0) {
+        // Too small for a double: its integer part is 0, as for any number below 1.
+        slot.number = 0;
+        return;
+    }
     // 2^63 is the first double past the int64 range.
     constexpr double kLimit = 9223372036854775808.0;
     slot.outOfRange = result.ec != std::errc() || !(real >= -kLimit && real < kLimit);
@@ -611,13 +651,14 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length, Loa
     if (isUtf16(json, length))
         throw LoadError("FormatException: the file is UTF-16 text, not UTF-8");
     // A byte-order mark carries no content; some editors add one.
-    if (length >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0) {
+    const bool byteOrderMark = length >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0;
+    if (byteOrderMark) {
         json += 3;
         length -= 3;
     }
     TaveroExport result;
     {
-        Parser parser(json, length, progress);
+        Parser parser(json, length, byteOrderMark, progress);
         parser.run(result.m_takes, result.m_titles);
         result.m_exportDate = parser.exportDate();
     } // the parser's index is freed before the search buffer is built
