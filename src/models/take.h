@@ -16,9 +16,13 @@ struct Take {
     int64_t takeNumber = 0;
     std::string_view title;
     std::string_view notes;
+    // The load time when the file gives no readable created_at: what the views show.
     DateTime createdAt;
     uint32_t titleIndex = 0; // index into TaveroExport::titlesInFileOrder()
     bool isGood = false;
+    // Whether createdAt is the file's own; else it is the load time, which
+    // tells nothing about the take.
+    bool createdAtGiven = false;
 };
 
 } // namespace moravel

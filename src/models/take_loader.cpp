@@ -569,7 +569,10 @@ void Parser::readTake(od::object object, size_t position)
     take.notes = slot(Key::Notes).text;
     take.title = intern(slot(Key::Title).text, take.titleIndex);
     const Slot &created = slot(Key::CreatedAt);
-    take.createdAt = created.present ? DateTime::parseIso8601(created.text).value_or(m_loadTime) : m_loadTime;
+    const std::optional<DateTime> stated =
+        created.present ? DateTime::parseIso8601(created.text) : std::nullopt;
+    take.createdAt = stated.value_or(m_loadTime);
+    take.createdAtGiven = stated.has_value();
     m_takes->push_back(take);
 }
 

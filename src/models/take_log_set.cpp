@@ -10,6 +10,24 @@
 namespace moravel {
 namespace {
 
+// What tells copies of a take apart: its id and the time its file gave. A
+// take without one shows the load time, which differs from one load to the
+// next: it is identified by "no time given" instead.
+struct Identity {
+    enum class Time : uint8_t { NotGiven, Local, Utc };
+
+    int64_t id = 0;
+    int64_t micros = 0;
+    Time time = Time::NotGiven;
+
+    static Identity of(const Take &take)
+    {
+        if (!take.createdAtGiven)
+            return {take.id, 0, Time::NotGiven};
+        return {take.id, take.createdAt.fieldMicros(), take.createdAt.isUtc() ? Time::Utc : Time::Local};
+    }
+};
+
 // Open addressing over one array: a million takes must not cost a million
 // allocations, as the nodes of std::unordered_map would.
 class WinnerTable {
@@ -19,15 +37,15 @@ public:
     // The slot of the take's identity, claimed for `file` when new.
     size_t find(const Take &take, uint32_t file)
     {
+        const Identity identity = Identity::of(take);
         const size_t mask = m_slots.size() - 1;
-        for (size_t at = hash(take) & mask;; at = (at + 1) & mask) {
+        for (size_t at = hash(identity) & mask;; at = (at + 1) & mask) {
             Slot &slot = m_slots[at];
             if (slot.fileAndOne == 0) {
-                slot = {take.id, take.createdAt.fieldMicros(), file + 1, take.createdAt.isUtc()};
+                slot = {identity.id, identity.micros, file + 1, identity.time};
                 return at;
             }
-            if (slot.id == take.id && slot.micros == take.createdAt.fieldMicros() &&
-                slot.utc == take.createdAt.isUtc())
+            if (slot.id == identity.id && slot.micros == identity.micros && slot.time == identity.time)
                 return at;
         }
     }
@@ -35,17 +53,18 @@ public:
     void setWinner(size_t slot, uint32_t file) { m_slots[slot].fileAndOne = file + 1; }
 
 private:
+    // An identity's fields apart, so the slot stays 24 bytes.
     struct Slot {
         int64_t id = 0;
         int64_t micros = 0;
         uint32_t fileAndOne = 0; // 0: free
-        bool utc = false;
+        Identity::Time time = Identity::Time::NotGiven;
     };
 
-    static size_t hash(const Take &take)
+    static size_t hash(const Identity &identity)
     {
-        uint64_t h = static_cast<uint64_t>(take.id) * 0x9E3779B97F4A7C15ull;
-        h ^= static_cast<uint64_t>(take.createdAt.fieldMicros()) + (take.createdAt.isUtc() ? 1 : 0);
+        uint64_t h = static_cast<uint64_t>(identity.id) * 0x9E3779B97F4A7C15ull;
+        h ^= static_cast<uint64_t>(identity.micros) + static_cast<uint64_t>(identity.time);
         h ^= h >> 32;
         h *= 0xD6E8FEB86659FD93ull;
         h ^= h >> 32;

@@ -14,10 +14,9 @@ struct TakeFilter;
 
 // Several take exports read as one log: their takes in the order of the files
 // and then of each file. A take found in more than one file (same id and
-// created_at) is kept once, where the file with the latest export date holds
-// it, since a later export of a phone carries the latest notes; on equal or
-// missing dates the later file wins. Copies within one file are all kept, as
-// for a single file.
+// created_at, or same id and no readable created_at in either) is kept once, where the file with the latest
+// export date holds it, since a later export of a phone carries the latest notes; on equal or missing dates
+// the later file wins. Copies within one file are all kept, as for a single file.
 //
 // The files are shared, so that a log with one more file keeps the ones it
 // already holds without reading them again.
