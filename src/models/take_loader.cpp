@@ -256,7 +256,9 @@ public:
     {
     }
 
-    void run(std::vector<Take> &takes, std::vector<std::string_view> &titles);
+    // `titleOfTake` receives the index into `titles` of each take's title.
+    void run(std::vector<Take> &takes, std::vector<std::string_view> &titles,
+             std::vector<uint32_t> &titleOfTake);
     const std::optional<DateTime> &exportDate() const { return m_exportDate; }
 
 private:
@@ -288,7 +290,8 @@ private:
     void validate(od::value value, int depth);
     void readTakes(od::value value);
     void readTake(od::object object, size_t position);
-    std::string_view intern(std::string_view title, uint32_t &index);
+    // The title as kept in the titles, its index recorded for the take.
+    std::string_view intern(std::string_view title);
 
     void tellWalked();
 
@@ -303,6 +306,7 @@ private:
 
     std::vector<Take> *m_takes = nullptr;
     std::vector<std::string_view> *m_titles = nullptr;
+    std::vector<uint32_t> *m_titleOfTake = nullptr;
     std::unordered_map<std::string_view, uint32_t> m_titleIndex;
     bool m_takesIsArray = false;
     std::string m_takeError;
@@ -450,17 +454,17 @@ void Parser::validate(od::value value, int depth)
     }
 }
 
-std::string_view Parser::intern(std::string_view title, uint32_t &index)
+std::string_view Parser::intern(std::string_view title)
 {
     // Takes of one production mostly come in runs: try the last title first.
     if (!m_takes->empty() && m_takes->back().title == title) {
-        index = m_takes->back().titleIndex;
+        m_titleOfTake->push_back(m_titleOfTake->back());
         return m_takes->back().title;
     }
     const auto [it, added] = m_titleIndex.try_emplace(title, static_cast<uint32_t>(m_titles->size()));
     if (added)
         m_titles->push_back(title);
-    index = it->second;
+    m_titleOfTake->push_back(it->second);
     return it->first;
 }
 
@@ -469,6 +473,7 @@ void Parser::readTakes(od::value value)
     // Of duplicate "takes" keys the last one counts.
     m_takes->clear();
     m_titles->clear();
+    m_titleOfTake->clear();
     m_titleIndex.clear();
     m_takeError.clear();
     m_takesIsArray = typeOf(value) == od::json_type::array;
@@ -567,7 +572,7 @@ void Parser::readTake(od::object object, size_t position)
     take.takeNumber = slot(Key::Take).number;
     take.isGood = slot(Key::IsGood).flag;
     take.notes = slot(Key::Notes).text;
-    take.title = intern(slot(Key::Title).text, take.titleIndex);
+    take.title = intern(slot(Key::Title).text);
     const Slot &created = slot(Key::CreatedAt);
     const std::optional<DateTime> stated =
         created.present ? DateTime::parseIso8601(created.text) : std::nullopt;
@@ -576,13 +581,16 @@ void Parser::readTake(od::object object, size_t position)
     m_takes->push_back(take);
 }
 
-void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles)
+void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles,
+                 std::vector<uint32_t> &titleOfTake)
 {
     m_takes = &takes;
     m_titles = &titles;
+    m_titleOfTake = &titleOfTake;
     // Room for the smallest possible take objects: untouched capacity costs
     // address space only, while regrowing would copy every take.
     reserveWithHugePages(takes, m_length / 48 + 16);
+    reserveWithHugePages(titleOfTake, m_length / 48 + 16);
     if (m_progress)
         m_progress->reach(LoadStage::Index, 0);
     if (const auto error =
@@ -662,7 +670,8 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length, Loa
     TaveroExport result;
     {
         Parser parser(json, length, byteOrderMark, progress);
-        parser.run(result.m_takes, result.m_titles);
+        // The filter keys start as the title indexes; the good flags join them below.
+        parser.run(result.m_takes, result.m_titles, result.m_filterKeys);
         result.m_exportDate = parser.exportDate();
     } // the parser's index is freed before the search buffer is built
 
@@ -671,15 +680,14 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length, Loa
         notesBytes += take.notes.size();
     reserveWithHugePages(result.m_lowerNotes, notesBytes + notesBytes / 8);
     reserveWithHugePages(result.m_lowerStart, result.m_takes.size() + 1);
-    reserveWithHugePages(result.m_filterKeys, result.m_takes.size());
     const size_t count = result.m_takes.size();
-    for (const Take &take : result.m_takes) {
-        if (progress && result.m_lowerStart.size() % kTakesPerProgressLook == 0)
-            progress->reach(LoadStage::Search,
-                            static_cast<double>(result.m_lowerStart.size()) / static_cast<double>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const Take &take = result.m_takes[i];
+        if (progress && i % kTakesPerProgressLook == 0)
+            progress->reach(LoadStage::Search, static_cast<double>(i) / static_cast<double>(count));
         result.m_lowerStart.push_back(result.m_lowerNotes.size());
         appendLowerUtf8(take.notes, result.m_lowerNotes);
-        result.m_filterKeys.push_back(take.titleIndex << 1 | (take.isGood ? 1u : 0u));
+        result.m_filterKeys[i] = result.m_filterKeys[i] << 1 | (take.isGood ? 1u : 0u);
     }
     result.m_lowerStart.push_back(result.m_lowerNotes.size());
     result.m_source = std::move(buffer);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <unordered_map>
 
 namespace moravel {
 namespace {
@@ -98,6 +99,7 @@ TakeLogSet::TakeLogSet(TaveroExport file)
 
 TakeLogSet::TakeLogSet(std::vector<File> files) : m_files(std::move(files))
 {
+    numberProductions();
     size_t total = 0;
     m_fileStart.reserve(m_files.size() + 1);
     for (const File &file : m_files) {
@@ -139,6 +141,21 @@ TakeLogSet::TakeLogSet(std::vector<File> files) : m_files(std::move(files))
     }
 }
 
+void TakeLogSet::numberProductions()
+{
+    std::unordered_map<std::string_view, uint32_t> numbers;
+    m_productionOfTitle.reserve(m_files.size());
+    for (const File &file : m_files) {
+        std::vector<uint32_t> &ofTitle = m_productionOfTitle.emplace_back();
+        for (std::string_view title : file->titlesInFileOrder()) {
+            const auto [at, added] = numbers.try_emplace(title, static_cast<uint32_t>(m_productions.size()));
+            if (added)
+                m_productions.push_back(title);
+            ofTitle.push_back(at->second);
+        }
+    }
+}
+
 TakeList TakeLogSet::apply(const TakeFilter &filter) const
 {
     // Both lists hold each file's takes in file order: one walk intersects them.
@@ -157,34 +174,40 @@ TakeList TakeLogSet::apply(const TakeFilter &filter) const
     return result;
 }
 
-uint32_t TakeLogSet::fileOf(const Take *take) const
-{
-    for (uint32_t file = 0; file < m_files.size(); ++file) {
-        if (holds(m_files[file]->takes(), take))
-            return file;
-    }
-    return 0;
-}
-
-size_t TakeLogSet::positionOf(const Take *take) const
+std::optional<TakeLogSet::Place> TakeLogSet::placeOf(const Take *take) const
 {
     for (uint32_t file = 0; file < m_files.size(); ++file) {
         const std::vector<Take> &takes = m_files[file]->takes();
         if (holds(takes, take))
-            return m_fileStart[file] + static_cast<size_t>(take - takes.data());
+            return Place{file, static_cast<size_t>(take - takes.data())};
     }
-    return kNoPosition;
+    return std::nullopt;
+}
+
+uint32_t TakeLogSet::fileOf(const Take *take) const
+{
+    const auto place = placeOf(take);
+    return place ? place->file : 0;
+}
+
+size_t TakeLogSet::positionOf(const Take *take) const
+{
+    const auto place = placeOf(take);
+    return place ? m_fileStart[place->file] + place->index : kNoPosition;
+}
+
+uint32_t TakeLogSet::productionOf(const Take *take) const
+{
+    const auto place = placeOf(take);
+    return place ? m_productionOfTitle[place->file][m_files[place->file]->titleIndexOf(place->index)] : 0;
 }
 
 std::vector<std::string_view> TakeLogSet::titles() const
 {
-    std::vector<std::string_view> all;
-    for (const File &file : m_files)
-        all.insert(all.end(), file->titlesInFileOrder().begin(), file->titlesInFileOrder().end());
-    std::sort(all.begin(), all.end(),
+    std::vector<std::string_view> sorted = m_productions;
+    std::sort(sorted.begin(), sorted.end(),
               [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
-    all.erase(std::unique(all.begin(), all.end()), all.end());
-    return all;
+    return sorted;
 }
 
 } // namespace moravel

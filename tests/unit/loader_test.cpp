@@ -166,7 +166,7 @@ TEST(Loader, SharesOneStringPerTitleAndSortsTitlesByCodeUnit)
                 {"title": "\ud83c\udfac"})"));
     const auto &takes = loaded.takes();
     EXPECT_EQ(takes[0].title.data(), takes[2].title.data());
-    EXPECT_EQ(takes[0].titleIndex, takes[2].titleIndex);
+    EXPECT_EQ(loaded.titleIndexOf(0), loaded.titleIndexOf(2));
     // Surrogate pairs sort before U+FFFF in UTF-16.
     const std::vector<std::string_view> expected = {"", "Alpha", "beta", "🎬", "\uffff"};
     EXPECT_EQ(loaded.titles(), expected);
