@@ -370,7 +370,7 @@ void BM_TakeChecks(benchmark::State &state)
 {
     size_t findings = 0;
     for (auto _ : state) {
-        const TakeChecks checks(data().fileOrder);
+        const TakeChecks checks(*data().log, data().fileOrder);
         findings = checks.findings().size();
         benchmark::DoNotOptimize(checks.findings().data());
     }

@@ -24,7 +24,8 @@ const TakeLogSet &takes()
 DailyReportContent content()
 {
     const TakeLogSet &log = takes();
-    return DailyReportContent::build(log.takes(), "Bench production", {}, Language::English,
+    return DailyReportContent::build(log.takes(), TakeChecks(log, log.takes()), "Bench production", {},
+                                     Language::English,
                                      DateTime::fromFields({2025, 3, 7, 18, 0, 0, 0}, false));
 }
 

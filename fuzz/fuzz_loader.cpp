@@ -26,9 +26,10 @@ void checkExport(const moravel::TaveroExport &loaded)
     // Every string view must still point at live bytes: reading them all lets
     // the address sanitizer see a dangling one.
     size_t bytes = 0;
-    for (const moravel::Take &take : takes) {
-        require(take.titleIndex < inFileOrder.size());
-        require(inFileOrder[take.titleIndex] == take.title);
+    for (size_t i = 0; i < takes.size(); ++i) {
+        const moravel::Take &take = takes[i];
+        require(loaded.titleIndexOf(i) < inFileOrder.size());
+        require(inFileOrder[loaded.titleIndexOf(i)] == take.title);
         for (const char c : take.title)
             bytes += static_cast<unsigned char>(c);
         for (const char c : take.notes)
@@ -55,7 +56,7 @@ void checkExport(const moravel::TaveroExport &loaded)
         // The filters' dense copy of title and status.
         require(loaded.filterKeys().size() == takes.size());
         for (size_t i = 0; i < takes.size(); ++i)
-            require(loaded.filterKeys()[i] == (takes[i].titleIndex << 1 | (takes[i].isGood ? 1u : 0u)));
+            require((loaded.filterKeys()[i] & 1u) == (takes[i].isGood ? 1u : 0u));
     }
 
     const std::vector<std::string_view> titles = loaded.titles();

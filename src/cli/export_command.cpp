@@ -222,12 +222,20 @@ QString checkReport(const TakeChecks &checks)
     return lines;
 }
 
+// The takes the checks read: all of the production and day, whatever
+// --good-only and --search keep, which choose what is listed, not what is
+// missing.
+TakeList checkedTakes(const TakeLogSet &logs, const TakeFilter &filter, const Options &options)
+{
+    return options.days.keep(logs, logs.apply(filter.productionOnly()));
+}
+
 // The daily report of the takes, on the paper of the system's locale, under
 // the shoot days they were shot on.
-std::string drawReport(const TakeLogSet &logs, const TakeList &takes, std::string_view productionName,
-                       const Options &options)
+std::string drawReport(const TakeLogSet &logs, const TakeList &takes, const TakeChecks &checks,
+                       std::string_view productionName, const Options &options)
 {
-    return DailyReport(DailyReportContent::build(takes, productionName, ShootDays(logs).daysOf(takes),
+    return DailyReport(DailyReportContent::build(takes, checks, productionName, ShootDays(logs).daysOf(takes),
                                                  options.language, options.exportedAt))
         .pdf(DailyReport::paperFor(QLocale::system()));
 }
@@ -292,7 +300,8 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     const TakeLogSet logs(std::move(files));
 
     const TakeFilter filter{options.production, options.goodOnly, options.search};
-    const TakeList takes = options.days.keep(logs, logs.apply(filter));
+    const TakeList takes =
+        options.check ? checkedTakes(logs, filter, options) : options.days.keep(logs, logs.apply(filter));
     if (takes.empty()) {
         printLine(err, SharedMessages::noTakes());
         return NoTakes;
@@ -302,7 +311,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     std::string document;
     int status = Success;
     if (options.check) {
-        const TakeChecks checks(takes);
+        const TakeChecks checks(logs, takes);
         document = checkReport(checks).toStdString();
         status = checks.findings().empty() ? Success : ChecksFound;
     } else if (options.format->renderClips) {
@@ -312,7 +321,8 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
             return noneMatched ? NoTakes : LoadFailed;
         document = options.format->renderClips(takes, *join);
     } else if (options.format->drawnByCaller) {
-        document = drawReport(logs, takes, productionName, options);
+        document = drawReport(logs, takes, TakeChecks(logs, checkedTakes(logs, filter, options)),
+                              productionName, options);
     } else {
         document = options.format->render(takes, productionName, options.language, options.exportedAt);
     }

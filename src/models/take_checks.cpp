@@ -1,34 +1,48 @@
 #include "take_checks.h"
 
+#include "take_log_set.h"
+
 #include <algorithm>
 #include <tuple>
 
 namespace moravel {
 namespace {
 
-// Takes of one export lie in one array in file order, so their addresses keep
-// equal numbers in the order they were logged.
-bool before(const Take *a, const Take *b)
-{
-    return std::tie(a->titleIndex, a->scene, a->takeNumber, a) <
-           std::tie(b->titleIndex, b->scene, b->takeNumber, b);
-}
+// What a take is sorted by: its production, scene and number, then its place in the log.
+struct Placed {
+    uint32_t production;
+    int64_t scene;
+    int64_t number;
+    size_t position;
+    const Take *take;
+};
 
-bool sameScene(const Take *a, const Take *b)
+bool before(const Placed &a, const Placed &b)
 {
-    return a->titleIndex == b->titleIndex && a->scene == b->scene;
+    return std::tie(a.production, a.scene, a.number, a.position) <
+           std::tie(b.production, b.scene, b.number, b.position);
 }
 
 } // namespace
 
-TakeChecks::TakeChecks(TakeList takes) : m_sorted(std::move(takes))
+TakeChecks::TakeChecks(const TakeLogSet &log, const TakeList &takes)
 {
-    std::sort(m_sorted.begin(), m_sorted.end(), before);
+    std::vector<Placed> placed;
+    placed.reserve(takes.size());
+    for (const Take *take : takes)
+        placed.push_back({log.productionOf(take), take->scene, take->takeNumber, log.positionOf(take), take});
+    std::sort(placed.begin(), placed.end(), before);
+    m_sorted.reserve(placed.size());
+    for (const Placed &take : placed)
+        m_sorted.push_back(take.take);
+
     const std::span<const Take *const> all(m_sorted);
-    for (auto first = all.begin(); first != all.end();) {
-        const auto last =
-            std::find_if_not(first, all.end(), [&](const Take *t) { return sameScene(*first, t); });
-        checkScene({first, last});
+    for (size_t first = 0; first < placed.size();) {
+        size_t last = first + 1;
+        while (last < placed.size() && placed[last].production == placed[first].production &&
+               placed[last].scene == placed[first].scene)
+            ++last;
+        checkScene(all.subspan(first, last - first));
         first = last;
     }
 }

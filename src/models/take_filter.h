@@ -19,6 +19,10 @@ struct TakeFilter {
 
     // The takes of the export that pass, in file order. No export gives none.
     TakeList apply(const TaveroExport *takeExport) const;
+    // The same production and no other filter: what the take-number checks
+    // read, since good-only and the search choose what is shown, not what
+    // was logged.
+    TakeFilter productionOnly() const { return {title, false, {}}; }
 };
 
 } // namespace moravel

@@ -5,6 +5,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -108,6 +109,35 @@ bool isJsonNumber(std::string_view t, bool &integral)
             return false;
     }
     return i == t.size();
+}
+
+// The power of ten of the first non-zero digit of a JSON number other than
+// zero: 0 for 1.5, -3 for 0.002, 400 for 1e400. Tells a number too small for
+// a double from one too large, whatever its exponent says alone.
+int64_t leadingDigitPlace(std::string_view number)
+{
+    const size_t mantissaEnd = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, mantissaEnd);
+    int64_t exponent = 0;
+    if (mantissaEnd < number.size()) {
+        size_t at = mantissaEnd + 1;
+        const bool negative = number[at] == '-';
+        if (number[at] == '-' || number[at] == '+')
+            ++at;
+        // Saturated: no number has more digits than this bound.
+        constexpr int64_t kBound = int64_t(1) << 40;
+        for (; at < number.size(); ++at)
+            exponent = std::min(exponent * 10 + (number[at] - '0'), kBound);
+        if (negative)
+            exponent = -exponent;
+    }
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t firstDigit = mantissa.find_first_not_of("-0.");
+    if (firstDigit == std::string_view::npos)
+        return exponent;
+    const auto place = firstDigit < point ? static_cast<int64_t>(point - firstDigit) - 1
+                                          : -static_cast<int64_t>(firstDigit - point);
+    return place + exponent;
 }
 
 int hexValue(char c)
@@ -220,12 +250,15 @@ std::optional<size_t> unescape(const char *in, char *out)
 
 class Parser {
 public:
-    Parser(char *json, size_t length, LoadProgress *progress)
-        : m_json(json), m_length(length), m_progress(progress)
+    // `afterByteOrderMark`: the file's byte-order mark was skipped before `json`.
+    Parser(char *json, size_t length, bool afterByteOrderMark, LoadProgress *progress)
+        : m_json(json), m_length(length), m_afterByteOrderMark(afterByteOrderMark), m_progress(progress)
     {
     }
 
-    void run(std::vector<Take> &takes, std::vector<std::string_view> &titles);
+    // `titleOfTake` receives the index into `titles` of each take's title.
+    void run(std::vector<Take> &takes, std::vector<std::string_view> &titles,
+             std::vector<uint32_t> &titleOfTake);
     const std::optional<DateTime> &exportDate() const { return m_exportDate; }
 
 private:
@@ -257,12 +290,14 @@ private:
     void validate(od::value value, int depth);
     void readTakes(od::value value);
     void readTake(od::object object, size_t position);
-    std::string_view intern(std::string_view title, uint32_t &index);
+    // The title as kept in the titles, its index recorded for the take.
+    std::string_view intern(std::string_view title);
 
     void tellWalked();
 
     char *m_json;
     size_t m_length;
+    bool m_afterByteOrderMark;
     LoadProgress *m_progress;
     od::parser m_parser;
     od::document m_document;
@@ -271,6 +306,7 @@ private:
 
     std::vector<Take> *m_takes = nullptr;
     std::vector<std::string_view> *m_titles = nullptr;
+    std::vector<uint32_t> *m_titleOfTake = nullptr;
     std::unordered_map<std::string_view, uint32_t> m_titleIndex;
     bool m_takesIsArray = false;
     std::string m_takeError;
@@ -284,8 +320,11 @@ void Parser::syntaxError(simdjson::error_code error)
     std::string reason;
     switch (error) {
     case simdjson::EMPTY:
-        throw LoadError(m_length == 0 ? "FormatException: the file is empty"
-                                      : "FormatException: the file holds no JSON value, only white space");
+        if (m_length > 0)
+            throw LoadError("FormatException: the file holds no JSON value, only white space");
+        throw LoadError(m_afterByteOrderMark
+                            ? "FormatException: the file holds only a byte-order mark, no JSON value after it"
+                            : "FormatException: the file is empty");
     case simdjson::UTF8_ERROR:
         throw LoadError("FormatException: the file is not valid UTF-8 text");
     case simdjson::DEPTH_ERROR:
@@ -366,6 +405,11 @@ void Parser::readNumber(od::value &value, Slot &slot)
     }
     double real = 0;
     const auto result = std::from_chars(token.data(), end, real);
+    if (result.ec == std::errc::result_out_of_range && leadingDigitPlace(token) < 0) {
+        // Too small for a double: its integer part is 0, as for any number below 1.
+        slot.number = 0;
+        return;
+    }
     // 2^63 is the first double past the int64 range.
     constexpr double kLimit = 9223372036854775808.0;
     slot.outOfRange = result.ec != std::errc() || !(real >= -kLimit && real < kLimit);
@@ -410,17 +454,17 @@ void Parser::validate(od::value value, int depth)
     }
 }
 
-std::string_view Parser::intern(std::string_view title, uint32_t &index)
+std::string_view Parser::intern(std::string_view title)
 {
     // Takes of one production mostly come in runs: try the last title first.
     if (!m_takes->empty() && m_takes->back().title == title) {
-        index = m_takes->back().titleIndex;
+        m_titleOfTake->push_back(m_titleOfTake->back());
         return m_takes->back().title;
     }
     const auto [it, added] = m_titleIndex.try_emplace(title, static_cast<uint32_t>(m_titles->size()));
     if (added)
         m_titles->push_back(title);
-    index = it->second;
+    m_titleOfTake->push_back(it->second);
     return it->first;
 }
 
@@ -429,6 +473,7 @@ void Parser::readTakes(od::value value)
     // Of duplicate "takes" keys the last one counts.
     m_takes->clear();
     m_titles->clear();
+    m_titleOfTake->clear();
     m_titleIndex.clear();
     m_takeError.clear();
     m_takesIsArray = typeOf(value) == od::json_type::array;
@@ -527,19 +572,25 @@ void Parser::readTake(od::object object, size_t position)
     take.takeNumber = slot(Key::Take).number;
     take.isGood = slot(Key::IsGood).flag;
     take.notes = slot(Key::Notes).text;
-    take.title = intern(slot(Key::Title).text, take.titleIndex);
+    take.title = intern(slot(Key::Title).text);
     const Slot &created = slot(Key::CreatedAt);
-    take.createdAt = created.present ? DateTime::parseIso8601(created.text).value_or(m_loadTime) : m_loadTime;
+    const std::optional<DateTime> stated =
+        created.present ? DateTime::parseIso8601(created.text) : std::nullopt;
+    take.createdAt = stated.value_or(m_loadTime);
+    take.createdAtGiven = stated.has_value();
     m_takes->push_back(take);
 }
 
-void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles)
+void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles,
+                 std::vector<uint32_t> &titleOfTake)
 {
     m_takes = &takes;
     m_titles = &titles;
+    m_titleOfTake = &titleOfTake;
     // Room for the smallest possible take objects: untouched capacity costs
     // address space only, while regrowing would copy every take.
     reserveWithHugePages(takes, m_length / 48 + 16);
+    reserveWithHugePages(titleOfTake, m_length / 48 + 16);
     if (m_progress)
         m_progress->reach(LoadStage::Index, 0);
     if (const auto error =
@@ -611,14 +662,16 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length, Loa
     if (isUtf16(json, length))
         throw LoadError("FormatException: the file is UTF-16 text, not UTF-8");
     // A byte-order mark carries no content; some editors add one.
-    if (length >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0) {
+    const bool byteOrderMark = length >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0;
+    if (byteOrderMark) {
         json += 3;
         length -= 3;
     }
     TaveroExport result;
     {
-        Parser parser(json, length, progress);
-        parser.run(result.m_takes, result.m_titles);
+        Parser parser(json, length, byteOrderMark, progress);
+        // The filter keys start as the title indexes; the good flags join them below.
+        parser.run(result.m_takes, result.m_titles, result.m_filterKeys);
         result.m_exportDate = parser.exportDate();
     } // the parser's index is freed before the search buffer is built
 
@@ -627,15 +680,14 @@ TaveroExport TakeLoader::load(std::unique_ptr<char[]> buffer, size_t length, Loa
         notesBytes += take.notes.size();
     reserveWithHugePages(result.m_lowerNotes, notesBytes + notesBytes / 8);
     reserveWithHugePages(result.m_lowerStart, result.m_takes.size() + 1);
-    reserveWithHugePages(result.m_filterKeys, result.m_takes.size());
     const size_t count = result.m_takes.size();
-    for (const Take &take : result.m_takes) {
-        if (progress && result.m_lowerStart.size() % kTakesPerProgressLook == 0)
-            progress->reach(LoadStage::Search,
-                            static_cast<double>(result.m_lowerStart.size()) / static_cast<double>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const Take &take = result.m_takes[i];
+        if (progress && i % kTakesPerProgressLook == 0)
+            progress->reach(LoadStage::Search, static_cast<double>(i) / static_cast<double>(count));
         result.m_lowerStart.push_back(result.m_lowerNotes.size());
         appendLowerUtf8(take.notes, result.m_lowerNotes);
-        result.m_filterKeys.push_back(take.titleIndex << 1 | (take.isGood ? 1u : 0u));
+        result.m_filterKeys[i] = result.m_filterKeys[i] << 1 | (take.isGood ? 1u : 0u);
     }
     result.m_lowerStart.push_back(result.m_lowerNotes.size());
     result.m_source = std::move(buffer);

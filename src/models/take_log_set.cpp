@@ -6,9 +6,28 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <unordered_map>
 
 namespace moravel {
 namespace {
+
+// What tells copies of a take apart: its id and the time its file gave. A
+// take without one shows the load time, which differs from one load to the
+// next: it is identified by "no time given" instead.
+struct Identity {
+    enum class Time : uint8_t { NotGiven, Local, Utc };
+
+    int64_t id = 0;
+    int64_t micros = 0;
+    Time time = Time::NotGiven;
+
+    static Identity of(const Take &take)
+    {
+        if (!take.createdAtGiven)
+            return {take.id, 0, Time::NotGiven};
+        return {take.id, take.createdAt.fieldMicros(), take.createdAt.isUtc() ? Time::Utc : Time::Local};
+    }
+};
 
 // Open addressing over one array: a million takes must not cost a million
 // allocations, as the nodes of std::unordered_map would.
@@ -19,15 +38,15 @@ public:
     // The slot of the take's identity, claimed for `file` when new.
     size_t find(const Take &take, uint32_t file)
     {
+        const Identity identity = Identity::of(take);
         const size_t mask = m_slots.size() - 1;
-        for (size_t at = hash(take) & mask;; at = (at + 1) & mask) {
+        for (size_t at = hash(identity) & mask;; at = (at + 1) & mask) {
             Slot &slot = m_slots[at];
             if (slot.fileAndOne == 0) {
-                slot = {take.id, take.createdAt.fieldMicros(), file + 1, take.createdAt.isUtc()};
+                slot = {identity.id, identity.micros, file + 1, identity.time};
                 return at;
             }
-            if (slot.id == take.id && slot.micros == take.createdAt.fieldMicros() &&
-                slot.utc == take.createdAt.isUtc())
+            if (slot.id == identity.id && slot.micros == identity.micros && slot.time == identity.time)
                 return at;
         }
     }
@@ -35,17 +54,18 @@ public:
     void setWinner(size_t slot, uint32_t file) { m_slots[slot].fileAndOne = file + 1; }
 
 private:
+    // An identity's fields apart, so the slot stays 24 bytes.
     struct Slot {
         int64_t id = 0;
         int64_t micros = 0;
         uint32_t fileAndOne = 0; // 0: free
-        bool utc = false;
+        Identity::Time time = Identity::Time::NotGiven;
     };
 
-    static size_t hash(const Take &take)
+    static size_t hash(const Identity &identity)
     {
-        uint64_t h = static_cast<uint64_t>(take.id) * 0x9E3779B97F4A7C15ull;
-        h ^= static_cast<uint64_t>(take.createdAt.fieldMicros()) + (take.createdAt.isUtc() ? 1 : 0);
+        uint64_t h = static_cast<uint64_t>(identity.id) * 0x9E3779B97F4A7C15ull;
+        h ^= static_cast<uint64_t>(identity.micros) + static_cast<uint64_t>(identity.time);
         h ^= h >> 32;
         h *= 0xD6E8FEB86659FD93ull;
         h ^= h >> 32;
@@ -79,6 +99,7 @@ TakeLogSet::TakeLogSet(TaveroExport file)
 
 TakeLogSet::TakeLogSet(std::vector<File> files) : m_files(std::move(files))
 {
+    numberProductions();
     size_t total = 0;
     m_fileStart.reserve(m_files.size() + 1);
     for (const File &file : m_files) {
@@ -120,6 +141,21 @@ TakeLogSet::TakeLogSet(std::vector<File> files) : m_files(std::move(files))
     }
 }
 
+void TakeLogSet::numberProductions()
+{
+    std::unordered_map<std::string_view, uint32_t> numbers;
+    m_productionOfTitle.reserve(m_files.size());
+    for (const File &file : m_files) {
+        std::vector<uint32_t> &ofTitle = m_productionOfTitle.emplace_back();
+        for (std::string_view title : file->titlesInFileOrder()) {
+            const auto [at, added] = numbers.try_emplace(title, static_cast<uint32_t>(m_productions.size()));
+            if (added)
+                m_productions.push_back(title);
+            ofTitle.push_back(at->second);
+        }
+    }
+}
+
 TakeList TakeLogSet::apply(const TakeFilter &filter) const
 {
     // Both lists hold each file's takes in file order: one walk intersects them.
@@ -138,34 +174,40 @@ TakeList TakeLogSet::apply(const TakeFilter &filter) const
     return result;
 }
 
-uint32_t TakeLogSet::fileOf(const Take *take) const
-{
-    for (uint32_t file = 0; file < m_files.size(); ++file) {
-        if (holds(m_files[file]->takes(), take))
-            return file;
-    }
-    return 0;
-}
-
-size_t TakeLogSet::positionOf(const Take *take) const
+std::optional<TakeLogSet::Place> TakeLogSet::placeOf(const Take *take) const
 {
     for (uint32_t file = 0; file < m_files.size(); ++file) {
         const std::vector<Take> &takes = m_files[file]->takes();
         if (holds(takes, take))
-            return m_fileStart[file] + static_cast<size_t>(take - takes.data());
+            return Place{file, static_cast<size_t>(take - takes.data())};
     }
-    return kNoPosition;
+    return std::nullopt;
+}
+
+uint32_t TakeLogSet::fileOf(const Take *take) const
+{
+    const auto place = placeOf(take);
+    return place ? place->file : 0;
+}
+
+size_t TakeLogSet::positionOf(const Take *take) const
+{
+    const auto place = placeOf(take);
+    return place ? m_fileStart[place->file] + place->index : kNoPosition;
+}
+
+uint32_t TakeLogSet::productionOf(const Take *take) const
+{
+    const auto place = placeOf(take);
+    return place ? m_productionOfTitle[place->file][m_files[place->file]->titleIndexOf(place->index)] : 0;
 }
 
 std::vector<std::string_view> TakeLogSet::titles() const
 {
-    std::vector<std::string_view> all;
-    for (const File &file : m_files)
-        all.insert(all.end(), file->titlesInFileOrder().begin(), file->titlesInFileOrder().end());
-    std::sort(all.begin(), all.end(),
+    std::vector<std::string_view> sorted = m_productions;
+    std::sort(sorted.begin(), sorted.end(),
               [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
-    all.erase(std::unique(all.begin(), all.end()), all.end());
-    return all;
+    return sorted;
 }
 
 } // namespace moravel

@@ -49,15 +49,18 @@ public:
     // Distinct titles in UTF-16 code-unit order (the empty title first).
     // A new list on every call.
     std::vector<std::string_view> titles() const;
-    // Distinct titles in order of first appearance; Take::titleIndex indexes it.
+    // Distinct titles in order of first appearance.
     const std::vector<std::string_view> &titlesInFileOrder() const { return m_titles; }
+    // The index into titlesInFileOrder() of the title of take i: a number of
+    // this file only, which another file gives another production.
+    uint32_t titleIndexOf(size_t take) const { return m_filterKeys[take] >> 1; }
 
     // All notes lower-cased and packed end to end; the notes of take i are
     // lowerNotes().substr(lowerNotesStart()[i], lowerNotesStart()[i+1] - ...).
     std::string_view lowerNotes() const { return m_lowerNotes; }
     const std::vector<uint64_t> &lowerNotesStart() const { return m_lowerStart; }
     // What the production and good-only filters read of take i, packed in
-    // one dense array (titleIndex << 1 | isGood): a filter pass then stays
+    // one dense array (titleIndexOf(i) << 1 | isGood): a filter pass then stays
     // in a few megabytes instead of reading every take.
     const std::vector<uint32_t> &filterKeys() const { return m_filterKeys; }
 

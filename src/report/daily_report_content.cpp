@@ -2,7 +2,6 @@
 
 #include "check_messages.h"
 #include "export_texts.h"
-#include "take_checks.h"
 #include "take_order.h"
 
 #include <QLocale>
@@ -70,7 +69,8 @@ QString goodOf(std::string_view label, int64_t good, size_t total)
 
 } // namespace
 
-DailyReportContent DailyReportContent::build(const TakeList &takes, std::string_view productionName,
+DailyReportContent DailyReportContent::build(const TakeList &takes, const TakeChecks &checks,
+                                             std::string_view productionName,
                                              std::span<const ShootDays::Day> days, Language language,
                                              const DateTime &exportedAt)
 {
@@ -108,7 +108,6 @@ DailyReportContent DailyReportContent::build(const TakeList &takes, std::string_
                      fromUtf8(texts.goodTakes) + QStringLiteral(" %1").arg(good);
 
     content.checksHeading = QString::fromUtf8(words.checks);
-    const TakeChecks checks(takes);
     for (const TakeCheck &finding : checks.findings())
         content.checks << CheckMessages::line(finding, language);
     if (content.checks.isEmpty())

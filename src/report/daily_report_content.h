@@ -3,6 +3,7 @@
 #include "date_time.h"
 #include "language.h"
 #include "shoot_days.h"
+#include "take_checks.h"
 #include "take_list.h"
 
 #include <QString>
@@ -45,10 +46,12 @@ struct DailyReportContent {
     QStringList checks; // one line per finding, or the line that says there is none
     QString pageOf;     // "Page %1 of %2"
 
-    // `days` are the shoot days the takes were shot on, in order.
-    static DailyReportContent build(const TakeList &takes, std::string_view productionName,
-                                    std::span<const ShootDays::Day> days, Language language,
-                                    const DateTime &exportedAt);
+    // `days` are the shoot days the takes were shot on, in order. `checks`
+    // are those of the production and days the takes come from, which may
+    // hold takes the report leaves out.
+    static DailyReportContent build(const TakeList &takes, const TakeChecks &checks,
+                                    std::string_view productionName, std::span<const ShootDays::Day> days,
+                                    Language language, const DateTime &exportedAt);
 };
 
 } // namespace moravel

@@ -44,7 +44,7 @@ void BrowseController::setSelectedTitle(const QVariant &title)
     m_selectedTitle = chosen;
     m_filter.title = chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
     emit filtersChanged();
-    refilter();
+    refilter(true);
 }
 
 bool BrowseController::goodOnly() const
@@ -58,7 +58,7 @@ void BrowseController::setGoodOnly(bool goodOnly)
         return;
     m_filter.goodOnly = goodOnly;
     emit filtersChanged();
-    refilter();
+    refilter(false);
 }
 
 QString BrowseController::searchText() const
@@ -72,7 +72,7 @@ void BrowseController::setSearchText(const QString &text)
         return;
     m_filter.search = text;
     emit filtersChanged();
-    refilter();
+    refilter(false);
 }
 
 QStringList BrowseController::days() const
@@ -99,7 +99,7 @@ void BrowseController::setSelectedDay(int number)
         return;
     m_selectedDay = chosen;
     emit filtersChanged();
-    refilter();
+    refilter(true);
 }
 
 bool BrowseController::showSummary() const
@@ -179,6 +179,11 @@ const TakeList &BrowseController::filteredTakes() const
     return m_filtered;
 }
 
+TakeList BrowseController::checkedTakes() const
+{
+    return m_log ? keepSelectedDay(m_log->apply(m_filter.productionOnly())) : TakeList();
+}
+
 const TakeFilter &BrowseController::filter() const
 {
     return m_filter;
@@ -215,7 +220,7 @@ void BrowseController::setDayBreakHour(int hour)
         emit filtersChanged();
     // The day on the chosen date may have gained or lost takes.
     if (before)
-        refilter();
+        refilter(true);
 }
 
 void BrowseController::setLanguage(Language language)
@@ -260,6 +265,7 @@ void BrowseController::setLog(std::shared_ptr<const TakeLogSet> log, const QStri
         emit showSummaryChanged();
     updateViews(true);
     emit filteredChanged();
+    emit checkedChanged();
     emit statusChanged();
 }
 
@@ -269,11 +275,12 @@ void BrowseController::resetFilters()
     selectTake(nullptr);
     if (!filtersWereSet)
         return;
+    const bool checkedWasNarrowed = m_selectedTitle || m_selectedDay;
     m_selectedTitle.reset();
     m_selectedDay = 0;
     m_filter = {};
     emit filtersChanged();
-    refilter();
+    refilter(checkedWasNarrowed);
 }
 
 void BrowseController::toggleView()
@@ -346,11 +353,13 @@ void BrowseController::selectTake(const Take *take)
         emit statusChanged();
 }
 
-void BrowseController::refilter()
+void BrowseController::refilter(bool checkedToo)
 {
     m_filtered = m_log ? keepSelectedDay(m_log->apply(m_filter)) : TakeList();
     updateViews(true);
     emit filteredChanged();
+    if (checkedToo)
+        emit checkedChanged();
     emit statusChanged();
 }
 

@@ -93,6 +93,10 @@ public:
 
     // The filtered takes, in file order.
     const TakeList &filteredTakes() const;
+    // What the take-number checks read: the takes of the chosen production
+    // and day, in the log's order. Good-only and the search choose what is
+    // shown, not what was logged, so they leave it alone.
+    TakeList checkedTakes() const;
     const TakeFilter &filter() const;
     const Take *selectedTake() const;
     std::shared_ptr<const TakeLogSet> log() const;
@@ -127,6 +131,8 @@ signals:
     void filtersChanged();
     void daysChanged();
     void filteredChanged();
+    // checkedTakes() has changed: another log, production or day.
+    void checkedChanged();
     void statusChanged();
     void showSummaryChanged();
     void viewChanged();
@@ -137,7 +143,8 @@ signals:
 private:
     bool anyFilter() const;
     void selectTake(const Take *take);
-    void refilter();
+    // `checkedToo`: the change reaches checkedTakes() as well.
+    void refilter(bool checkedToo);
     TakeList keepSelectedDay(TakeList takes) const;
     void updateViews(bool listChanged);
 

@@ -12,7 +12,7 @@ namespace moravel {
 CheckListModel::CheckListModel(BrowseController &browse, QObject *parent)
     : QAbstractListModel(parent), m_browse(browse)
 {
-    connect(&m_browse, &BrowseController::filteredChanged, this, &CheckListModel::check);
+    connect(&m_browse, &BrowseController::checkedChanged, this, &CheckListModel::check);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] {
         // A list replaced while its checks ran leaves a job cancelled
         // before it started, or the finish of a job no longer watched: this
@@ -55,9 +55,16 @@ void CheckListModel::activate(int row)
     if (row < 0 || row >= count())
         return;
     const TakeCheck &finding = m_checked->checks.findings()[static_cast<size_t>(row)];
-    m_activeTake = row == m_activeRow ? (m_activeTake + 1) % finding.takes.size() : 0;
-    m_activeRow = row;
-    m_browse.showTake(finding.takes[m_activeTake]);
+    const size_t takes = finding.takes.size();
+    const size_t from = row == m_activeRow ? m_activeTake + 1 : 0;
+    for (size_t step = 0; step < takes; ++step) {
+        const size_t at = (from + step) % takes;
+        if (m_browse.showTake(finding.takes[at]) >= 0) {
+            m_activeRow = row;
+            m_activeTake = at;
+            return;
+        }
+    }
 }
 
 void CheckListModel::retranslate()
@@ -80,8 +87,9 @@ void CheckListModel::check()
     // stand until theirs come.
     if (m_checked && m_checked->log != log)
         show(nullptr);
-    m_watcher.setFuture(QtConcurrent::run([log = std::move(log), takes = m_browse.filteredTakes()]() mutable {
-        return std::make_shared<const Checked>(Checked{std::move(log), TakeChecks(std::move(takes))});
+    m_watcher.setFuture(QtConcurrent::run([log = std::move(log), takes = m_browse.checkedTakes()] {
+        TakeChecks checks(*log, takes);
+        return std::make_shared<const Checked>(Checked{log, std::move(checks)});
     }));
 }
 

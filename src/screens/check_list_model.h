@@ -13,10 +13,11 @@ namespace moravel {
 
 class BrowseController;
 
-// The take-number checks of the filtered takes, one row per finding, and
-// the jump from a finding to its takes. The checks follow the filters: on
-// a million takes they take longer than a keystroke may, so they are
-// worked out off the UI thread and only the latest list's are shown.
+// The take-number checks of the chosen production and day, one row per
+// finding, and the jump from a finding to its takes. The checks follow
+// those two filters: on a million takes they take longer than a click may,
+// so they are worked out off the UI thread and only the latest list's are
+// shown.
 class CheckListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +46,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Shows the finding's first take; activated again, its next one, round
-    // to the first.
+    // to the first. Takes the other filters keep out of the table are passed
+    // over; a finding with none in it shows nothing.
     Q_INVOKABLE void activate(int row);
     void retranslate();
 

@@ -73,9 +73,9 @@ void ExportController::printReport()
 
 DailyReportContent ExportController::reportContent(const ExportRequest &request) const
 {
-    return DailyReportContent::build(request.takes, request.productionName,
-                                     m_browse.shootDays()->daysOf(request.takes), request.language,
-                                     m_platform->clock());
+    return DailyReportContent::build(request.takes, TakeChecks(*m_browse.log(), m_browse.checkedTakes()),
+                                     request.productionName, m_browse.shootDays()->daysOf(request.takes),
+                                     request.language, m_platform->clock());
 }
 
 void ExportController::send(ExportRequest request)

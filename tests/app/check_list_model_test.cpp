@@ -2,6 +2,7 @@
 #include "fresh_settings.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QThreadPool>
 
 #include <functional>
@@ -60,11 +61,14 @@ const QString kRepeated = QStringLiteral("Scene 1 (Alpha): take 2 logged 2 times
 const QString kMissing = QStringLiteral("Scene 1 (Alpha): take 3 missing");
 const QString kNoGood = QStringLiteral("Scene 2 (Alpha): no good take");
 
-TEST_F(Checks, FindingsFollowTheFilters)
+// The checks judge the chosen production's takes: good-only and the search
+// change what the table shows, not what is missing.
+TEST_F(Checks, FindingsFollowTheProductionNotWhatIsShown)
 {
     EXPECT_EQ(checks->count(), 3);
     EXPECT_EQ(lines(), (QStringList{kRepeated, kMissing, kNoGood}));
 
+    const QStringList all{kRepeated, kMissing, kNoGood};
     const struct {
         const char *name;
         std::function<void(BrowseController &)> filter;
@@ -73,14 +77,8 @@ TEST_F(Checks, FindingsFollowTheFilters)
         {"one production without problems",
          [](BrowseController &b) { b.setSelectedTitle(QStringLiteral("beta")); },
          {}},
-        // Takes 1 and 2 of scene 1: takes 2 and 4 left out, nothing repeats or is missing.
-        {"search", [](BrowseController &b) { b.setSearchText(QStringLiteral("wide")); }, {}},
-        {"search keeping the repeat",
-         [](BrowseController &b) { b.setSearchText(QStringLiteral("e")); }, // ids 1, 2, 3
-         {kRepeated}},
-        {"good only",
-         [](BrowseController &b) { b.setGoodOnly(true); }, // ids 1, 4, 7
-         {QStringLiteral("Scene 1 (Alpha): takes 2 to 3 missing")}},
+        {"search", [](BrowseController &b) { b.setSearchText(QStringLiteral("wide")); }, all},
+        {"good only", [](BrowseController &b) { b.setGoodOnly(true); }, all},
         // Several changes before any result: only the last list's checks show.
         {"latest list wins",
          [](BrowseController &b) {
@@ -88,7 +86,7 @@ TEST_F(Checks, FindingsFollowTheFilters)
              b.setSelectedTitle(QStringLiteral("beta"));
              b.resetFilters();
          },
-         {kRepeated, kMissing, kNoGood}},
+         all},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +98,25 @@ TEST_F(Checks, FindingsFollowTheFilters)
         EXPECT_EQ(lines(), c.expected);
         EXPECT_EQ(checks->count(), c.expected.size());
         EXPECT_EQ(counted.size(), c.expected.size() == 3 ? 0 : 1);
+    }
+}
+
+// Two files list the productions in another order: a production is still one.
+TEST_F(Checks, AProductionIsOneAcrossFilesAndItsFindingShowsItsOwnTakes)
+{
+    ASSERT_TRUE(load(write(QStringLiteral("a.json"), R"({"takes": [
+        {"id": 1, "title": "Alpha", "scene": 1, "take": 1, "is_good": true},
+        {"id": 2, "title": "Beta", "scene": 1, "take": 5, "is_good": true}]})")));
+    document->addFiles({write(QStringLiteral("b.json"), R"({"takes": [
+        {"id": 3, "title": "Beta", "scene": 1, "take": 2, "is_good": true},
+        {"id": 4, "title": "Alpha", "scene": 1, "take": 3, "is_good": true}]})")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return browse->fileCount() == 2 && !document->loading(); }, 10000));
+    browse->setSelectedTitle(QStringLiteral("Alpha"));
+    settle();
+    ASSERT_EQ(lines(), QStringList{QStringLiteral("Scene 1 (Alpha): take 2 missing")});
+    for (const int64_t expected : {1, 4, 1}) {
+        checks->activate(0);
+        EXPECT_EQ(selectedId(), expected);
     }
 }
 
@@ -144,12 +161,12 @@ TEST_F(Checks, LinesAndCardMarksFollowTheLanguage)
               (QStringList{repeated, missing, QStringLiteral("Scena 2 (Alpha): nessuna take buona")}));
     EXPECT_EQ(marks(0), (QStringList{repeated, missing}));
 
-    // A filter that leaves scene 1 without problems takes its mark away.
+    // A search that leaves scene 1 one take of each number keeps its marks.
     settings->setLocaleOverride(QStringLiteral("en"));
     browse->setSearchText(QStringLiteral("wide"));
     settle();
     ASSERT_EQ(summary.rowCount(), 1);
-    EXPECT_EQ(marks(0), QStringList());
+    EXPECT_EQ(marks(0), (QStringList{kRepeated, kMissing}));
 }
 
 TEST_F(Checks, ActivatingAFindingShowsItsTakesInTurn)
@@ -177,6 +194,20 @@ TEST_F(Checks, ActivatingAFindingShowsItsTakesInTurn)
         EXPECT_EQ(browse->takeTable()->takeAt(row)->id, step.expectedId);
     }
     EXPECT_FALSE(browse->showSummary());
+}
+
+// A finding's takes the table leaves out are passed over.
+TEST_F(Checks, ActivatingSkipsTheTakesTheFiltersKeepOut)
+{
+    browse->setGoodOnly(true); // ids 1, 4 and 7
+    settle();
+    // The missing take 3 shows take 4 only; scene 2 and the repeated take 2 none.
+    const std::pair<int, int64_t> steps[] = {{1, 4}, {1, 4}, {2, 4}, {0, 4}};
+    for (const auto &[finding, expectedId] : steps) {
+        SCOPED_TRACE(::testing::Message() << "finding " << finding);
+        checks->activate(finding);
+        EXPECT_EQ(selectedId(), expectedId);
+    }
 }
 
 TEST_F(Checks, ATakeTheFiltersKeepOutIsNotShown)

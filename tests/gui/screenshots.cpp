@@ -88,7 +88,8 @@ QString loadCopies(AppSession &app, const QStringList &names)
         path = dir.filePath(name);
         QFile::copy(kSample, path);
         app.document().loadFile(path);
-        QTest::qWaitFor([&app] { return !app.document().loading(); }, 10000);
+        if (!QTest::qWaitFor([&app] { return !app.document().loading(); }, 10000))
+            qWarning("%s did not load in time", qPrintable(name));
     }
     QTest::qWait(600);
     return path;

@@ -175,38 +175,108 @@ TEST_P(CliChecks, PrintsOneLinePerFindingOfTheFilteredTakesAndWritesNoExport)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliChecks,
-                         ::testing::Values(CheckRun{"english",
-                                                    {QStringLiteral("--check"), QStringLiteral("--lang=en")},
-                                                    {QStringLiteral("LANGUAGE=it")},
-                                                    5,
-                                                    "Scene 12 (Il Faro): take 2 missing\n"
-                                                    "Scene 12 (Il Faro): take 3 logged 2 times\n"
-                                                    "Scene 14 (Il Faro): takes 3 to 5 missing\n"
-                                                    "Scene 14 (Il Faro): no good take\n"
-                                                    "Scene 5: no good take\n"},
-                                           CheckRun{"italianFromTheSystem",
-                                                    {QStringLiteral("--check")},
-                                                    {QStringLiteral("LANGUAGE=it")},
-                                                    5,
-                                                    "Scena 12 (Il Faro): manca la take 2\n"
-                                                    "Scena 12 (Il Faro): take 3 registrata 2 volte\n"
-                                                    "Scena 14 (Il Faro): mancano le take da 3 a 5\n"
-                                                    "Scena 14 (Il Faro): nessuna take buona\n"
-                                                    "Scena 5: nessuna take buona\n"},
-                                           CheckRun{"aProductionWithoutProblems",
-                                                    {QStringLiteral("--check"),
-                                                     QStringLiteral("--production=Night Ferry")},
-                                                    {},
-                                                    0,
-                                                    "No problems found in the take numbers\n"},
-                                           CheckRun{"theGoodTakesInItalian",
-                                                    {QStringLiteral("--good-only"),
-                                                     QStringLiteral("--lang=it"), QStringLiteral("--check")},
-                                                    {},
-                                                    0,
-                                                    "Nessun problema nei numeri delle take\n"}),
-                         [](const auto &test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliChecks,
+    ::testing::Values(CheckRun{"english",
+                               {QStringLiteral("--check"), QStringLiteral("--lang=en")},
+                               {QStringLiteral("LANGUAGE=it")},
+                               5,
+                               "Scene 12 (Il Faro): take 2 missing\n"
+                               "Scene 12 (Il Faro): take 3 logged 2 times\n"
+                               "Scene 14 (Il Faro): takes 3 to 5 missing\n"
+                               "Scene 14 (Il Faro): no good take\n"
+                               "Scene 5: no good take\n"},
+                      CheckRun{"italianFromTheSystem",
+                               {QStringLiteral("--check")},
+                               {QStringLiteral("LANGUAGE=it")},
+                               5,
+                               "Scena 12 (Il Faro): manca la take 2\n"
+                               "Scena 12 (Il Faro): take 3 registrata 2 volte\n"
+                               "Scena 14 (Il Faro): mancano le take da 3 a 5\n"
+                               "Scena 14 (Il Faro): nessuna take buona\n"
+                               "Scena 5: nessuna take buona\n"},
+                      CheckRun{"aProductionWithoutProblems",
+                               {QStringLiteral("--check"), QStringLiteral("--production=Night Ferry")},
+                               {},
+                               0,
+                               "No problems found in the take numbers\n"},
+                      // Good-only and the search choose what is listed, not what is missing.
+                      CheckRun{"goodOnlyAndASearchLeaveTheChecksAlone",
+                               {QStringLiteral("--good-only"), QStringLiteral("--search=zzz"),
+                                QStringLiteral("--lang=it"), QStringLiteral("--check")},
+                               {},
+                               5,
+                               "Scena 12 (Il Faro): manca la take 2\n"
+                               "Scena 12 (Il Faro): take 3 registrata 2 volte\n"
+                               "Scena 14 (Il Faro): mancano le take da 3 a 5\n"
+                               "Scena 14 (Il Faro): nessuna take buona\n"
+                               "Scena 5: nessuna take buona\n"},
+                      CheckRun{"theSecondDay",
+                               {QStringLiteral("--check"), QStringLiteral("--day=2"),
+                                QStringLiteral("--good-only")},
+                               {},
+                               5,
+                               "Scene 5: no good take\n"}),
+    [](const auto &test) { return test.param.name; });
+
+struct FilesCheckRun {
+    const char *name;
+    std::vector<QByteArray> files; // the takes of each file, read in this order
+    QStringList arguments;
+    int exitCode;
+    const char *out;
+};
+
+class CliChecksAcrossFiles : public ::testing::TestWithParam<FilesCheckRun> {};
+
+// A production is one title in every file, whatever its place among each
+// file's titles.
+TEST_P(CliChecksAcrossFiles, JudgeEachProductionOverAllTheFiles)
+{
+    const QTemporaryDir dir;
+    QStringList arguments = GetParam().arguments;
+    for (size_t index = 0; index < GetParam().files.size(); ++index) {
+        const QString path = dir.filePath(QStringLiteral("day%1.json").arg(index + 1));
+        writeFile(path, R"({"takes": [)" + GetParam().files[index] + "]}");
+        arguments << path;
+    }
+    const CliRun run = cli(arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), GetParam().out);
+}
+
+QByteArray take(int id, const char *title, int scene, int number, bool good, const char *createdAt)
+{
+    return QStringLiteral(
+               R"({"id": %1, "title": "%2", "scene": %3, "take": %4, "is_good": %5, "created_at": "%6"})")
+        .arg(id)
+        .arg(QString::fromUtf8(title))
+        .arg(scene)
+        .arg(number)
+        .arg(good ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(QString::fromUtf8(createdAt))
+        .toUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliChecksAcrossFiles,
+    ::testing::Values(FilesCheckRun{"titlesInAnotherOrder",
+                                    {take(1, "Alpha", 1, 1, true, "2025-03-05T09:00:00") + "," +
+                                         take(2, "Beta", 1, 5, true, "2025-03-05T10:00:00"),
+                                     take(3, "Beta", 1, 2, true, "2025-03-05T11:00:00") + "," +
+                                         take(4, "Alpha", 1, 3, true, "2025-03-05T12:00:00")},
+                                    {QStringLiteral("--check"), QStringLiteral("--production=Alpha")},
+                                    5,
+                                    "Scene 1 (Alpha): take 2 missing\n"},
+                      FilesCheckRun{"twoDaysOfOneProduction",
+                                    {take(1, "Beta", 2, 1, true, "2025-03-05T09:00:00") + "," +
+                                         take(2, "Alpha", 1, 1, true, "2025-03-05T10:00:00"),
+                                     take(3, "Alpha", 1, 2, false, "2025-03-06T09:00:00") + "," +
+                                         take(4, "Beta", 2, 2, true, "2025-03-06T10:00:00")},
+                                    {QStringLiteral("--check")},
+                                    0,
+                                    "No problems found in the take numbers\n"}),
+    [](const auto &test) { return test.param.name; });
 
 TEST_F(Cli, WritesFilesWholeAndPrintsTheSuggestedPath)
 {
@@ -545,7 +615,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "moravel-export: --check prints its findings to standard output"},
         Failure{"checkOfNoTakes",
-                {QStringLiteral("--check"), QStringLiteral("--search=zzz"), QStringLiteral("$SAMPLE")},
+                {QStringLiteral("--check"), QStringLiteral("--production=zzz"), QStringLiteral("$SAMPLE")},
                 3,
                 "No takes found with selected filters\n"},
         Failure{"noTakes",

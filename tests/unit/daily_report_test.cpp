@@ -1,8 +1,12 @@
 #include "daily_report.h"
 #include "pdf_pages.h"
+#include "take_log_set.h"
 #include "test_files.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -35,21 +39,18 @@ std::string words(int count)
 // Scenes 10 and 2 interleaved and out of take order; scene 2 has no take 3
 // and no good take; one note too long for a whole page.
 struct Sample {
-    std::string longNote = words(1500);
-    std::array<Take, 5> takes{{
-        {1, 10, 2, "Film A", "second of ten", at("2025-03-07T14:07:00"), 0, true},
-        {2, 2, 4, "Film A", "", at("2025-03-07T09:05:00"), 0, false},
-        {3, 10, 1, "Film A", "line one\nline two", at("2025-03-07T13:59:00"), 0, false},
-        {4, 2, 1, "Film A", longNote, at("2025-03-07T09:00:00"), 0, false},
-        {5, 2, 2, "Film A", "last of two", at("2025-03-07T09:02:00"), 0, false},
-    }};
-    TakeList list() const
-    {
-        TakeList out;
-        for (const Take &take : takes)
-            out.push_back(&take);
-        return out;
-    }
+    TakeLogSet log{TaveroExport::fromJson(
+        R"({"takes": [
+        {"id": 1, "title": "Film A", "scene": 10, "take": 2, "is_good": true, "notes": "second of ten",
+         "created_at": "2025-03-07T14:07:00"},
+        {"id": 2, "title": "Film A", "scene": 2, "take": 4, "notes": "", "created_at": "2025-03-07T09:05:00"},
+        {"id": 3, "title": "Film A", "scene": 10, "take": 1, "notes": "line one\nline two",
+         "created_at": "2025-03-07T13:59:00"},
+        {"id": 4, "title": "Film A", "scene": 2, "take": 1, "created_at": "2025-03-07T09:00:00", "notes": ")" +
+        words(1500) + R"("},
+        {"id": 5, "title": "Film A", "scene": 2, "take": 2, "notes": "last of two",
+         "created_at": "2025-03-07T09:02:00"}]})")};
+    const TakeList &list() const { return log.takes(); }
 };
 
 // Every fragment in order, each after the one before.
@@ -69,9 +70,10 @@ protected:
     QString write(Language language)
     {
         const ShootDays::Day day{3, QDate(2025, 3, 7)};
-        const std::string pdf = DailyReport(DailyReportContent::build(m_sample.list(), "Film A", {&day, 1},
-                                                                      language, at("2025-03-07T21:30:00")))
-                                    .pdf(QPageSize::A4);
+        const std::string pdf =
+            DailyReport(DailyReportContent::build(m_sample.list(), TakeChecks(m_sample.log, m_sample.list()),
+                                                  "Film A", {&day, 1}, language, at("2025-03-07T21:30:00")))
+                .pdf(QPageSize::A4);
         const QString path = m_dir.filePath(language == Language::Italian ? QStringLiteral("it.pdf")
                                                                           : QStringLiteral("en.pdf"));
         QFile file(path);
@@ -103,7 +105,8 @@ TEST_F(Report, ReadsInOrderInEitherLanguageWithNothingCut)
          "Moravel \u2014 Film A|Giorno 3 \u00b7 venerd\u00ec 7 marzo 2025|Esportato il 07/03/2025 21:30|"
          "Scena 2|Take buone 0/3|TAKE|STATO|DATA|NOTE|SCARTATA|w0001|Pagina 1 di 4|\f|Scena 2|STATO|"
          "Pagina 2 di 4|\f|Pagina 3 di 4|\f|last of two|Scena 10|Take buone 1/2|BUONA|"
-         "Take totali 5 \u00b7 Take buone 1|Controlli dei numeri delle take|Scena 2 (Film A): manca la take 3|"
+         "Take totali 5 \u00b7 Take buone 1|Controlli dei numeri delle take|Scena 2 (Film A): manca la take "
+         "3|"
          "Scena 2 (Film A): nessuna take buona|Pagina 4 di 4"},
     };
     for (const Case &c : cases) {
@@ -152,8 +155,18 @@ TEST_F(Report, IsCreatedAtTheTimeOfItsStamp)
 // A report whose one take bears `note`, written to `path`.
 void writeNoteReport(const QString &path, const std::string &note)
 {
-    const Take take{1, 1, 1, "Film A", note, at("2025-03-07T09:00:00"), 0, true};
-    const std::string pdf = DailyReport(DailyReportContent::build({&take}, "Film A", {}, Language::English,
+    const QJsonObject take{{QStringLiteral("id"), 1},
+                           {QStringLiteral("title"), QStringLiteral("Film A")},
+                           {QStringLiteral("scene"), 1},
+                           {QStringLiteral("take"), 1},
+                           {QStringLiteral("is_good"), true},
+                           {QStringLiteral("notes"), QString::fromStdString(note)},
+                           {QStringLiteral("created_at"), QStringLiteral("2025-03-07T09:00:00")}};
+    const QByteArray json =
+        QJsonDocument(QJsonObject{{QStringLiteral("takes"), QJsonArray{take}}}).toJson(QJsonDocument::Compact);
+    const TakeLogSet log(TaveroExport::fromJson(json.toStdString()));
+    const std::string pdf = DailyReport(DailyReportContent::build(log.takes(), TakeChecks(log, log.takes()),
+                                                                  "Film A", {}, Language::English,
                                                                   at("2025-03-07T21:30:00")))
                                 .pdf(QPageSize::A4);
     QFile file(path);
@@ -222,8 +235,10 @@ TEST(DailyReportContent, NamesTheDaysItCovers)
         std::vector<ShootDays::Day> days;
         for (const uint32_t number : c.numbers)
             days.push_back({number, QDate(2025, 3, 7).addDays(number - 3)});
-        const Take take{1, 1, 1, "", "", at("2025-03-07T09:00:00"), 0, true};
-        EXPECT_EQ(DailyReportContent::build({&take}, "", days, c.language, DateTime{}).days,
+        const TakeLogSet log(TaveroExport::fromJson(R"({"takes": [{"created_at": "2025-03-07T09:00:00"}]})"));
+        EXPECT_EQ(DailyReportContent::build(log.takes(), TakeChecks(log, log.takes()), "", days, c.language,
+                                            DateTime{})
+                      .days,
                   QString::fromUtf8(c.line));
     }
 }

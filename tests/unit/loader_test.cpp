@@ -86,16 +86,26 @@ TEST(Loader, NullsAndUnparsableDatesTakeTheDefaults)
 
 TEST(Loader, NumbersKeepTheirIntegerPart)
 {
-    const auto loaded = TaveroExport::fromJson(wrap(
-        R"({"id": -2.5, "scene": 4.7, "take": 1e2}, {"id": 9223372036854775807, "scene": -9223372036854775808,
-                 "take": -0.9})"));
-    const auto &t = loaded.takes();
-    EXPECT_EQ(t[0].id, -2);
-    EXPECT_EQ(t[0].scene, 4);
-    EXPECT_EQ(t[0].takeNumber, 100);
-    EXPECT_EQ(t[1].id, INT64_MAX);
-    EXPECT_EQ(t[1].scene, INT64_MIN);
-    EXPECT_EQ(t[1].takeNumber, 0);
+    const std::pair<const char *, int64_t> cases[] = {
+        {"-2.5", -2},
+        {"4.7", 4},
+        {"1e2", 100},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"-0.9", 0},
+        {"1e-310", 0},
+        // Below the smallest double: still a number below 1.
+        {"1e-400", 0},
+        {"-1e-400", 0},
+        {"0.00012e-400", 0},
+        {"12345678901234567890e-999", 0},
+    };
+    for (const auto &[number, expected] : cases) {
+        SCOPED_TRACE(number);
+        const auto loaded = TaveroExport::fromJson(wrap(std::string(R"({"take": )") + number + "}"));
+        ASSERT_EQ(loaded.takes().size(), 1u);
+        EXPECT_EQ(loaded.takes()[0].takeNumber, expected);
+    }
 }
 
 TEST(Loader, UnescapesStringsAndKeys)
@@ -156,7 +166,7 @@ TEST(Loader, SharesOneStringPerTitleAndSortsTitlesByCodeUnit)
                 {"title": "\ud83c\udfac"})"));
     const auto &takes = loaded.takes();
     EXPECT_EQ(takes[0].title.data(), takes[2].title.data());
-    EXPECT_EQ(takes[0].titleIndex, takes[2].titleIndex);
+    EXPECT_EQ(loaded.titleIndexOf(0), loaded.titleIndexOf(2));
     // Surrogate pairs sort before U+FFFF in UTF-16.
     const std::vector<std::string_view> expected = {"", "Alpha", "beta", "🎬", "\uffff"};
     EXPECT_EQ(loaded.titles(), expected);
@@ -240,6 +250,9 @@ TEST_P(LoadFailure, IsAClearErrorAndNoExport)
     EXPECT_EQ(error.rfind(GetParam().message, 0), 0u) << GetParam().json << "\n -> " << error;
 }
 
+// 10^399 written as 1 and 409 zeros, times 10^-10.
+const std::string kHugeWithNegativeExponent = R"({"takes": [{"scene": 1)" + std::string(409, '0') + "e-10}]}";
+
 const char *const kTakesMissing = "FormatException: Il file JSON non contiene una lista \"takes\" valida.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,6 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{R"({"takes": [{"scene": 123456789012345678901234567890}]})",
                 "RangeError: \"scene\" of take 1"},
         Failure{R"({"takes": [{"scene": 1e400}]})", "RangeError: \"scene\" of take 1"},
+        // A negative exponent alone does not make a number small.
+        Failure{kHugeWithNegativeExponent, "RangeError: \"scene\" of take 1"},
         Failure{"", "FormatException: the file is empty"},
         Failure{"  \n", "FormatException: the file holds no JSON value, only white space"},
         Failure{"\xEF\xBB\xBF\t\r\n", "FormatException: the file holds no JSON value, only white space"},
@@ -281,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"\0{\0\"\0t"sv, "FormatException: the file is UTF-16 text, not UTF-8"},
         Failure{"{\"takes\": [{\"notes\": \"caf\xC3\"}]}",
                 "FormatException: the file is not valid UTF-8 text"},
-        Failure{"\xEF\xBB\xBF", "FormatException: the file is empty"},
+        Failure{"\xEF\xBB\xBF",
+                "FormatException: the file holds only a byte-order mark, no JSON value after it"},
         Failure{R"({"takes": [{"id": 1}, {"id": 2)", "FormatException: invalid JSON"},
         Failure{R"({"takes": [{"notes": "cut)", "FormatException: invalid JSON"},
         Failure{R"({"takes": []} trailing)", "FormatException: invalid JSON"},

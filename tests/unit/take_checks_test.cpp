@@ -1,4 +1,8 @@
+#include "generated_shoot.h"
+#include "shoot_days.h"
 #include "take_checks.h"
+#include "take_filter.h"
+#include "take_log_set.h"
 #include "tavero_export.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +11,7 @@
 #include <vector>
 
 using namespace moravel;
+using moravel::testing::GeneratedShoot;
 
 namespace {
 
@@ -24,7 +29,7 @@ struct Case {
     std::vector<std::string> findings;
 };
 
-TaveroExport load(const std::vector<Logged> &takes)
+std::string jsonOf(const std::vector<Logged> &takes)
 {
     std::string json = R"({"takes": [)";
     for (const Logged &take : takes) {
@@ -34,7 +39,15 @@ TaveroExport load(const std::vector<Logged> &takes)
                 std::to_string(take.scene) + R"(, "take": )" + std::to_string(take.take) +
                 R"(, "is_good": )" + (take.good ? "true" : "false") + "}";
     }
-    return TaveroExport::fromJson(json + "]}");
+    return json + "]}";
+}
+
+TakeLogSet logOf(const std::vector<std::string> &files)
+{
+    std::vector<TakeLogSet::File> exports;
+    for (const std::string &json : files)
+        exports.push_back(std::make_shared<const TaveroExport>(TaveroExport::fromJson(json)));
+    return TakeLogSet(std::move(exports));
 }
 
 // "Title/scene kind first..last #ids of the takes concerned".
@@ -50,21 +63,23 @@ std::string describe(const TakeCheck &check)
     return text;
 }
 
+std::vector<std::string> describeAll(const TakeChecks &checks)
+{
+    std::vector<std::string> found;
+    for (const TakeCheck &check : checks.findings())
+        found.push_back(describe(check));
+    return found;
+}
+
 class Checks : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Checks, FindsEachProblemWithItsTakesInOrder)
 {
-    const TaveroExport loaded = load(GetParam().takes);
-    TakeList takes;
-    for (const Take &take : loaded.takes())
-        takes.push_back(&take);
+    const TakeLogSet log = logOf({jsonOf(GetParam().takes)});
     // Moved like the app will hold them: the takes of the findings must survive it.
-    TakeChecks moved(std::move(takes));
+    TakeChecks moved(log, log.takes());
     const TakeChecks checks = std::move(moved);
-    std::vector<std::string> found;
-    for (const TakeCheck &check : checks.findings())
-        found.push_back(describe(check));
-    EXPECT_EQ(found, GetParam().findings);
+    EXPECT_EQ(describeAll(checks), GetParam().findings);
 }
 
 constexpr int64_t kMin = INT64_MIN;
@@ -108,5 +123,63 @@ INSTANTIATE_TEST_SUITE_P(
               {5, "", 1, 1}},
              {"Zeta/1 missing 2..2 #1 #3", "/1 no good take #5"}}),
     [](const auto &test) { return test.param.name; });
+
+struct FilesCase {
+    const char *name;
+    std::vector<std::vector<Logged>> files;
+    std::vector<std::string> findings;
+};
+
+class ChecksAcrossFiles : public ::testing::TestWithParam<FilesCase> {};
+
+// A production is its title in every file, whatever place the title takes
+// in each file's own list.
+TEST_P(ChecksAcrossFiles, JudgeAProductionAsOneWithItsTakesInLogOrder)
+{
+    std::vector<std::string> files;
+    for (const std::vector<Logged> &file : GetParam().files)
+        files.push_back(jsonOf(file));
+    const TakeLogSet log = logOf(files);
+    EXPECT_EQ(describeAll(TakeChecks(log, log.takes())), GetParam().findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TakeChecks, ChecksAcrossFiles,
+    ::testing::Values(FilesCase{"titlesInAnotherOrderInEachFile",
+                                {{{1, "Alpha", 1, 1, true}, {2, "Beta", 1, 5, true}},
+                                 {{3, "Beta", 1, 2, true}, {4, "Alpha", 1, 3, true}}},
+                                {"Alpha/1 missing 2..2 #1 #4", "Beta/1 missing 3..4 #3 #2"}},
+                      FilesCase{"aGoodTakeInEitherFileCounts",
+                                {{{1, "Alpha", 1, 1, true}}, {{2, "Beta", 7, 1}, {3, "Alpha", 1, 2}}},
+                                {"Beta/7 no good take #2"}},
+                      // The second file's takes come later in the log, wherever they lie in memory.
+                      FilesCase{"aRepeatAcrossFilesInLogOrder",
+                                {{{5, "Alpha", 2, 1, true}}, {{1, "Alpha", 2, 1}}, {{9, "Alpha", 2, 1}}},
+                                {"Alpha/2 repeated 1..1 #5 #1 #9"}}),
+    [](const auto &test) { return test.param.name; });
+
+// The checks of every production and day of many generated shoots, against
+// the findings each shoot was made to hold.
+TEST(GeneratedShoots, ChecksFindWhatEachShootHolds)
+{
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const GeneratedShoot shoot(seed);
+        const TakeLogSet log = logOf(shoot.files());
+        const ShootDays days(log, QTimeZone::utc());
+        ASSERT_EQ(days.days().size(), static_cast<size_t>(GeneratedShoot::kDays));
+        std::vector<std::optional<std::string>> titles{std::nullopt};
+        titles.insert(titles.end(), shoot.titles().begin(), shoot.titles().end());
+        for (const std::optional<std::string> &title : titles) {
+            const TakeList ofProduction = log.apply(TakeFilter{title, false, {}});
+            for (int day = 0; day <= GeneratedShoot::kDays; ++day) {
+                SCOPED_TRACE(::testing::Message() << "seed " << seed << ", production "
+                                                  << (title ? '"' + *title + '"' : "all") << ", day " << day);
+                const TakeList takes =
+                    day == 0 ? ofProduction : days.keep(ofProduction, static_cast<uint32_t>(day));
+                EXPECT_EQ(describeAll(TakeChecks(log, takes)), shoot.findings(title, day));
+            }
+        }
+    }
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,76 @@ INSTANTIATE_TEST_SUITE_P(
               {"2025-03-06T10:00:00", {{1, kMorning, "old"}}}},
              {"a@0", "b@0"}}),
     [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
+
+// Takes given as JSON objects, one file per entry, with no export date. The
+// clock moves on between two files, as between files opened one by one: no
+// two are loaded at the same time.
+TakeLogSet setOfJson(const std::vector<std::string> &files)
+{
+    std::vector<TakeLogSet::File> exports;
+    for (const std::string &takes : files) {
+        if (!exports.empty()) {
+            const moravel::DateTime start = moravel::DateTime::currentLocal();
+            while (moravel::DateTime::currentLocal() == start) {
+            }
+        }
+        exports.push_back(
+            std::make_shared<const TaveroExport>(TaveroExport::fromJson(R"({"takes": [)" + takes + "]}")));
+    }
+    return TakeLogSet(std::move(exports));
+}
+
+struct UntimedCase {
+    const char *name;
+    std::vector<std::string> files;
+    std::vector<std::string> kept;
+};
+
+class MergeWithoutTime : public testing::TestWithParam<UntimedCase> {};
+
+// A take whose file gives no readable created_at shows the load time, which
+// differs from one load to the next: its copies are told apart by id alone.
+TEST_P(MergeWithoutTime, IdentifiesATakeByWhatItsFileSays)
+{
+    const TakeLogSet set = setOfJson(GetParam().files);
+    EXPECT_EQ(keptOf(set, set.takes()), GetParam().kept);
+}
+
+const std::string kUntimed =
+    R"({"id": 1, "notes": "a"}, {"id": 2, "created_at": "05/03/2024", "notes": "b"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeWithoutTime,
+    testing::Values(UntimedCase{"theSameFileTwice", {kUntimed, kUntimed}, {"a@1", "b@1"}},
+                    UntimedCase{"anAbsentAndAnUnreadableTimeAreBothNone",
+                                {R"({"id": 1, "notes": "old"}, {"id": 2, "created_at": "", "notes": "x"})",
+                                 R"({"id": 2, "created_at": "yesterday", "notes": "y"},
+                                    {"id": 1, "created_at": null, "notes": "new"})"},
+                                {"y@1", "new@1"}},
+                    UntimedCase{"anotherIdIsAnotherTake",
+                                {R"({"id": 1, "notes": "a"})", R"({"id": 3, "notes": "c"})"},
+                                {"a@0", "c@1"}},
+                    UntimedCase{"aGivenTimeIsAnotherTake",
+                                {R"({"id": 1, "notes": "none"})",
+                                 R"({"id": 1, "created_at": "2025-03-05T08:00:00", "notes": "given"})"},
+                                {"none@0", "given@1"}}),
+    [](const testing::TestParamInfo<UntimedCase> &row) { return std::string(row.param.name); });
+
+// A take that gives, to the microsecond, the time another one was loaded at
+// is still not a copy of that one, which gave none.
+TEST(MergeWithoutTime, AGivenTimeEqualToTheLoadTimeIsAnotherTake)
+{
+    auto untimed = std::make_shared<const TaveroExport>(TaveroExport::fromJson(R"({"takes": [{"id": 1}]})"));
+    const moravel::DateTime::Fields at = untimed->takes()[0].createdAt.fields();
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04lld-%02d-%02dT%02d:%02d:%02d.%06d",
+                  static_cast<long long>(at.year), at.month, at.day, at.hour, at.minute, at.second,
+                  at.microsecond);
+    auto timed = std::make_shared<const TaveroExport>(
+        TaveroExport::fromJson(std::string(R"({"takes": [{"id": 1, "created_at": ")") + stamp + R"("}]})"));
+    ASSERT_EQ(timed->takes()[0].createdAt, untimed->takes()[0].createdAt);
+    EXPECT_EQ(TakeLogSet({untimed, timed}).takes().size(), 2u);
+}
 
 TEST(MergeFilter, KeepsTheMergedTakesThatPassInTheirOrder)
 {

@@ -23,14 +23,14 @@ DateTime at(std::string_view iso)
 // number, and notes that every escaping rule has something to do with.
 struct Sample {
     std::array<Take, 8> takes{{
-        {1, 10, 2, "Film A", "ok, \"bene\"", at("2024-03-05T14:07:09Z"), 0, true},
-        {2, 2, 3, "Film A", "", at("2024-03-05T09:05:00"), 0, false},
-        {3, 10, 1, "Film A", "line one\nline two", at("2023-12-31T23:59:59"), 0, false},
-        {4, 9, 1, "Film B, Unit 2", "a|b <b>&</b>", at("2024-11-08T07:30:00+02:00"), 0, true},
-        {5, 2, 1, "Film A", "path C:\\temp\\new", at("2024-03-06T18:00:00"), 0, true},
-        {6, 2, 1, "Film A", "Citt\u00E0 \U0001F3AC", at("2024-03-06T18:01:00"), 0, false},
-        {7, 2, 2, "Film A", "   ", at("2024-03-06T18:02:00"), 0, true},
-        {8, 10, 2, "Film A", "<i>it</i> 'single'", at("2024-03-07T08:00:00"), 0, false},
+        {1, 10, 2, "Film A", "ok, \"bene\"", at("2024-03-05T14:07:09Z"), true},
+        {2, 2, 3, "Film A", "", at("2024-03-05T09:05:00"), false},
+        {3, 10, 1, "Film A", "line one\nline two", at("2023-12-31T23:59:59"), false},
+        {4, 9, 1, "Film B, Unit 2", "a|b <b>&</b>", at("2024-11-08T07:30:00+02:00"), true},
+        {5, 2, 1, "Film A", "path C:\\temp\\new", at("2024-03-06T18:00:00"), true},
+        {6, 2, 1, "Film A", "Citt\u00E0 \U0001F3AC", at("2024-03-06T18:01:00"), false},
+        {7, 2, 2, "Film A", "   ", at("2024-03-06T18:02:00"), true},
+        {8, 10, 2, "Film A", "<i>it</i> 'single'", at("2024-03-07T08:00:00"), false},
     }};
     TakeList list() const
     {
@@ -97,7 +97,7 @@ TEST(WriterGolden, EveryFormatMatchesItsGoldenFile)
 
 TEST(TextWriter, SingleTakeGivesSixLinesAndCsvTwo)
 {
-    const Take take{1, 4, 7, "P", "", at("2025-03-05T14:07:00"), 0, false};
+    const Take take{1, 4, 7, "P", "", at("2025-03-05T14:07:00"), false};
     const TakeList list{&take};
     EXPECT_EQ(buildTextContent(list, "P", Language::Italian, kExportedAt),
               "MORAVEL \u2014 P\nEsportato il 05/03/2025 14:07\n\n--- Scena 4 ---\n  Take 7: SCARTATA\n\n");
@@ -109,10 +109,10 @@ TEST(MarkdownWriter, SceneCountLineAndTotals)
 {
     const DateTime when = at("2025-01-01T00:00:00");
     const std::array<Take, 4> takes{{
-        {1, 1, 1, "", "", when, 0, true},
-        {2, 1, 2, "", "a|b\\*", when, 0, false},
-        {3, 1, 3, "", "", when, 0, false},
-        {4, 2, 1, "", "", when, 0, true},
+        {1, 1, 1, "", "", when, true},
+        {2, 1, 2, "", "a|b\\*", when, false},
+        {3, 1, 3, "", "", when, false},
+        {4, 2, 1, "", "", when, true},
     }};
     const TakeList list{&takes[0], &takes[1], &takes[2], &takes[3]};
     const std::string en = buildMarkdownContent(list, "", Language::English, when);
@@ -169,7 +169,7 @@ TEST(MarkdownWriter, NotesCellKeepsTheRowAndTheCell)
     };
     const DateTime when = at("2025-01-01T00:00:00");
     for (const auto &[notes, cell] : cases) {
-        const Take take{1, 1, 1, "", notes, when, 0, false};
+        const Take take{1, 1, 1, "", notes, when, false};
         const std::string document = buildMarkdownContent({&take}, "", Language::English, when);
         EXPECT_NE(
             document.find("|-------|\n| 1 | \U0001F534 DISCARDED | " + std::string(cell) + " |\n\n> 0/1 "),
@@ -201,7 +201,7 @@ TEST(Escaping, AppleScriptDoublesBackslashesBeforeQuotes)
 
 TEST(AppleNotes, ScriptNamesTheNoteAndEscapesHtmlBeforeAppleScript)
 {
-    const Take take{1, 1, 1, "", "<i>x</i> C:\\dir", at("2025-01-01T00:00:00"), 0, true};
+    const Take take{1, 1, 1, "", "<i>x</i> C:\\dir", at("2025-01-01T00:00:00"), true};
     const std::string body = buildAppleNotesHtml({&take}, Language::English, kExportedAt);
     EXPECT_NE(body.find(">&lt;i&gt;x&lt;/i&gt; C:\\dir</td>"), std::string::npos);
     EXPECT_EQ(body.find('\n'), std::string::npos);
