@@ -1,3 +1,4 @@
+#include "ascii_text.h"
 #include "editorial_rows.h"
 #include "editorial_writers.h"
 #include "writer_support.h"
@@ -6,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace moravel::writers {
@@ -79,6 +82,26 @@ std::string_view firstCharacters(std::string_view text, size_t count)
             return text.substr(0, i);
     }
     return text;
+}
+
+// One KEY TAB VALUE line of the heading, its line breaks flattened; nothing
+// when the flattened line no longer reads as that line. A key that was only
+// line breaks turns blank, and a blank line ends the heading; a key or value
+// with a break beside it can turn into "Column" or "Data" alone, which start
+// those sections. A reader would then refuse the whole file for a line no
+// reader can use.
+std::optional<std::string> headingLine(std::string_view key, std::string_view value)
+{
+    std::string line;
+    appendField(line, key);
+    const size_t keyLength = line.size();
+    line.push_back('\t');
+    appendField(line, value);
+    const std::string_view whole = ascii::trimmed(line);
+    if (ascii::trimmed(std::string_view(line).substr(0, keyLength)).empty() || whole == "Column" ||
+        whole == "Data")
+        return std::nullopt;
+    return line;
 }
 
 // FrameRate only runs slow at 24, 30 and 60 frames a timecode second.
@@ -219,10 +242,8 @@ std::string buildAle(const TakeList &takes, const ClipJoin &join)
     std::string out;
     out.append("Heading").append(kLineEnd);
     for (const auto &[key, value] : fromAle ? list.heading : headingOfCsv(list, onClip)) {
-        appendField(out, key);
-        out.push_back('\t');
-        appendField(out, value);
-        out.append(kLineEnd);
+        if (const std::optional<std::string> line = headingLine(key, value))
+            out.append(*line).append(kLineEnd);
     }
     out.append(kLineEnd).append("Column").append(kLineEnd);
     for (size_t i = 0; i < columns.size(); ++i) {

@@ -401,6 +401,31 @@ TEST(EditorialWriters, AListGivingDurationInsteadOfEndWritesTheEndTheClipRanTo)
     }
 }
 
+// A heading line is flattened like any field; one that would then read as a
+// blank line (which ends the heading) or as a section name is left out, as
+// no reader could take it, and the rest still reads back.
+TEST(AleWriter, AHeadingLineThatFlattensIntoABlankOrASectionLineIsLeftOut)
+{
+    ClipList list = aleList();
+    list.heading = {{"FIELD_DELIM", "TABS"}, {"\u2028", "x"}, {"\x0b", ""},      {"Column", "\u0085"},
+                    {"Data\x1c", ""},        {" Data", "\t"}, {"FPS", "23.976"}, {"TAPE\u2028A", "DAY\t03"},
+                    {"Data", "03"}};
+    const Fixture f(list, {take(1, 1, "", true)}, {matched(0)});
+    const std::string ale = f.ale();
+    EXPECT_TRUE(ale.starts_with("Heading\r\n"
+                                "FIELD_DELIM\tTABS\r\n"
+                                "FPS\t23.976\r\n"
+                                "TAPE A\tDAY 03\r\n"
+                                "Data\t03\r\n"
+                                "\r\n"
+                                "Column\r\n"))
+        << ale;
+    const ClipList back = ClipListReader::readAle(ale);
+    ASSERT_EQ(back.clips.size(), 1u);
+    EXPECT_EQ(back.clips[0].endMicros, list.clips[0].endMicros);
+    EXPECT_EQ(back.heading.size(), 4u);
+}
+
 // An ALE that gives Duration instead of End goes back with its own columns.
 TEST(AleWriter, AnAleListGivingDurationKeepsItsColumnsAsTheyWere)
 {
