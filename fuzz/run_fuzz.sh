@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ (MoravelCore
 # instrumented too) and runs each for SECONDS (default 600).
+#   fuzz_loader     a take export, read
+#   fuzz_date       a date and time, parsed
+#   fuzz_clip_list  a clip list, read, matched to takes timed on its clips,
+#                   and written in both editorial forms, which read back
 #
 #   fuzz/run_fuzz.sh [SECONDS] [TARGET...]      targets: fuzz_loader fuzz_date fuzz_clip_list
 #
@@ -39,7 +43,7 @@ run_one() {
     case $target in
     fuzz_loader) seeds=fuzz/seeds/loader options=(-dict=fuzz/json.dict -max_len=4096) ;;
     fuzz_date) seeds=fuzz/seeds/date options=(-max_len=64) ;;
-    fuzz_clip_list) seeds=fuzz/seeds/clip_list options=(-max_len=4096) ;;
+    fuzz_clip_list) seeds=fuzz/seeds/clip_list options=(-dict=fuzz/clip_list.dict -max_len=4096) ;;
     *) echo "unknown target $target" >&2; return 2 ;;
     esac
     if [ "${MORAVEL_FUZZ_KEEP_GOING:-0}" = 1 ]; then

@@ -2,6 +2,7 @@
 
 #include "timecode.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,15 +22,53 @@ struct Clip {
     // padded with empty fields).
     std::vector<std::string> fields;
     FrameRate rate;
-    bool dropFrame = false;
-    // The time of day of the start and end labels (Timecode::labelMicros).
-    // An end below the start means the clip ran past midnight.
+    // The clip's start and end labels, read once with the row: the end is the
+    // End column's, or the start plus the Duration column's in a list without
+    // End. What needs the clip's timing takes it from here, never from a
+    // column of the row. An end below the start means the clip ran past
+    // midnight.
+    Timecode start;
+    Timecode end;
+    // start.labelMicros() and end.labelMicros(): the time of day the labels
+    // read, which the matcher compares.
     int64_t startMicros = 0;
     int64_t endMicros = 0;
+
+    // Sets the labels and the times of day they read, together.
+    void setTiming(const Timecode &startLabel, const Timecode &endLabel)
+    {
+        start = startLabel;
+        end = endLabel;
+        startMicros = start.labelMicros();
+        endMicros = end.labelMicros();
+    }
     // Days since 1970-01-01 of the row's date, when the list has a date
     // column and the row fills it.
     std::optional<int64_t> date;
     int line = 0; // 1-based line of the row in the file
+};
+
+// A column of a clip list, by its place. A column the list lacks reads as
+// empty in every row, and so does a place past the end of a row: reading a
+// column never indexes outside the fields, whatever the list held.
+class ClipColumn {
+public:
+    ClipColumn() = default; // a column the list lacks
+    explicit ClipColumn(size_t index) : m_index(index) {}
+
+    explicit operator bool() const { return m_index != kNone; }
+    std::optional<size_t> index() const { return *this ? std::optional<size_t>(m_index) : std::nullopt; }
+    // The column's field of a row, or its name among the list's columns.
+    std::string_view in(const std::vector<std::string> &fields) const
+    {
+        return m_index < fields.size() ? std::string_view(fields[m_index]) : std::string_view();
+    }
+    std::string_view in(const Clip &clip) const { return in(clip.fields); }
+    friend bool operator==(const ClipColumn &, const ClipColumn &) = default;
+
+private:
+    static constexpr size_t kNone = size_t(-1);
+    size_t m_index = kNone;
 };
 
 // A clip list read whole: nothing of a list that failed to read is kept.
@@ -43,14 +82,13 @@ struct ClipList {
     std::vector<Clip> clips; // in file order
     // The ALE heading's FPS; for a CSV list, the first clip's rate.
     FrameRate rate;
-    int nameColumn = -1;      // Name, or the CSV's File Name / Clip Name / Name
-    int directoryColumn = -1; // the CSV's Clip Directory, when present
-    int startColumn = -1;
-    int endColumn = -1;
-    int dateColumn = -1; // when present
+    // A list read always has its name column; the others when present. The
+    // start, end and duration columns are read into each Clip's timing.
+    ClipColumn nameColumn;      // Name, or the CSV's File Name / Clip Name / Name
+    ClipColumn directoryColumn; // the CSV's Clip Directory
+    ClipColumn dateColumn;
 
-    std::string_view name(const Clip &clip) const { return clip.fields[size_t(nameColumn)]; }
-    std::string_view startText(const Clip &clip) const { return clip.fields[size_t(startColumn)]; }
+    std::string_view name(const Clip &clip) const { return nameColumn.in(clip); }
 };
 
 } // namespace moravel

@@ -127,12 +127,12 @@ void fitRow(std::vector<std::string> &fields, size_t columns, int line)
     fields.resize(columns);
 }
 
-Timecode timecodeAt(const ClipList &list, const Clip &clip, int column)
+Timecode timecodeAt(const ClipList &list, const Clip &clip, ClipColumn column)
 {
-    const std::string &text = clip.fields[size_t(column)];
+    const std::string_view text = column.in(clip);
     if (const std::optional<Timecode> timecode = Timecode::parse(text, clip.rate))
         return *timecode;
-    throw ClipListError(Kind::BadTimecode, clip.line, list.columns[size_t(column)],
+    throw ClipListError(Kind::BadTimecode, clip.line, std::string(column.in(list.columns)),
                         std::string(trimmed(text)), clip.rate);
 }
 
@@ -144,62 +144,71 @@ int64_t framesPerDay(FrameRate rate, bool dropFrame)
     return Timecode::parse(last, rate)->frames() + 1;
 }
 
-// The clip's start and end at its rate; a list without an End column has
-// the clip end its Duration after its start.
-void readTimes(const ClipList &list, int durationColumn, Clip &clip)
+// Where a clip's timing is: its start, and its End or, in a list without
+// End, its Duration.
+struct TimingColumns {
+    ClipColumn start;
+    ClipColumn end;
+    ClipColumn duration;
+
+    // The column that tells where the clip ends, whichever the list has.
+    ClipColumn endOrDuration() const { return end ? end : duration; }
+};
+
+// The clip's start and end at its rate, read once into the clip: a list
+// without an End column has the clip end its Duration after its start.
+void readTimes(const ClipList &list, const TimingColumns &timing, Clip &clip)
 {
-    const Timecode start = timecodeAt(list, clip, list.startColumn);
-    clip.dropFrame = start.dropFrame();
-    clip.startMicros = start.labelMicros();
-    if (list.endColumn >= 0) {
-        clip.endMicros = timecodeAt(list, clip, list.endColumn).labelMicros();
+    const Timecode start = timecodeAt(list, clip, timing.start);
+    if (timing.end) {
+        clip.setTiming(start, timecodeAt(list, clip, timing.end));
         return;
     }
-    const int64_t frames = start.frames() + timecodeAt(list, clip, durationColumn).frames();
-    clip.endMicros = Timecode::fromFrames(frames % framesPerDay(clip.rate, start.dropFrame()), clip.rate,
-                                          start.dropFrame())
-                         .labelMicros();
+    const int64_t frames = start.frames() + timecodeAt(list, clip, timing.duration).frames();
+    clip.setTiming(start, Timecode::fromFrames(frames % framesPerDay(clip.rate, start.dropFrame()), clip.rate,
+                                               start.dropFrame()));
 }
 
 // Dates are read once every row is in: the order of a slash date is the column's.
 void readDates(ClipList &list)
 {
-    if (list.dateColumn < 0)
+    const ClipColumn column = list.dateColumn;
+    if (!column)
         return;
-    const size_t column = size_t(list.dateColumn);
     std::vector<std::string_view> texts;
     texts.reserve(list.clips.size());
     for (const Clip &clip : list.clips)
-        texts.push_back(clip.fields[column]);
+        texts.push_back(column.in(clip));
     const ClipDateColumn dates(texts);
     for (Clip &clip : list.clips) {
-        const std::string_view text = trimmed(clip.fields[column]);
+        const std::string_view text = trimmed(column.in(clip));
         if (text.empty())
             continue;
         clip.date = dates.days(text);
         if (!clip.date)
-            throw ClipListError(Kind::BadDate, clip.line, list.columns[column], std::string(text));
+            throw ClipListError(Kind::BadDate, clip.line, std::string(column.in(list.columns)),
+                                std::string(text));
     }
 }
 
-// The first of `names` the columns hold (compared as `equal` does), or -1.
+// The first of `names` the columns hold (compared as `equal` does), or none.
 template <typename Equal>
-int findColumn(const std::vector<std::string> &columns, std::initializer_list<std::string_view> names,
-               Equal equal)
+ClipColumn findColumn(const std::vector<std::string> &columns, std::initializer_list<std::string_view> names,
+                      Equal equal)
 {
     for (std::string_view name : names) {
         for (size_t i = 0; i < columns.size(); ++i) {
             if (equal(columns[i], name))
-                return int(i);
+                return ClipColumn(i);
         }
     }
-    return -1;
+    return {};
 }
 
-// Refuses the list when `column` is -1: `names` are the names looked for.
-int required(int column, int line, std::initializer_list<std::string_view> names)
+// Refuses the list when it lacks `column`: `names` are the names looked for.
+ClipColumn required(ClipColumn column, int line, std::initializer_list<std::string_view> names)
 {
-    if (column >= 0)
+    if (column)
         return column;
     std::string others;
     for (auto name = names.begin() + 1; name != names.end(); ++name)
@@ -252,17 +261,17 @@ ClipList ClipListReader::readAle(std::string_view text)
     ClipList list;
     list.format = ClipListFormat::Ale;
     std::optional<FrameRate> rate;
-    int durationColumn = -1;
+    TimingColumns timing;
     // Avid matches column names with their case.
     const auto exact = [](std::string_view column, std::string_view name) { return column == name; };
     const auto readColumns = [&](std::string_view names, int number) {
         splitTabs(names, list.columns);
         list.nameColumn = required(findColumn(list.columns, {"Name"}, exact), number, {"Name"});
-        list.startColumn = required(findColumn(list.columns, {"Start"}, exact), number, {"Start"});
-        list.endColumn = findColumn(list.columns, {"End"}, exact);
+        timing.start = required(findColumn(list.columns, {"Start"}, exact), number, {"Start"});
+        timing.end = findColumn(list.columns, {"End"}, exact);
         // Without End, the clip's end comes from Duration; `columns` stay as read.
-        if (list.endColumn < 0)
-            durationColumn =
+        if (!timing.end)
+            timing.duration =
                 required(findColumn(list.columns, {"Duration"}, exact), number, {"End", "Duration"});
         // Resolve's ALE spells it "Shoot date".
         list.dateColumn = findColumn(list.columns, {"Shoot Date", "Date"}, equalsNoCase);
@@ -303,7 +312,7 @@ ClipList ClipListReader::readAle(std::string_view text)
         clip.fields.reserve(list.columns.size());
         splitTabs(line, clip.fields);
         fitRow(clip.fields, list.columns.size(), clip.line);
-        readTimes(list, durationColumn, clip);
+        readTimes(list, timing, clip);
         list.clips.push_back(std::move(clip));
     }
     if (list.clips.empty())
@@ -337,15 +346,15 @@ ClipList ClipListReader::readCsv(std::string_view text)
     };
     list.nameColumn = need({"File Name", "Clip Name", "Name"});
     list.directoryColumn = find({"Clip Directory"});
-    list.startColumn = need({"Start TC", "Start Timecode", "Start"});
-    list.endColumn = find({"End TC", "End Timecode", "End"});
-    const int durationColumn =
-        list.endColumn >= 0 ? -1 : need({"End TC", "End Timecode", "End", "Duration TC", "Duration"});
-    const int endOrDuration = list.endColumn >= 0 ? list.endColumn : durationColumn;
+    TimingColumns timing;
+    timing.start = need({"Start TC", "Start Timecode", "Start"});
+    timing.end = find({"End TC", "End Timecode", "End"});
+    if (!timing.end)
+        timing.duration = need({"End TC", "End Timecode", "End", "Duration TC", "Duration"});
     // Resolve's media pool export calls the rate "Shot Frame Rate"; "Camera
     // FPS" is the sensor's rate, which differs from the timecode's in an
     // off-speed shot, so it comes last.
-    const int rateColumn = need({"Shot Frame Rate", "FPS", "Frame Rate", "Camera FPS"});
+    const ClipColumn rateColumn = need({"Shot Frame Rate", "FPS", "Frame Rate", "Camera FPS"});
     list.dateColumn = find({"Date Recorded", "Shoot Date", "Date"});
 
     while (records.next(fields, list.columns)) {
@@ -356,19 +365,19 @@ ClipList ClipListReader::readCsv(std::string_view text)
         // Rows no take can match: a still or a timeline without timecode,
         // and, in Resolve's export, a timeline or compound clip, which lives
         // in the project, not in a folder of camera files.
-        if ((isBlank(fields[size_t(list.startColumn)]) && isBlank(fields[size_t(endOrDuration)])) ||
-            (list.directoryColumn >= 0 && isBlank(fields[size_t(list.directoryColumn)])))
+        if ((isBlank(timing.start.in(fields)) && isBlank(timing.endOrDuration().in(fields))) ||
+            (list.directoryColumn && isBlank(list.directoryColumn.in(fields))))
             continue;
         Clip clip;
         clip.line = line;
-        const std::string_view rateText = trimmed(fields[size_t(rateColumn)]);
+        const std::string_view rateText = trimmed(rateColumn.in(fields));
         const std::optional<FrameRate> rate = FrameRate::parse(rateText);
         if (!rate)
-            throw ClipListError(Kind::UnknownRate, line, list.columns[size_t(rateColumn)],
+            throw ClipListError(Kind::UnknownRate, line, std::string(rateColumn.in(list.columns)),
                                 std::string(rateText));
         clip.rate = *rate;
         clip.fields = std::move(fields);
-        readTimes(list, durationColumn, clip);
+        readTimes(list, timing, clip);
         list.clips.push_back(std::move(clip));
     }
     if (list.clips.empty())

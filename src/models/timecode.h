@@ -26,6 +26,7 @@ struct FrameRate {
 // exact, and so is the real time it stands for.
 class Timecode {
 public:
+    Timecode() = default; // 00:00:00:00 at 25
     // "hh:mm:ss:ff", or "hh:mm:ss;ff" for drop frame; nothing when malformed,
     // out of range, a label that drop frame skips, or drop frame at a rate
     // without it.

@@ -60,7 +60,7 @@ QVariant ClipMatchModel::data(const QModelIndex &index, int role) const
     case ClipNameRole:
         return clip ? fromUtf8(m_join->clips.name(*clip)) : QString();
     case ClipStartRole:
-        return clip ? fromUtf8(m_join->clips.startText(*clip)) : QString();
+        return clip ? QString::fromStdString(clip->start.text()) : QString();
     default:
         return {};
     }

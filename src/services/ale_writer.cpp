@@ -1,3 +1,4 @@
+#include "ascii_text.h"
 #include "editorial_rows.h"
 #include "editorial_writers.h"
 #include "writer_support.h"
@@ -6,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace moravel::writers {
@@ -17,12 +20,12 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Where a column's values come from.
-enum class Value : uint8_t { Field, Name, Tracks, SourceFile, Scene, Take, Comments, Circled };
+enum class Value : uint8_t { Field, Name, Tracks, Start, End, SourceFile, Scene, Take, Comments, Circled };
 
 struct Column {
     std::string_view name;
     Value value = Value::Field;
-    int field = -1; // of the list, for Value::Field
+    ClipColumn field; // of the list, for Value::Field
 };
 
 // The take's own columns. "Circled" is the word of the cutting room for a
@@ -81,6 +84,26 @@ std::string_view firstCharacters(std::string_view text, size_t count)
     return text;
 }
 
+// One KEY TAB VALUE line of the heading, its line breaks flattened; nothing
+// when the flattened line no longer reads as that line. A key that was only
+// line breaks turns blank, and a blank line ends the heading; a key or value
+// with a break beside it can turn into "Column" or "Data" alone, which start
+// those sections. A reader would then refuse the whole file for a line no
+// reader can use.
+std::optional<std::string> headingLine(std::string_view key, std::string_view value)
+{
+    std::string line;
+    appendField(line, key);
+    const size_t keyLength = line.size();
+    line.push_back('\t');
+    appendField(line, value);
+    const std::string_view whole = ascii::trimmed(line);
+    if (ascii::trimmed(std::string_view(line).substr(0, keyLength)).empty() || whole == "Column" ||
+        whole == "Data")
+        return std::nullopt;
+    return line;
+}
+
 // FrameRate only runs slow at 24, 30 and 60 frames a timecode second.
 std::string aleFps(FrameRate rate)
 {
@@ -93,15 +116,15 @@ std::string aleFps(FrameRate rate)
 // of the clips, and "1080" when no clip tells its size.
 std::string_view videoFormat(const ClipList &list, const std::vector<const Take *> &onClip)
 {
-    const int resolution = columnNamed(list, {"Resolution"});
+    const ClipColumn resolution = columnNamed(list, {"Resolution"});
     int width = 0;
     int height = 0;
-    for (size_t i = 0; resolution >= 0 && i < list.clips.size(); ++i) {
+    for (size_t i = 0; resolution && i < list.clips.size(); ++i) {
         int w = 0;
         int h = 0;
         char by = 0;
         if (onClip[i] &&
-            std::sscanf(list.clips[i].fields[size_t(resolution)].c_str(), "%d %c%d", &w, &by, &h) == 3 &&
+            std::sscanf(std::string(resolution.in(list.clips[i])).c_str(), "%d %c%d", &w, &by, &h) == 3 &&
             (by == 'x' || by == 'X')) {
             width = std::max(width, w);
             height = std::max(height, h);
@@ -138,7 +161,7 @@ std::vector<Column> columnsOfAle(const ClipList &list)
 {
     std::vector<Column> columns;
     for (size_t i = 0; i < list.columns.size(); ++i)
-        columns.push_back({list.columns[i], Value::Field, int(i)});
+        columns.push_back({list.columns[i], Value::Field, ClipColumn(i)});
     for (const auto &[name, value] : kTakeColumns) {
         bool replaced = false;
         for (Column &column : columns) {
@@ -154,15 +177,14 @@ std::vector<Column> columnsOfAle(const ClipList &list)
 }
 
 // A CSV list gives no ALE columns: the ones Avid requires, and the source
-// (the tape or reel, the file) and timecode it finds a known clip by.
+// (the tape or reel, the file) and timecode it finds a known clip by. Start
+// and End are the clip's timing, whether the list gave its end or its duration.
 std::vector<Column> columnsOfCsv(const ClipList &list)
 {
-    std::vector<Column> columns{{"Name", Value::Name},
-                                {"Tracks", Value::Tracks},
-                                {"Start", Value::Field, list.startColumn},
-                                {"End", Value::Field, list.endColumn}};
-    const int reel = columnNamed(list, {"Reel Name", "Reel", "Tape"});
-    if (reel >= 0)
+    std::vector<Column> columns{
+        {"Name", Value::Name}, {"Tracks", Value::Tracks}, {"Start", Value::Start}, {"End", Value::End}};
+    const ClipColumn reel = columnNamed(list, {"Reel Name", "Reel", "Tape"});
+    if (reel)
         columns.push_back({"Tape", Value::Field, reel});
     columns.push_back({"Source File", Value::SourceFile});
     for (const auto &[name, value] : kTakeColumns)
@@ -175,13 +197,19 @@ void appendValue(std::string &out, const Column &column, const ClipList &list, c
 {
     switch (column.value) {
     case Value::Field:
-        appendField(out, clip.fields[size_t(column.field)]);
+        appendField(out, column.field.in(clip));
         break;
     case Value::Name:
         appendField(out, firstCharacters(list.name(clip), kNameCharacters));
         break;
     case Value::Tracks:
         out.append(kTracks);
+        break;
+    case Value::Start:
+        out.append(clip.start.text());
+        break;
+    case Value::End:
+        out.append(clip.end.text());
         break;
     case Value::SourceFile:
         appendField(out, clipFileName(list, clip));
@@ -214,10 +242,8 @@ std::string buildAle(const TakeList &takes, const ClipJoin &join)
     std::string out;
     out.append("Heading").append(kLineEnd);
     for (const auto &[key, value] : fromAle ? list.heading : headingOfCsv(list, onClip)) {
-        appendField(out, key);
-        out.push_back('\t');
-        appendField(out, value);
-        out.append(kLineEnd);
+        if (const std::optional<std::string> line = headingLine(key, value))
+            out.append(*line).append(kLineEnd);
     }
     out.append(kLineEnd).append("Column").append(kLineEnd);
     for (size_t i = 0; i < columns.size(); ++i) {

@@ -17,24 +17,23 @@ std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &jo
     return onClip;
 }
 
-int columnNamed(const ClipList &list, std::initializer_list<std::string_view> names)
+ClipColumn columnNamed(const ClipList &list, std::initializer_list<std::string_view> names)
 {
     for (std::string_view name : names) {
         const auto column = std::ranges::find_if(list.columns, [name](const std::string &candidate) {
             return ascii::equalsNoCase(candidate, name);
         });
         if (column != list.columns.end())
-            return int(column - list.columns.begin());
+            return ClipColumn(size_t(column - list.columns.begin()));
     }
-    return -1;
+    return {};
 }
 
 std::string_view clipFileName(const ClipList &list, const Clip &clip)
 {
     if (list.format == ClipListFormat::Ale) {
-        const int source = columnNamed(list, {"Source File"});
-        if (source >= 0 && !clip.fields[size_t(source)].empty()) {
-            const std::string_view path = clip.fields[size_t(source)];
+        const std::string_view path = columnNamed(list, {"Source File"}).in(clip);
+        if (!path.empty()) {
             const size_t slash = path.find_last_of("/\\");
             return slash == std::string_view::npos ? path : path.substr(slash + 1);
         }

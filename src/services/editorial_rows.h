@@ -16,8 +16,8 @@ namespace moravel::writers {
 std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &join);
 
 // The first column whose name equals one of `names`, ignoring ASCII case (a
-// CSV's header is typed by whoever made it); -1 when there is none.
-int columnNamed(const ClipList &list, std::initializer_list<std::string_view> names);
+// CSV's header is typed by whoever made it); none when the list lacks them.
+ClipColumn columnNamed(const ClipList &list, std::initializer_list<std::string_view> names);
 
 // The clip's media file name, the key Resolve matches metadata on: an ALE's
 // Source File without its folders (the DIT writes a path there) or, without

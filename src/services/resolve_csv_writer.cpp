@@ -22,7 +22,7 @@ std::string buildResolveMetadataCsv(const TakeList &takes, const ClipJoin &join)
 {
     const ClipList &list = join.clips;
     const std::vector<const Take *> onClip = takesOnClips(takes, join);
-    const bool withDirectory = list.directoryColumn >= 0;
+    const bool withDirectory = bool(list.directoryColumn);
 
     std::string out = withDirectory ? "File Name,Clip Directory," : "File Name,";
     out.append("Scene,Take,Good Take,Comments").append(kLineEnd);
@@ -33,7 +33,7 @@ std::string buildResolveMetadataCsv(const TakeList &takes, const ClipJoin &join)
         const Clip &clip = list.clips[i];
         out.append(csvEscape(clipFileName(list, clip))).push_back(',');
         if (withDirectory)
-            out.append(csvEscape(clip.fields[size_t(list.directoryColumn)])).push_back(',');
+            out.append(csvEscape(list.directoryColumn.in(clip))).push_back(',');
         appendNumber(out, take->scene);
         out.push_back(',');
         appendNumber(out, take->takeNumber);

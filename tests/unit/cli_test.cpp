@@ -397,6 +397,41 @@ TEST(CliEditorial, WritesTheTakesOntoTheClipsAndSummarisesTheMatch)
     }
 }
 
+// A CSV list that gives each clip's Duration instead of its End: the ALE's
+// End is where the clip ran to, and neither form looks for an End column.
+TEST(CliEditorial, AClipListGivingDurationInsteadOfEndIsWrittenWithTheEndTheClipRanTo)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("clips.csv"));
+    writeFile(list, "Clip Name,Start TC,Duration TC,FPS\n"
+                    "A001C001.mov,10:00:00:00,00:01:30:00,25\n");
+    const QString takes = kEditorial + QStringLiteral("takes.json");
+    const char *summary =
+        "Takes matched: 1 · ambiguous: 0 · unmatched: 6 · clips without a take: 0 · clock offset: 0 s\n";
+    const std::pair<const char *, const char *> cases[] = {
+        {"ale", "Heading\r\n"
+                "FIELD_DELIM\tTABS\r\n"
+                "VIDEO_FORMAT\t1080\r\n"
+                "FPS\t25\r\n"
+                "\r\n"
+                "Column\r\n"
+                "Name\tTracks\tStart\tEnd\tSource File\tScene\tTake\tComments\tCircled\r\n"
+                "\r\n"
+                "Data\r\n"
+                "A001C001.mov\tVA1A2\t10:00:00:00\t10:01:30:00\tA001C001.mov\t12\t1\tBoom in shot\tN\r\n"},
+        {"resolve-csv", "File Name,Scene,Take,Good Take,Comments\r\n"
+                        "A001C001.mov,12,1,,Boom in shot\r\n"},
+    };
+    for (const auto &[format, document] : cases) {
+        SCOPED_TRACE(format);
+        const CliRun run = cli(
+            {QStringLiteral("--format=") + QLatin1String(format), QStringLiteral("--clips=") + list, takes});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.toStdString(), summary);
+        EXPECT_EQ(run.out.toStdString(), document);
+    }
+}
+
 TEST_F(Cli, ReadsTheTakeExportFromStandardInput)
 {
     for (const QString &input : {QStringLiteral("-"), QStringLiteral("/dev/stdin")}) {

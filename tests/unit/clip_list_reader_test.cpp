@@ -64,8 +64,9 @@ TEST(ClipListReader, ReadsAnAleWithDropFrameAndDurations)
     EXPECT_EQ(list.columns,
               (std::vector<std::string>{"Name", "Tracks", "Start", "Duration", "Shoot Date", "Comments"}));
     EXPECT_EQ(list.rate, (FrameRate{30, true}));
-    EXPECT_EQ(list.endColumn, -1);
-    EXPECT_EQ(list.dateColumn, 4);
+    EXPECT_EQ(list.nameColumn.index(), 0u);
+    EXPECT_EQ(list.dateColumn.index(), 4u);
+    EXPECT_FALSE(list.directoryColumn);
     ASSERT_EQ(list.clips.size(), 3u);
 
     struct Expected {
@@ -73,14 +74,16 @@ TEST(ClipListReader, ReadsAnAleWithDropFrameAndDurations)
         int line;
         int64_t start;
         int64_t end;
+        std::string_view endLabel;
         std::optional<int64_t> date;
     };
     const Expected expected[] = {
         // Four frames after ;28 cross a minute whose ;00 and ;01 drop frame skips.
-        {"A001C003", 11, labelMicros(10, 0, 59, 28, 30), labelMicros(10, 1, 0, 4, 30), 19787},
+        {"A001C003", 11, labelMicros(10, 0, 59, 28, 30), labelMicros(10, 1, 0, 4, 30), "10:01:00;04", 19787},
         // Past midnight the end reads below the start.
-        {"A001C004", 13, labelMicros(23, 59, 59, 29, 30), labelMicros(0, 0, 0, 1, 30), 19787},
-        {"A001C005", 14, labelMicros(11, 0, 0, 0, 30), labelMicros(11, 1, 0, 2, 30), std::nullopt},
+        {"A001C004", 13, labelMicros(23, 59, 59, 29, 30), labelMicros(0, 0, 0, 1, 30), "00:00:00;01", 19787},
+        {"A001C005", 14, labelMicros(11, 0, 0, 0, 30), labelMicros(11, 1, 0, 2, 30), "11:01:00;02",
+         std::nullopt},
     };
     for (size_t i = 0; i < 3; ++i) {
         const Clip &clip = list.clips[i];
@@ -88,8 +91,11 @@ TEST(ClipListReader, ReadsAnAleWithDropFrameAndDurations)
         EXPECT_EQ(clip.line, expected[i].line) << expected[i].name;
         EXPECT_EQ(clip.startMicros, expected[i].start) << expected[i].name;
         EXPECT_EQ(clip.endMicros, expected[i].end) << expected[i].name;
+        EXPECT_EQ(clip.start.text(), clip.fields[2]) << expected[i].name;
+        EXPECT_EQ(clip.end.text(), expected[i].endLabel) << "the end is read from the duration, once";
         EXPECT_EQ(clip.date, expected[i].date) << expected[i].name;
-        EXPECT_TRUE(clip.dropFrame);
+        EXPECT_TRUE(clip.start.dropFrame());
+        EXPECT_TRUE(clip.end.dropFrame());
         EXPECT_EQ(clip.rate, list.rate);
         EXPECT_EQ(clip.fields.size(), list.columns.size()) << "a short row is padded";
     }
@@ -133,9 +139,9 @@ TEST(ClipListReader, ReadsAResolveMediaPoolCsvInEveryEncodingResolveWrites)
         EXPECT_EQ(list.format, ClipListFormat::Csv);
         EXPECT_TRUE(list.heading.empty());
         EXPECT_EQ(list.columns[0], "file name");
-        EXPECT_EQ(list.directoryColumn, 1);
-        EXPECT_EQ(list.startColumn, 2);
-        EXPECT_EQ(list.endColumn, 3);
+        EXPECT_EQ(list.nameColumn.index(), 0u);
+        EXPECT_EQ(list.directoryColumn.index(), 1u);
+        EXPECT_EQ(list.dateColumn.index(), 5u);
         ASSERT_EQ(list.clips.size(), 2u) << "the still and the timeline are skipped";
         const Clip &a = list.clips[0];
         EXPECT_EQ(list.name(a), "A002C001_240305.mov");
@@ -145,11 +151,13 @@ TEST(ClipListReader, ReadsAResolveMediaPoolCsvInEveryEncodingResolveWrites)
         EXPECT_EQ(a.rate, (FrameRate{25, false}));
         EXPECT_EQ(a.startMicros, labelMicros(14, 2, 10, 12, 25));
         EXPECT_EQ(a.endMicros, labelMicros(14, 3, 0, 0, 25));
+        EXPECT_EQ(a.start.text(), "14:02:10:12");
+        EXPECT_EQ(a.end.text(), "14:03:00:00");
         EXPECT_EQ(a.date, 19787);
         const Clip &b = list.clips[1];
         EXPECT_EQ(b.line, 6) << "the quoted line break counts";
         EXPECT_EQ(b.rate, (FrameRate{24, true})) << "each row has its rate";
-        EXPECT_FALSE(b.dropFrame);
+        EXPECT_FALSE(b.start.dropFrame());
         EXPECT_EQ(b.date, std::nullopt);
         EXPECT_EQ(list.rate, a.rate) << "the list's rate is its first clip's";
     }

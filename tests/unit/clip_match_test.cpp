@@ -37,9 +37,8 @@ ClipList clipList(const std::vector<ClipRow> &rows)
     for (const ClipRow &row : rows) {
         Clip clip;
         clip.rate = row.rate;
-        clip.startMicros = Timecode::parse(row.start, row.rate).value().labelMicros();
-        clip.endMicros = Timecode::parse(row.end, row.rate).value().labelMicros();
-        clip.dropFrame = Timecode::parse(row.start, row.rate)->dropFrame();
+        clip.setTiming(Timecode::parse(row.start, row.rate).value(),
+                       Timecode::parse(row.end, row.rate).value());
         clip.date = row.date;
         clip.line = int(list.clips.size()) + 2;
         list.clips.push_back(std::move(clip));

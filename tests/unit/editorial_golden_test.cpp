@@ -123,7 +123,8 @@ TEST_F(Editorial, TheAleReadsBackColumnByColumn)
             const Clip &back = written.clips[row++];
             EXPECT_EQ(back.startMicros, original.startMicros);
             EXPECT_EQ(back.endMicros, original.endMicros);
-            EXPECT_EQ(back.dropFrame, original.dropFrame);
+            EXPECT_EQ(back.start.text(), original.start.text());
+            EXPECT_EQ(back.end.text(), original.end.text());
             EXPECT_EQ(back.fields[column("Scene")], std::to_string(logged.scene));
             EXPECT_EQ(back.fields[column("Take")], std::to_string(logged.takeNumber));
             std::string notes; // a tab or a line break (CR LF counting as one) is a space

@@ -1,3 +1,4 @@
+#include "clip_list_reader.h"
 #include "editorial_writers.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,13 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-Clip clip(Fields fields)
+// A row whose Start and End are its third and fourth fields, as the reader
+// reads them into its timing.
+Clip clip(FrameRate rate, Fields fields)
 {
     Clip out;
+    out.rate = rate;
+    out.setTiming(Timecode::parse(fields.at(2), rate).value(), Timecode::parse(fields.at(3), rate).value());
     out.fields = std::move(fields);
     return out;
 }
@@ -29,40 +34,38 @@ ClipList aleList()
                     {"FPS", "23.976"},
                     {"TAPE", "DAY_03"}};
     list.columns = {"Name", "Tracks", "Start", "End", "Scene", "Source File", "Comments", "Camroll"};
-    list.clips = {
-        clip(
-            {"A001C001", "VA1A2", "10:00:00:00", "10:01:00:00", "old", "/Vol/A001/A001C001.mov", "", "A001"}),
-        clip({"Città 1", "V", "10:02:00:00", "10:03:00:00", "", "", "dit note", "A001"}),
-        clip({"A001C003", "VA1A2", "10:04:00:00", "10:05:00:00", "", "C:\\A001\\A001C003.mov", "", ""}),
-        clip({"A001C004", "VA1A2", "10:06:00:00", "10:07:00:00", "", "A001C004.mov", "", "A001"}),
-    };
     list.rate = {24, true};
-    list.nameColumn = 0;
-    list.startColumn = 2;
-    list.endColumn = 3;
+    list.clips = {
+        clip(list.rate, {"A001C001", "VA1A2", "10:00:00:00", "10:01:00:00", "old", "/Vol/A001/A001C001.mov",
+                         "", "A001"}),
+        clip(list.rate, {"Città 1", "V", "10:02:00:00", "10:03:00:00", "", "", "dit note", "A001"}),
+        clip(list.rate,
+             {"A001C003", "VA1A2", "10:04:00:00", "10:05:00:00", "", "C:\\A001\\A001C003.mov", "", ""}),
+        clip(list.rate, {"A001C004", "VA1A2", "10:06:00:00", "10:07:00:00", "", "A001C004.mov", "", "A001"}),
+    };
+    list.nameColumn = ClipColumn(0);
     return list;
 }
 
-// A Resolve media pool export.
+// A Resolve media pool export, at 29.97 drop frame (which skips ;00 and ;01
+// at the start of every minute but each tenth).
 ClipList csvList(bool withDirectory)
 {
     ClipList list;
     list.format = ClipListFormat::Csv;
     list.columns = {"File Name", "Reel Name", "Start TC", "End TC", "Resolution"};
+    list.rate = {30, true};
     list.clips = {
-        clip({"C0001.MP4", "A001", "10:00:00;00", "10:01:00;00", "1920x1080"}),
-        clip({"=C0002, \"B\".MP4", "A001", "10:02:00;00", "10:03:00;00", "1920x1080"}),
+        clip(list.rate, {"C0001.MP4", "A001", "10:00:00;00", "10:01:00;02", "1920x1080"}),
+        clip(list.rate, {"=C0002, \"B\".MP4", "A001", "10:02:00;02", "10:03:00;02", "1920x1080"}),
     };
     if (withDirectory) {
         list.columns.push_back("Clip Directory");
         list.clips[0].fields.push_back("/Volumes/A001");
         list.clips[1].fields.push_back("/Volumes/A001, day 3");
-        list.directoryColumn = 5;
+        list.directoryColumn = ClipColumn(5);
     }
-    list.rate = {30, true};
-    list.nameColumn = 0;
-    list.startColumn = 2;
-    list.endColumn = 3;
+    list.nameColumn = ClipColumn(0);
     return list;
 }
 
@@ -257,8 +260,8 @@ TEST(AleWriter, ACsvListGetsTheColumnsAvidFindsItsClipsBy)
               "Name\tTracks\tStart\tEnd\tTape\tSource File\tScene\tTake\tComments\tCircled\r\n"
               "\r\n"
               "Data\r\n"
-              "C0001.MP4\tVA1A2\t10:00:00;00\t10:01:00;00\tA001\tC0001.MP4\t5\t2\tx\tN\r\n"
-              "=C0002, \"B\".MP4\tVA1A2\t10:02:00;00\t10:03:00;00\tA001\t=C0002, \"B\".MP4\t5\t3\ty\tY\r\n");
+              "C0001.MP4\tVA1A2\t10:00:00;00\t10:01:00;02\tA001\tC0001.MP4\t5\t2\tx\tN\r\n"
+              "=C0002, \"B\".MP4\tVA1A2\t10:02:00;02\t10:03:00;02\tA001\t=C0002, \"B\".MP4\t5\t3\ty\tY\r\n");
 }
 
 TEST(AleWriter, ACsvListsHeadingFollowsItsRateAndFrameSize)
@@ -341,6 +344,118 @@ TEST(ResolveCsvWriter, NotesAreQuotedAsRfc4180AndOtherwiseKept)
                                    std::string(expected) + "\r\n")
             << notes;
     }
+}
+
+// A list that tells each clip's Duration instead of its End: both writers
+// take the clip's end from the timing the reader worked out once, and find
+// no End column by its place in the row.
+TEST(EditorialWriters, AListGivingDurationInsteadOfEndWritesTheEndTheClipRanTo)
+{
+    struct Case {
+        std::string_view list;
+        std::vector<Fields> rows; // Name, Start, End of the ALE's rows
+    };
+    const Case cases[] = {
+        {"Clip Name,Start TC,Duration TC,FPS\r\n"
+         "C0001.mov,10:00:00:00,00:00:10:00,25\r\n",
+         {{"C0001.mov", "10:00:00:00", "10:00:10:00"}}},
+        // Drop frame: the end skips the labels of the new minute; the second clip runs past midnight.
+        {"clip name,start,duration,fps\n"
+         "A001,10:00:59;28,00:00:00;04,29.97\n"
+         "A002,23:59:59;29,00:00:00;02,29.97\n",
+         {{"A001", "10:00:59;28", "10:01:00;04"}, {"A002", "23:59:59;29", "00:00:00;01"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list);
+        const ClipList list = ClipListReader::read(c.list);
+        std::vector<Take> takes;
+        std::vector<TakeMatch> matches;
+        for (size_t i = 0; i < list.clips.size(); ++i) {
+            takes.push_back(take(3, int64_t(i) + 1, "n", true));
+            matches.push_back(matched(int32_t(i)));
+        }
+        const Fixture f(list, takes, matches);
+        const std::string ale = f.ale();
+        const AleSections parsed = sections(ale);
+        EXPECT_EQ(parsed.columns, (Fields{"Name", "Tracks", "Start", "End", "Source File", "Scene", "Take",
+                                          "Comments", "Circled"}));
+        ASSERT_EQ(parsed.rows.size(), c.rows.size());
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(field(parsed, i, "Name"), c.rows[i][0]);
+            EXPECT_EQ(field(parsed, i, "Start"), c.rows[i][1]);
+            EXPECT_EQ(field(parsed, i, "End"), c.rows[i][2]);
+            EXPECT_EQ(field(parsed, i, "Take"), std::to_string(i + 1));
+        }
+        // What Media Composer reads back is the clip as the list timed it.
+        const ClipList back = ClipListReader::readAle(ale);
+        ASSERT_EQ(back.clips.size(), list.clips.size());
+        for (size_t i = 0; i < list.clips.size(); ++i) {
+            EXPECT_EQ(back.clips[i].startMicros, list.clips[i].startMicros);
+            EXPECT_EQ(back.clips[i].endMicros, list.clips[i].endMicros);
+        }
+
+        std::string resolve = "File Name,Scene,Take,Good Take,Comments\r\n";
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            resolve += c.rows[i][0] + ",3," + std::to_string(i + 1) + ",1,n\r\n";
+        EXPECT_EQ(f.resolve(), resolve);
+    }
+}
+
+// A heading line is flattened like any field; one that would then read as a
+// blank line (which ends the heading) or as a section name is left out, as
+// no reader could take it, and the rest still reads back.
+TEST(AleWriter, AHeadingLineThatFlattensIntoABlankOrASectionLineIsLeftOut)
+{
+    ClipList list = aleList();
+    list.heading = {{"FIELD_DELIM", "TABS"}, {"\u2028", "x"}, {"\x0b", ""},      {"Column", "\u0085"},
+                    {"Data\x1c", ""},        {" Data", "\t"}, {"FPS", "23.976"}, {"TAPE\u2028A", "DAY\t03"},
+                    {"Data", "03"}};
+    const Fixture f(list, {take(1, 1, "", true)}, {matched(0)});
+    const std::string ale = f.ale();
+    EXPECT_TRUE(ale.starts_with("Heading\r\n"
+                                "FIELD_DELIM\tTABS\r\n"
+                                "FPS\t23.976\r\n"
+                                "TAPE A\tDAY 03\r\n"
+                                "Data\t03\r\n"
+                                "\r\n"
+                                "Column\r\n"))
+        << ale;
+    const ClipList back = ClipListReader::readAle(ale);
+    ASSERT_EQ(back.clips.size(), 1u);
+    EXPECT_EQ(back.clips[0].endMicros, list.clips[0].endMicros);
+    EXPECT_EQ(back.heading.size(), 4u);
+}
+
+// An ALE that gives Duration instead of End goes back with its own columns.
+TEST(AleWriter, AnAleListGivingDurationKeepsItsColumnsAsTheyWere)
+{
+    const ClipList list = ClipListReader::read("Heading\nFIELD_DELIM\tTABS\nFPS\t25\n\n"
+                                               "Column\nName\tStart\tDuration\n\n"
+                                               "Data\nA001C001\t10:00:00:00\t00:01:00:00\n");
+    const Fixture f(list, {take(2, 1, "n", false)}, {matched(0)});
+    const AleSections parsed = sections(f.ale());
+    EXPECT_EQ(parsed.columns, (Fields{"Name", "Start", "Duration", "Scene", "Take", "Comments", "Circled"}));
+    ASSERT_EQ(parsed.rows.size(), 1u);
+    EXPECT_EQ(parsed.rows[0], (Fields{"A001C001", "10:00:00:00", "00:01:00:00", "2", "1", "n", "N"}));
+}
+
+// A column the list lacks, or a row shorter than the list's columns, reads
+// as empty: no writer indexes past a row's fields.
+TEST(EditorialWriters, AColumnARowLacksReadsAsEmpty)
+{
+    ClipList list = csvList(true);
+    list.clips[1].fields.resize(1); // made by hand, not by the reader
+    list.directoryColumn = ClipColumn(7);
+    const Fixture f(list, {take(1, 1, "", true), take(1, 2, "", true)}, {matched(0), matched(1)});
+    EXPECT_EQ(f.resolve(), "File Name,Clip Directory,Scene,Take,Good Take,Comments\r\n"
+                           "C0001.MP4,,1,1,1,\r\n"
+                           "\"=C0002, \"\"B\"\".MP4\",,1,2,1,\r\n");
+    const AleSections parsed = sections(f.ale());
+    ASSERT_EQ(parsed.rows.size(), 2u);
+    EXPECT_EQ(field(parsed, 1, "Tape"), "");
+    EXPECT_EQ(field(parsed, 1, "End"), "10:03:00;02");
+    EXPECT_FALSE(ClipColumn());
+    EXPECT_EQ(ClipColumn().in(list.clips[0]), "");
 }
 
 } // namespace

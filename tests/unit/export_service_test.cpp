@@ -131,9 +131,9 @@ TEST_F(ExportServiceTest, EditorialFormsWriteTheTakesOntoTheClipListThroughTheSa
     join->clips.columns = {"File Name", "Start TC", "End TC"};
     join->clips.clips.resize(1);
     join->clips.clips[0].fields = {"C0001.MP4", "10:00:00:00", "10:01:00:00"};
-    join->clips.nameColumn = 0;
-    join->clips.startColumn = 1;
-    join->clips.endColumn = 2;
+    join->clips.clips[0].setTiming(*Timecode::parse("10:00:00:00", FrameRate{}),
+                                   *Timecode::parse("10:01:00:00", FrameRate{}));
+    join->clips.nameColumn = ClipColumn(0);
     join->match.takes = {{MatchStatus::Matched, 0}, {MatchStatus::Unmatched}};
     const std::pair<ExportFormat, std::string> cases[] = {
         {ExportFormat::Ale, writers::buildAle(m_takes, *join)},
