@@ -171,7 +171,7 @@ std::vector<Column> columnsOfAle(const ClipList &list)
             }
         }
         if (!replaced)
-            columns.push_back({name, value});
+            columns.push_back({name, value, {}});
     }
     return columns;
 }
@@ -181,14 +181,16 @@ std::vector<Column> columnsOfAle(const ClipList &list)
 // and End are the clip's timing, whether the list gave its end or its duration.
 std::vector<Column> columnsOfCsv(const ClipList &list)
 {
-    std::vector<Column> columns{
-        {"Name", Value::Name}, {"Tracks", Value::Tracks}, {"Start", Value::Start}, {"End", Value::End}};
+    std::vector<Column> columns{{"Name", Value::Name, {}},
+                                {"Tracks", Value::Tracks, {}},
+                                {"Start", Value::Start, {}},
+                                {"End", Value::End, {}}};
     const ClipColumn reel = columnNamed(list, {"Reel Name", "Reel", "Tape"});
     if (reel)
         columns.push_back({"Tape", Value::Field, reel});
-    columns.push_back({"Source File", Value::SourceFile});
+    columns.push_back({"Source File", Value::SourceFile, {}});
     for (const auto &[name, value] : kTakeColumns)
-        columns.push_back({name, value});
+        columns.push_back({name, value, {}});
     return columns;
 }
 
