@@ -97,7 +97,7 @@ struct Fixture {
 
 Take take(int64_t scene, int64_t number, std::string_view notes, bool good)
 {
-    return {0, scene, number, "Film", notes, DateTime{}, 0, good};
+    return {0, scene, number, "Film", notes, DateTime{}, good, false};
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator)
