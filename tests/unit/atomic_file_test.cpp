@@ -1,5 +1,6 @@
 #include "atomic_file.h"
 #include "file_size_limit.h"
+#include "pseudo_terminal.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <termios.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/sysmacros.h>
@@ -311,24 +311,14 @@ TEST(WriteFileAtomically, TheFileReplacedKeepsItsPermissionsAndOwner)
 
 TEST(WriteFileAtomically, ATerminalIsRefusedWhereAskedWhateverNameLeadsToIt)
 {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+    moravel::testing::PseudoTerminal terminal;
+    if (!terminal.made())
         GTEST_SKIP() << "no pseudo-terminal here";
-    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
-    termios raw{};
-    ::tcgetattr(terminal, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(terminal, TCSANOW, &raw);
     // Only what the name leads to tells a terminal from a file.
-    const QString path = QStringLiteral("/dev/fd/%1").arg(terminal);
+    const QString path = QStringLiteral("/dev/fd/%1").arg(terminal.terminal());
     EXPECT_THROW(writeFileAtomically(path, kDocument, TerminalOutput::Refused), TerminalOutputError);
     writeFileAtomically(path, "shown", TerminalOutput::Allowed);
-    ::close(terminal);
-    char shown[16] = {};
-    EXPECT_EQ(::read(master, shown, sizeof shown), 5);
-    EXPECT_STREQ(shown, "shown");
-    ::close(master);
+    EXPECT_EQ(terminal.shown(), "shown");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The exporter's own files as the operating system sees them: names that are
 // bytes, not text, writes that fail part-way, a terminal behind any name, and
 // memory that runs out.
+#include "pseudo_terminal.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -187,25 +187,19 @@ TEST(CliFiles, AWriteCutShortIsExitStatus4AndTheOldFileStays)
 
 TEST(CliFiles, APdfIsNeverWrittenOntoATerminalWhateverItsName)
 {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+    moravel::testing::PseudoTerminal terminal;
+    if (!terminal.made())
         GTEST_SKIP() << "no pseudo-terminal here";
-    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
     QTemporaryDir folder;
     for (const QByteArray &name :
          {QByteArray("/dev/stdout"), QByteArray("/proc/self/fd/1"), QByteArray("-")}) {
         SCOPED_TRACE(name.toStdString());
-        const ExporterRun run =
-            exporter(folder, {"--format=pdf", "--output", name, QFile::encodeName(kSample)}, terminal);
+        const ExporterRun run = exporter(
+            folder, {"--format=pdf", "--output", name, QFile::encodeName(kSample)}, terminal.terminal());
         EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("moravel-export: A PDF is not for a terminal")) << run.err.toStdString();
     }
-    ::close(terminal);
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-    char shown[64];
-    EXPECT_LE(::read(master, shown, sizeof shown), 0) << "bytes of the PDF reached the terminal";
-    ::close(master);
+    EXPECT_EQ(terminal.shown(), "") << "bytes of the PDF reached the terminal";
 }
 
 TEST(CliFiles, RunningOutOfMemoryIsALoadFailureNotACrash)
