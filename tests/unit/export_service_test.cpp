@@ -3,6 +3,7 @@
 #include "export_service.h"
 #include "export_writers.h"
 #include "fake_platform.h"
+#include "file_size_limit.h"
 #include "launcher.h"
 #include "process_runner.h"
 #include "save_dialog.h"
@@ -25,6 +26,7 @@ using namespace moravel;
 using moravel::testing::FakeLauncher;
 using moravel::testing::FakeRunner;
 using moravel::testing::FakeSaveDialog;
+using moravel::testing::FileSizeLimit;
 
 using moravel::testing::readAll;
 using moravel::testing::writeFile;
@@ -214,6 +216,28 @@ TEST_F(ExportServiceTest, WriteAndOpenFailuresCarryTheirText)
               QStringLiteral("cannot open the file: boom"));
     EXPECT_TRUE(
         QFileInfo::exists(m_dir.filePath(QStringLiteral("out.md")))); // written before the error stays
+}
+
+// A full disk met part-way: the file saved over and the Notes fallback file
+// stay as they were, and the error reaches the message of the export.
+TEST_F(ExportServiceTest, AWriteCutShortFailsWithItsTextAndLeavesTheOldFile)
+{
+    m_runner.osascriptPath.clear();
+    const QString saved = m_dir.filePath(QStringLiteral("out.md"));
+    const QString fallback = m_dir.filePath(QStringLiteral("moravel_Film.txt"));
+    for (const QString &path : {saved, fallback})
+        writeFile(path, "OLD CONTENT");
+    m_dialog.answer = saved;
+    for (const ExportFormat format : {ExportFormat::Markdown, ExportFormat::AppleNotes}) {
+        const FileSizeLimit fullDisk(16);
+        const auto outcome = run(request(format));
+        ASSERT_TRUE(std::holds_alternative<QString>(outcome));
+        EXPECT_TRUE(std::get<QString>(outcome).endsWith(QStringLiteral("File too large")))
+            << std::get<QString>(outcome).toStdString();
+    }
+    EXPECT_EQ(readAll(saved), "OLD CONTENT");
+    EXPECT_EQ(readAll(fallback), "OLD CONTENT");
+    EXPECT_TRUE(m_launcher.opened.isEmpty());
 }
 
 TEST_F(ExportServiceTest, NotesGivesOsascriptTheScriptOnItsStandardInput)
