@@ -479,8 +479,11 @@ std::string clipList(bool ale)
     }
     for (int i = 0; i < kClips; ++i) {
         const int start = 6 * 3600 + i;
-        const std::string name =
-            "A" + std::to_string(100 + i / 1000) + "C" + std::to_string(i % 1000) + "_240305";
+        std::string name = "A";
+        name.append(std::to_string(100 + i / 1000))
+            .append("C")
+            .append(std::to_string(i % 1000))
+            .append("_240305");
         if (ale) {
             text += name + "\tVA1A2\t" + timecode(start, 2, ';') + '\t' + timecode(start + 1, 2, ';') + "\t" +
                     name + "\t12A\t" + std::to_string(i % 9 + 1) +
