@@ -231,9 +231,10 @@ int connectTo(const QString &path, const QByteArray &name)
     if (name.size() >= qsizetype(sizeof address.sun_path))
         failWithErrno(path, ENAMETOOLONG);
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (socket < 0)
         failWithErrno(path, errno);
+    ::fcntl(socket, F_SETFD, FD_CLOEXEC); // macOS has no SOCK_CLOEXEC
     if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         const int error = errno;
         ::close(socket);

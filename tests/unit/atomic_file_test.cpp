@@ -11,12 +11,12 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #ifdef __linux__
+#include <sys/mount.h>
 #include <sys/sysmacros.h>
 #endif
 
@@ -256,6 +256,7 @@ TEST(WriteFileAtomically, AWriteThatFailsLeavesTheOldFileWholeAndNoNewFile)
     }
 }
 
+#ifdef __linux__
 // The same on a file system that is really full.
 TEST(WriteFileAtomically, AFullDiskLeavesTheOldFileWhole)
 {
@@ -277,6 +278,7 @@ TEST(WriteFileAtomically, AFullDiskLeavesTheOldFileWhole)
     }
     ::umount2(mountPoint.constData(), MNT_DETACH);
 }
+#endif
 
 TEST(WriteFileAtomically, TheFileReplacedKeepsItsPermissionsAndOwner)
 {

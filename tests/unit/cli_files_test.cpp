@@ -191,8 +191,11 @@ TEST(CliFiles, APdfIsNeverWrittenOntoATerminalWhateverItsName)
     if (!terminal.made())
         GTEST_SKIP() << "no pseudo-terminal here";
     QTemporaryDir folder;
-    for (const QByteArray &name :
-         {QByteArray("/dev/stdout"), QByteArray("/proc/self/fd/1"), QByteArray("-")}) {
+    QList<QByteArray> names{"/dev/stdout", "/dev/fd/1", "-"};
+#ifdef __linux__
+    names << "/proc/self/fd/1";
+#endif
+    for (const QByteArray &name : names) {
         SCOPED_TRACE(name.toStdString());
         const ExporterRun run = exporter(
             folder, {"--format=pdf", "--output", name, QFile::encodeName(kSample)}, terminal.terminal());
@@ -206,6 +209,8 @@ TEST(CliFiles, RunningOutOfMemoryIsALoadFailureNotACrash)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#elif !defined(__linux__)
+    GTEST_SKIP() << "only Linux holds a process to a limit of address space";
 #else
     // A file of 3.5 GB that takes no room on the disk: reading it needs that much memory.
     QTemporaryDir folder;
