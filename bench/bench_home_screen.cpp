@@ -3,6 +3,7 @@
 // A frame is 16 ms; at a million takes the budget is 50 ms.
 #include "browse_controller.h"
 #include "take_generator.h"
+#include "take_log_set.h"
 #include "tavero_export.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ void keystroke(benchmark::State &state)
     const auto takeExport = generated(static_cast<size_t>(state.range(0)));
     const Typing &typing = kTyping[state.range(1)];
     BrowseController browse;
-    browse.setExport(takeExport);
+    browse.setLog(std::make_shared<const TakeLogSet>(std::vector<TakeLogSet::File>{takeExport}),
+                  {QStringLiteral("generated.json")});
     if (state.range(2) == 1)
         browse.toggleView();
     const QString texts[] = {QString::fromUtf8(typing.first), QString::fromUtf8(typing.second)};
