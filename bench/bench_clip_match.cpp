@@ -1,20 +1,62 @@
-// The match of takes to camera clips and the clock offset estimate, at a
-// stress size (1,000,000 generated takes against 50,000 clips) and at a
-// realistic shoot day (300 takes, 400 clips), beside the least a match can
-// do: one binary search per take among sorted clip starts.
+// Placing takes on camera clips, the clock offset found with it or given:
+// at stress sizes (1,000,000 generated takes against 50,000 dated clips,
+// and 100,000 takes against 100,000 clips without dates) and on a generated
+// shoot day, beside the least a match by time can do: both sides sorted and
+// walked once together. The peak memory the placement allocates is counted
+// against what the takes and clips already hold.
+#include "clip_list_reader.h"
 #include "clip_match.h"
+#include "generated_camera_day.h"
 #include "take_clock.h"
 #include "take_generator.h"
 #include "tavero_export.h"
 
-#include <QDateTime>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
 #include <string>
 #include <vector>
+
+namespace {
+
+std::atomic<int64_t> liveBytes{0};
+std::atomic<int64_t> peakBytes{0};
+
+void counted(void *block)
+{
+    const int64_t now = liveBytes += int64_t(malloc_usable_size(block));
+    int64_t peak = peakBytes.load();
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+    }
+}
+
+} // namespace
+
+void *operator new(size_t size)
+{
+    void *block = std::malloc(size ? size : 1);
+    if (!block)
+        throw std::bad_alloc();
+    counted(block);
+    return block;
+}
+
+void operator delete(void *block) noexcept
+{
+    if (block)
+        liveBytes -= int64_t(malloc_usable_size(block));
+    std::free(block);
+}
+
+void operator delete(void *block, size_t) noexcept
+{
+    operator delete(block);
+}
 
 namespace {
 
@@ -36,136 +78,134 @@ private:
     uint64_t m_state;
 };
 
-Clip clipAt(int64_t wallStart, int64_t length)
-{
-    Clip clip;
-    clip.date = wallStart / kDay;
-    clip.startMicros = wallStart % kDay;
-    clip.endMicros = (wallStart + length) % kDay;
-    return clip;
-}
-
 struct Shoot {
     TaveroExport takeExport;
     TakeList takes;
     ClipList clips;
     MatchSettings settings;
+    int64_t inputBytes = 0; // what the takes and the clips hold
 };
 
-MatchSettings romeSettings()
+Clip clipAt(int64_t wallStart, int64_t length, bool dated)
 {
-    MatchSettings settings;
-    settings.zone = QTimeZone("Europe/Rome");
-    return settings;
+    Clip clip;
+    if (dated)
+        clip.date = wallStart / kDay;
+    clip.startMicros = wallStart % kDay;
+    clip.endMicros = (wallStart + length) % kDay;
+    return clip;
 }
 
-// The generated export (its times in every form the app writes), and one
-// clip for every 20th take in time order, ending up to a minute before it.
-Shoot stress()
+// The generated export (its times in every form the app writes), and a clip
+// for every `every`th of the first `count` takes in time order, ending up to
+// a minute before it.
+Shoot stress(size_t count, size_t every, bool dated)
 {
-    Shoot shoot{TaveroExport::fromJson(bench::generateTakeExport(1'000'000, 1)), {}, {}, romeSettings()};
+    const int64_t before = liveBytes;
+    Shoot shoot{TaveroExport::fromJson(bench::generateTakeExport(count, 1)), {}, {}, {}};
+    shoot.settings.zone = QTimeZone("Europe/Rome");
     for (const Take &take : shoot.takeExport.takes())
         shoot.takes.push_back(&take);
     std::vector<int64_t> times = TakeClock(shoot.settings.zone).wallMicros(shoot.takes);
     std::sort(times.begin(), times.end());
     Random random(7);
-    for (size_t i = 0; i < times.size(); i += 20) {
+    for (size_t i = 0; i < times.size(); i += every) {
         const int64_t length = (30 + random.below(90)) * kSecond;
-        shoot.clips.clips.push_back(clipAt(times[i] - random.below(60) * kSecond - length, length));
+        shoot.clips.clips.push_back(clipAt(times[i] - random.below(60) * kSecond - length, length, dated));
     }
+    shoot.inputBytes = liveBytes - before;
     return shoot;
 }
 
-// A day of 400 clips with pauses, a take after most of them logged up to a
-// minute after cut on a phone 37 s ahead.
 Shoot day()
 {
-    Random random(11);
-    ClipList clips;
-    std::string json = R"({"takes": [)";
-    int64_t time = 19'796 * kDay + 7 * 3600 * kSecond; // 2024-03-14 07:00
-    for (int i = 0; i < 400; ++i) {
-        const int64_t length = (20 + random.below(100)) * kSecond;
-        clips.clips.push_back(clipAt(time, length));
-        if (i % 4 != 3) {
-            const int64_t logged = (time + length + (37 + random.below(60)) * kSecond) / kSecond;
-            const QDateTime at = QDateTime::fromSecsSinceEpoch(logged, QTimeZone::utc());
-            const QString take = QStringLiteral(R"({"id": %1, "scene": 1, "take": %1, "created_at": "%2"})")
-                                     .arg(i)
-                                     .arg(at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
-            if (json.back() != '[')
-                json += ',';
-            json += take.toStdString();
-        }
-        time += length + (20 + random.below(60)) * kSecond;
-    }
-    Shoot shoot{TaveroExport::fromJson(json + "]}"), {}, std::move(clips), MatchSettings{}};
+    const int64_t before = liveBytes;
+    const testing::GeneratedCameraDay generated(1);
+    Shoot shoot{
+        TaveroExport::fromJson(generated.takesJson()), {}, ClipListReader::read(generated.clipList()), {}};
     shoot.settings.zone = QTimeZone::utc();
     for (const Take &take : shoot.takeExport.takes())
         shoot.takes.push_back(&take);
+    shoot.inputBytes = liveBytes - before;
     return shoot;
 }
 
 const Shoot &shoot(int64_t which)
 {
-    static const Shoot stressShoot = stress();
-    static const Shoot dayShoot = day();
-    return which == 0 ? stressShoot : dayShoot;
+    switch (which) {
+    case 0: {
+        static const Shoot dated = stress(1'000'000, 20, true);
+        return dated;
+    }
+    case 1: {
+        static const Shoot undated = stress(100'000, 1, false);
+        return undated;
+    }
+    default: {
+        static const Shoot generated = day();
+        return generated;
+    }
+    }
 }
 
 void setLabel(benchmark::State &state)
 {
-    state.SetLabel(state.range(0) == 0 ? "1M takes x 50k clips" : "300 takes x 400 clips");
+    static const char *const labels[] = {"1M takes x 50k dated clips", "100k takes x 100k undated clips",
+                                         "a generated shoot day"};
+    state.SetLabel(labels[state.range(0)]);
 }
 
-void BM_MatchTakes(benchmark::State &state)
+// range(1): 1 to find the offset (what the app and the command line do by
+// default), 0 to place at a given one.
+void BM_PlaceTakes(benchmark::State &state)
 {
     const Shoot &s = shoot(state.range(0));
+    MatchSettings settings = s.settings;
+    if (state.range(1) == 0)
+        settings.clockOffsetSeconds = 0;
     MatchResult result;
+    int64_t peak = 0;
     for (auto _ : state) {
-        result = matchTakes(s.takes, s.clips, s.settings);
+        const int64_t before = liveBytes;
+        peakBytes = before;
+        result = matchTakes(s.takes, s.clips, settings);
+        peak = std::max(peak, peakBytes - before);
         benchmark::DoNotOptimize(result);
     }
     setLabel(state);
-    state.counters["matched"] = double(result.matched);
-    state.counters["ambiguous"] = double(result.ambiguous);
-    state.counters["unmatched"] = double(result.unmatched);
+    state.counters["placed"] = double(result.placed);
+    state.counters["offset"] = double(result.offset.offsetSeconds);
+    state.counters["peak_MB"] = double(peak) / 1e6;
+    state.counters["peak_per_input"] = double(peak) / double(s.inputBytes);
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(s.takes.size()));
 }
-BENCHMARK(BM_MatchTakes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceTakes)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-void BM_EstimateClockOffset(benchmark::State &state)
+// Take times read, then both sides sorted and walked once together: for each
+// take, the clip whose end comes last before it.
+void BM_Baseline_SortedMerge(benchmark::State &state)
 {
     const Shoot &s = shoot(state.range(0));
-    std::optional<int64_t> offset;
     for (auto _ : state) {
-        offset = estimateClockOffset(s.takes, s.clips, s.settings);
-        benchmark::DoNotOptimize(offset);
-    }
-    setLabel(state);
-    state.counters["offset"] = offset ? double(*offset) : -9999;
-}
-BENCHMARK(BM_EstimateClockOffset)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// Take times already read, clip starts already sorted: one binary search per
-// take and nothing else.
-void BM_Baseline_BinarySearch(benchmark::State &state)
-{
-    const Shoot &s = shoot(state.range(0));
-    const std::vector<int64_t> times = TakeClock(s.settings.zone).wallMicros(s.takes);
-    std::vector<int64_t> starts;
-    for (const Clip &clip : s.clips.clips)
-        starts.push_back(*clip.date * kDay + clip.startMicros);
-    std::sort(starts.begin(), starts.end());
-    for (auto _ : state) {
+        std::vector<int64_t> times = TakeClock(s.settings.zone).wallMicros(s.takes);
+        std::vector<int64_t> ends;
+        ends.reserve(s.clips.clips.size());
+        for (const Clip &clip : s.clips.clips)
+            ends.push_back(clip.date.value_or(0) * kDay + clip.endMicros);
+        std::sort(times.begin(), times.end());
+        std::sort(ends.begin(), ends.end());
         size_t found = 0;
-        for (const int64_t time : times)
-            found += size_t(std::upper_bound(starts.begin(), starts.end(), time) - starts.begin());
+        size_t clip = 0;
+        for (const int64_t time : times) {
+            while (clip < ends.size() && ends[clip] <= time)
+                ++clip;
+            found += clip;
+        }
         benchmark::DoNotOptimize(found);
     }
     setLabel(state);
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(times.size()));
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(s.takes.size()));
 }
-BENCHMARK(BM_Baseline_BinarySearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_SortedMerge)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -190,16 +190,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ClipJoin join;
     join.clips = std::move(list);
     join.settings.zone = QTimeZone::utc();
-    if (const std::optional<int64_t> offset = estimateClockOffset(takeList, join.clips, join.settings))
-        require(*offset >= -900 && *offset <= 900);
+    // The offset found by default; the same takes at a given offset too.
     join.match = matchTakes(takeList, join.clips, join.settings);
-    require(join.match.takes.size() == takes.size());
-    require(join.match.takesPerClip.size() == join.clips.clips.size());
-    for (const TakeMatch &match : join.match.takes)
-        require(match.clip >= -1 && match.clip < int32_t(join.clips.clips.size()));
+    MatchSettings given = join.settings;
+    given.clockOffsetSeconds = 0;
+    for (const MatchResult &match : {join.match, matchTakes(takeList, join.clips, given)}) {
+        require(match.takes.size() == takes.size());
+        require(match.takeOfClip.size() == join.clips.clips.size());
+        require(match.placed + match.notPlaced == takes.size());
+        require(match.clipsWithTake + match.clipsWithoutTake == join.clips.clips.size());
+        for (const TakeMatch &take : match.takes)
+            require(take.clip >= -1 && take.clip < int32_t(join.clips.clips.size()));
+        for (const int32_t take : match.takeOfClip)
+            require(take >= -1 && take < int32_t(takes.size()) &&
+                    (take < 0 || match.takes[size_t(take)].status == MatchStatus::Placed));
+    }
 
     const std::vector<const Take *> onClip = writers::takesOnClips(takeList, join);
-    checkAle(writers::buildAle(takeList, join), join.clips, onClip, join.match.matched);
-    checkResolveCsv(writers::buildResolveMetadataCsv(takeList, join), join.clips, onClip, join.match.matched);
+    checkAle(writers::buildAle(takeList, join), join.clips, onClip, join.match.clipsWithTake);
+    checkResolveCsv(writers::buildResolveMetadataCsv(takeList, join), join.clips, onClip,
+                    join.match.clipsWithTake);
     return 0;
 }

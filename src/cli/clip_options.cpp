@@ -1,17 +1,16 @@
 #include "clip_options.h"
 
 #include "clip_list_reader.h"
+#include "match_messages.h"
 #include "shared_messages.h"
-
-#include <QStringList>
 
 namespace moravel {
 namespace {
 
-// Whole seconds up to `limit` either way, or from 0 when unsigned.
-std::optional<int64_t> seconds(const QString &text, int64_t limit, bool allowSign)
+// Whole seconds up to `limit` either way.
+std::optional<int64_t> seconds(const QString &text, int64_t limit)
 {
-    if (text.isEmpty() || (!allowSign && (text.front() == u'-' || text.front() == u'+')))
+    if (text.isEmpty())
         return std::nullopt;
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
@@ -34,15 +33,11 @@ ClipOptions::ClipOptions()
                              "needed by the ale and resolve-csv forms."),
               QStringLiteral("list")),
       m_clockOffset(QStringLiteral("clock-offset"),
-                    QStringLiteral("The phone's clock minus the camera's timecode, in whole seconds (default "
-                                   "0), or auto to find the offset within 15 minutes that matches the most "
-                                   "takes."),
+                    QStringLiteral("The phone's clock minus the camera's timecode, in whole seconds. Without "
+                                   "it (or with auto) the offset is found from the takes and the clips."),
                     QStringLiteral("seconds")),
       m_tolerance(QStringLiteral("tolerance"),
-                  QStringLiteral("How many seconds before a clip starts and after it ends a take still "
-                                 "belongs to it (default %1,%2).")
-                      .arg(MatchSettings{}.toleranceBeforeSeconds)
-                      .arg(MatchSettings{}.toleranceAfterSeconds),
+                  QStringLiteral("No longer used: takes are placed by the order of the takes and the clips."),
                   QStringLiteral("before,after"))
 {
 }
@@ -63,32 +58,16 @@ std::optional<QString> ClipOptions::read(const QCommandLineParser &parser, bool 
     m_clipList = parser.value(m_clips);
     if (m_clipList.isEmpty())
         return QStringLiteral("The ale and resolve-csv forms need the clip list: --clips LIST.");
-    if (parser.isSet(m_clockOffset)) {
-        const QString offset = parser.value(m_clockOffset);
-        m_estimateOffset = offset == QLatin1String("auto");
-        if (!m_estimateOffset) {
-            constexpr int64_t limit = MatchSettings::kMaxClockOffsetSeconds;
-            const std::optional<int64_t> value = seconds(offset, limit, true);
-            if (!value)
-                return QStringLiteral("--clock-offset takes whole seconds between -%1 and %1, or auto.")
-                    .arg(limit);
-            m_settings.clockOffsetSeconds = *value;
-        }
-    }
-    if (parser.isSet(m_tolerance)) {
-        const QStringList parts = parser.value(m_tolerance).split(QLatin1Char(','));
-        constexpr int64_t limit = MatchSettings::kMaxToleranceSeconds;
-        const auto read = [&parts](qsizetype i) {
-            return parts.size() == 2 ? seconds(parts[i], limit, false) : std::nullopt;
-        };
-        const std::optional<int64_t> before = read(0);
-        const std::optional<int64_t> after = read(1);
-        if (!before || !after)
-            return QStringLiteral("--tolerance takes two whole numbers of seconds, up to %1: BEFORE,AFTER.")
+    if (parser.isSet(m_clockOffset) && parser.value(m_clockOffset) != QLatin1String("auto")) {
+        constexpr int64_t limit = MatchSettings::kMaxClockOffsetSeconds;
+        const std::optional<int64_t> value = seconds(parser.value(m_clockOffset), limit);
+        if (!value)
+            return QStringLiteral("--clock-offset takes whole seconds between -%1 and %1, or auto.")
                 .arg(limit);
-        m_settings.toleranceBeforeSeconds = *before;
-        m_settings.toleranceAfterSeconds = *after;
+        m_settings.clockOffsetSeconds = *value;
     }
+    // Scripts written for the tolerances still run.
+    m_toleranceGiven = parser.isSet(m_tolerance);
     return std::nullopt;
 }
 
@@ -103,24 +82,52 @@ std::shared_ptr<const ClipJoin> ClipOptions::join(const TakeList &takes, Languag
         printLine(err, SharedMessages::clipListFailed() + QString::fromStdString(error.message(language)));
         return nullptr;
     }
+    if (m_toleranceGiven)
+        printLine(err, MatchMessages::toleranceIgnored());
     join->settings = m_settings;
-    if (m_estimateOffset)
-        join->settings.clockOffsetSeconds = estimateClockOffset(takes, join->clips, m_settings).value_or(0);
     join->match = matchTakes(takes, join->clips, join->settings);
-    printLine(err, SharedMessages::matchSummary(join->match, join->settings.clockOffsetSeconds));
-    if (join->match.matched == 0) {
-        printLine(err, SharedMessages::noTakeMatched());
+    review(takes, *join, err);
+    if (join->match.placed == 0) {
+        printLine(err, MatchMessages::nothingPlaced());
         noneMatched = true;
         return nullptr;
     }
     return join;
 }
 
+void ClipOptions::review(const TakeList &takes, const ClipJoin &join, std::FILE *err)
+{
+    const MatchResult &match = join.match;
+    printLine(err, MatchMessages::summary(match));
+    printLine(err, MatchMessages::offset(match.offset));
+    if (const QString warning = MatchMessages::offsetWarning(match.offset); !warning.isEmpty())
+        printLine(err, warning);
+    if (match.cameras.size() > 1 || !match.cameras.front().name.empty()) {
+        for (const CameraMatch &camera : match.cameras)
+            printLine(err, MatchMessages::camera(camera));
+    }
+    for (size_t i = 0; i < takes.size(); ++i) {
+        const TakeMatch &take = match.takes[i];
+        if (take.status == MatchStatus::NotPlaced)
+            printLine(err, MatchMessages::notPlaced(*takes[i],
+                                                    MatchMessages::takeTime(*takes[i], join.settings.zone),
+                                                    take.reason));
+    }
+    const ClipList &list = join.clips;
+    for (size_t c = 0; c < list.clips.size(); ++c) {
+        if (match.takeOfClip[c] < 0)
+            printLine(err,
+                      MatchMessages::clipWithoutTake(QString::fromUtf8(list.name(list.clips[c])),
+                                                     QString::fromStdString(list.clips[c].start.text())));
+    }
+}
+
 QString ClipOptions::helpText()
 {
     return QStringLiteral(
-        "The ale and resolve-csv forms write each take that matches one clip of the list by "
-        "time of day; a summary of the match goes to standard error.\n");
+        "The ale and resolve-csv forms write each take onto the clips its cameras rolled for it, "
+        "found by the order and time of day of the takes and the clips; the review of the placement "
+        "goes to standard error.\n");
 }
 
 } // namespace moravel

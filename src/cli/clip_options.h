@@ -24,21 +24,25 @@ public:
     // wrong or do not fit the form.
     std::optional<QString> read(const QCommandLineParser &parser, bool editorialForm);
 
-    // Reads the clip list and matches the takes, with a summary of the match
-    // on `err`. Null when the list cannot be read or no take matched, after
-    // saying why on `err`; `noneMatched` tells the two apart.
+    // Reads the clip list and places the takes, with the review of the
+    // placement on `err`: the counts, the clock offset and how sure it is,
+    // each camera, and every take not placed and clip without a take. Null
+    // when the list cannot be read or no take is placed, after saying why
+    // on `err`; `noneMatched` tells the two apart.
     std::shared_ptr<const ClipJoin> join(const TakeList &takes, Language language, std::FILE *err,
                                          bool &noneMatched) const;
 
     static QString helpText();
 
 private:
+    static void review(const TakeList &takes, const ClipJoin &join, std::FILE *err);
+
     QCommandLineOption m_clips;
     QCommandLineOption m_clockOffset;
     QCommandLineOption m_tolerance;
 
     QString m_clipList;
-    bool m_estimateOffset = false;
+    bool m_toleranceGiven = false;
     MatchSettings m_settings;
 };
 

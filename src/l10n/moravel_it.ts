@@ -90,18 +90,6 @@
         <translation>Cambia…</translation>
     </message>
     <message>
-        <source>takes matched</source>
-        <translation>take abbinate</translation>
-    </message>
-    <message>
-        <source>ambiguous</source>
-        <translation>ambigue</translation>
-    </message>
-    <message>
-        <source>without a clip</source>
-        <translation>senza clip</translation>
-    </message>
-    <message>
         <source>clips without a take</source>
         <translation>clip senza take</translation>
     </message>
@@ -112,14 +100,6 @@
     <message>
         <source>Clock offset (s)</source>
         <translation>Scarto orologio (s)</translation>
-    </message>
-    <message>
-        <source>Estimate</source>
-        <translation>Stima</translation>
-    </message>
-    <message>
-        <source>No clock offset within 15 minutes matches a take to a clip.</source>
-        <translation>Nessuno scarto entro 15 minuti abbina una take a una clip.</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -138,10 +118,6 @@
         <translation>Stato</translation>
     </message>
     <message>
-        <source>Clip</source>
-        <translation>Clip</translation>
-    </message>
-    <message>
         <source>Clip start</source>
         <translation>Inizio clip</translation>
     </message>
@@ -154,24 +130,28 @@
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>Tolerance (s)</source>
-        <translation>Tolleranza (s)</translation>
+        <source>takes placed</source>
+        <translation>take collocate</translation>
     </message>
     <message>
-        <source>Tolerance before the clip&apos;s start (s)</source>
-        <translation>Tolleranza prima dell&apos;inizio della clip (s)</translation>
+        <source>not placed</source>
+        <translation>non collocate</translation>
     </message>
     <message>
-        <source>before</source>
-        <translation>prima</translation>
+        <source>clips with a take</source>
+        <translation>clip con una take</translation>
     </message>
     <message>
-        <source>Tolerance after the clip&apos;s end (s)</source>
-        <translation>Tolleranza dopo la fine della clip (s)</translation>
+        <source>Find</source>
+        <translation>Trova</translation>
     </message>
     <message>
-        <source>after</source>
-        <translation>dopo</translation>
+        <source>Placing the takes…</source>
+        <translation>Collocazione delle take…</translation>
+    </message>
+    <message>
+        <source>Clips</source>
+        <translation>Clip</translation>
     </message>
 </context>
 <context>
@@ -335,6 +315,97 @@
     <message>
         <source>Remove from recent files</source>
         <translation>Rimuovi dai file recenti</translation>
+    </message>
+</context>
+<context>
+    <name>MatchMessages</name>
+    <message>
+        <source>Takes placed: %1 of %2 · not placed: %3 · clips with a take: %4 of %5</source>
+        <translation>Take collocate: %1 di %2 · non collocate: %3 · clip con una take: %4 di %5</translation>
+    </message>
+    <message>
+        <source>Clock offset %1, found: %2 takes align there</source>
+        <translation>Scarto dell&apos;orologio %1, trovato: %2 take si allineano lì</translation>
+    </message>
+    <message>
+        <source>Clock offset %1, as given: %2 takes align there</source>
+        <translation>Scarto dell&apos;orologio %1, come indicato: %2 take si allineano lì</translation>
+    </message>
+    <message>
+        <source>, %1 at the next best offset (%2)</source>
+        <translation>, %1 con il miglior scarto successivo (%2)</translation>
+    </message>
+    <message>
+        <source>, %1 at 0 s</source>
+        <translation>, %1 a 0 s</translation>
+    </message>
+    <message>
+        <source>; takes logged typically %1 s after the cut.</source>
+        <translation>; take registrate di solito %1 s dopo lo stop.</translation>
+    </message>
+    <message>
+        <source>The clock offset given places %1 takes, %2 places %3: check the offset, or let Moravel find it.</source>
+        <translation>Lo scarto dell&apos;orologio indicato colloca %1 take, %2 ne colloca %3: controlla lo scarto, o lascia che Moravel lo trovi.</translation>
+    </message>
+    <message>
+        <source>The clock offset found is uncertain: another offset aligns nearly as many takes, or too few align. Check a few takes against their clips.</source>
+        <translation>Lo scarto dell&apos;orologio trovato è incerto: un altro scarto allinea quasi altrettante take, o se ne allineano troppo poche. Controlla alcune take con le loro clip.</translation>
+    </message>
+    <message>
+        <source>Clips: %1 of %2 with a take</source>
+        <translation>Clip: %1 di %2 con una take</translation>
+    </message>
+    <message>
+        <source>Camera %1: %2 of %3 clips with a take</source>
+        <translation>Camera %1: %2 di %3 clip con una take</translation>
+    </message>
+    <message>
+        <source>placed</source>
+        <translation>collocata</translation>
+    </message>
+    <message>
+        <source>the take file gives no time</source>
+        <translation>il file delle take non ne indica l&apos;ora</translation>
+    </message>
+    <message>
+        <source>no clip near its time</source>
+        <translation>nessuna clip vicino alla sua ora</translation>
+    </message>
+    <message>
+        <source>two clips or two takes fit about as well</source>
+        <translation>due clip o due take sono ugualmente plausibili</translation>
+    </message>
+    <message>
+        <source>the clips near it fit other takes better</source>
+        <translation>le clip vicine si adattano meglio ad altre take</translation>
+    </message>
+    <message>
+        <source>Not placed: scene %1, take %2 at %3: %4</source>
+        <translation>Non collocata: scena %1, take %2 alle %3: %4</translation>
+    </message>
+    <message>
+        <source>Clip without a take: %1 (%2)</source>
+        <translation>Clip senza take: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No take could be placed on a clip: check that the clip list is of the takes&apos; day.</source>
+        <translation>Nessuna take è stata collocata su una clip: controlla che l&apos;elenco delle clip sia del giorno delle take.</translation>
+    </message>
+    <message>
+        <source>--tolerance is no longer used: takes are placed by the order of the takes and the clips.</source>
+        <translation>--tolerance non si usa più: le take vengono collocate secondo l&apos;ordine delle take e delle clip.</translation>
+    </message>
+    <message>
+        <source>+%1 s</source>
+        <translation>+%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>; takes logged typically %1 s before the cut.</source>
+        <translation>; take registrate di solito %1 s prima dello stop.</translation>
     </message>
 </context>
 <context>
@@ -568,14 +639,6 @@
         <source>Cannot read the clip list: </source>
         <translation>Impossibile leggere l&apos;elenco delle clip: </translation>
     </message>
-    <message>
-        <source>Takes matched: %1 · ambiguous: %2 · unmatched: %3 · clips without a take: %4 · clock offset: %5 s</source>
-        <translation>Take abbinate: %1 · ambigue: %2 · non abbinate: %3 · clip senza take: %4 · scarto dell&apos;orologio: %5 s</translation>
-    </message>
-    <message>
-        <source>No take matches a clip: check the clock offset and the tolerance.</source>
-        <translation>Nessuna take corrisponde a una clip: controlla lo scarto dell&apos;orologio e la tolleranza.</translation>
-    </message>
 </context>
 <context>
     <name>StatusBadge</name>
@@ -706,24 +769,20 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Clips without a take: %1</source>
+        <translation>Clip senza take: %1</translation>
+    </message>
 </context>
 <context>
     <name>moravel::ClipMatchModel</name>
     <message>
-        <source>Matched</source>
-        <translation>Abbinata</translation>
-    </message>
-    <message>
-        <source>Ambiguous</source>
-        <translation>Ambigua</translation>
-    </message>
-    <message>
-        <source>No clip</source>
-        <translation>Nessuna clip</translation>
-    </message>
-    <message>
         <source>Out of order</source>
         <translation>Fuori ordine</translation>
+    </message>
+    <message>
+        <source>Placed</source>
+        <translation>Collocata</translation>
     </message>
 </context>
 <context>

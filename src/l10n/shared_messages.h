@@ -7,8 +7,6 @@
 
 namespace moravel {
 
-struct MatchResult;
-
 // The messages that the desktop app and the command-line exporter both show,
 // in one translation context, so that each text is translated once.
 class SharedMessages {
@@ -19,9 +17,6 @@ public:
     static QString noTakes();        // no take passes the filters
     static QString exportFailed();   // followed by the error's text
     static QString clipListFailed(); // followed by the clip list error's text
-    // The counts of a match of takes to clips, on one line.
-    static QString matchSummary(const MatchResult &match, int64_t clockOffsetSeconds);
-    static QString noTakeMatched();
 };
 
 } // namespace moravel

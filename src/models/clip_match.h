@@ -8,57 +8,89 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace moravel {
 
 struct MatchSettings {
-    // The widest settings anyone means: a phone left on another zone is
-    // hours off, but a take an hour from its clip belongs to another one.
+    // A phone left on another zone is hours off; whole hours are the user's
+    // to give, the search finds what is left within kSearchSeconds.
     static constexpr int64_t kMaxClockOffsetSeconds = 12 * 3600;
-    static constexpr int64_t kMaxToleranceSeconds = 3600;
+    static constexpr int64_t kSearchSeconds = 15 * 60;
 
-    // The phone's clock minus the camera's: a take logged at 10:00:05 on a
-    // phone 5 s ahead belongs to the clip running at 10:00:00.
-    int64_t clockOffsetSeconds = 0;
-    // How far before a clip's start and after its end a take still belongs
-    // to it. Takes are logged around "cut", as the camera stops or just after.
-    // Both edges count; each is read within 0 and kMaxToleranceSeconds.
-    int64_t toleranceBeforeSeconds = 0;
-    int64_t toleranceAfterSeconds = 90;
+    // The phone's clock minus the camera's, when the user gives it: a take
+    // logged at 10:00:05 on a phone 5 s ahead was logged at 10:00:00 camera
+    // time. Without it the offset is found from the takes and the clips.
+    std::optional<int64_t> clockOffsetSeconds;
     // Reads a take time that carries a zone (UTC) as the wall clock here at
     // that instant, summer time included; an invalid zone leaves it UTC.
     QTimeZone zone = QTimeZone::systemTimeZone();
 };
 
-enum class MatchStatus : uint8_t { Matched, Ambiguous, Unmatched };
+enum class MatchStatus : uint8_t { Placed, NotPlaced };
 
-// A take belongs to the clips whose run, widened by the tolerances, holds its
-// time. Matched: one such clip, or exactly one that was running at the time,
-// and no other take matched to that clip. Ambiguous: several clips running
-// at the time (two cameras), several only near it, or a clip matched by
-// several takes. Unmatched: none.
+// Why a take went onto no clip; the review lists every one.
+enum class NotPlacedReason : uint8_t {
+    None,     // placed
+    NoTime,   // the take file gives no time for it
+    NoClip,   // no clip of any camera ends near its time
+    Unsure,   // it fits a clip about as well as it fits another, or as well
+              // as another take fits that clip: left out rather than guessed
+    ClipTaken // the clips near it belong to other takes, which fit them better
+};
+
 struct TakeMatch {
-    MatchStatus status = MatchStatus::Unmatched;
-    // The matched clip. An ambiguous take's nearest candidate: of clips
-    // running at its time the one that started last; -1 when unmatched.
+    MatchStatus status = MatchStatus::NotPlaced;
+    NotPlacedReason reason = NotPlacedReason::NoClip;
+    // Placed: the first in the list of the clips the cameras rolled for it
+    // (MatchResult::takeOfClip tells them all). Unsure: that of the roll it
+    // fits best. Otherwise -1.
     int32_t clip = -1;
-    // An ambiguous take's next candidate by the same order, or -1 when its
-    // clip is shared with another take.
-    int32_t rival = -1;
-    // Matched, and its clip started before the clip of the matched take
-    // before it (by take number, then time) of the same production and scene.
+    // Logged twice within a minute with the same scene and take number: the
+    // first entry, whose clips this one shares; -1 for a take logged once.
+    int32_t sameAs = -1;
+    // Placed, and logged after a placed take of the same production and
+    // scene with a higher number (bar take 1, which begins a pickup).
     bool outOfOrder = false;
+};
+
+// One camera of the list: its clips are matched on their own, so a take
+// gets its A clip and its B clip alike.
+struct CameraMatch {
+    std::string name; // "A", "B", ...; empty when the list tells no camera
+    size_t clips = 0;
+    size_t clipsWithTake = 0;
+};
+
+// How the clock offset in use came about, and how sure it is: the takes the
+// sequences align at it against the next best offset and against zero.
+struct OffsetEvidence {
+    int64_t offsetSeconds = 0;
+    bool found = true; // found from the takes and clips, not given
+    // Typically how long after its clip's cut a take was logged, at the offset.
+    int64_t typicalDelaySeconds = 0;
+    size_t aligned = 0;
+    std::optional<int64_t> nextBestSeconds;
+    size_t alignedAtNextBest = 0;
+    size_t alignedAtZero = 0;
+    // The found offset is not clearly better than the next best.
+    bool weak = false;
+    // A given offset another offset clearly beats: that offset, and its takes.
+    std::optional<int64_t> betterSeconds;
+    size_t alignedAtBetter = 0;
 };
 
 struct MatchResult {
     std::vector<TakeMatch> takes; // one per take, in the order given
-    // One per clip: the takes matched to it, those that share it included.
-    std::vector<int32_t> takesPerClip;
-    size_t matched = 0;
-    size_t ambiguous = 0;
-    size_t unmatched = 0;
-    size_t clipsWithoutTake = 0;
+    // One per clip: the take written onto it, or -1.
+    std::vector<int32_t> takeOfClip;
+    std::vector<CameraMatch> cameras;
+    OffsetEvidence offset;
+    size_t placed = 0;
+    size_t notPlaced = 0; // placed + notPlaced = takes
+    size_t clipsWithTake = 0;
+    size_t clipsWithoutTake = 0; // the two add up to the clips
     size_t outOfOrder = 0;
 };
 
@@ -70,17 +102,12 @@ struct ClipJoin {
     MatchResult match;
 };
 
-// Joins takes to clips by time of day (clips placed as ClipTimeline tells).
-// Pure: the same takes, clips and settings give the same result.
+// Places takes on clips. On each camera, takes in the order logged and clips
+// in the order recorded go together one to one, a take logged around its
+// clip's cut; the two sequences are aligned with gaps on both sides (clips
+// no one logged, takes never rolled), and a take goes onto a clip only when
+// the alignment holds it clearly: no other way of pairing it or its clip
+// comes close. Pure: the same takes, clips and settings give the same result.
 MatchResult matchTakes(const TakeList &takes, const ClipList &clips, const MatchSettings &settings);
-
-// The clock offset within +-15 minutes, in whole seconds, whose matchTakes
-// has the most Matched takes; ties to the smallest absolute offset, then the
-// positive one; nothing when no offset matches any take. Reads every setting
-// but the offset. Exact, without a match per offset: one pass over each
-// take's clips within 15 minutes finds, for every offset at once, the takes
-// a single clip claims and the clips a single take claims.
-std::optional<int64_t> estimateClockOffset(const TakeList &takes, const ClipList &clips,
-                                           const MatchSettings &settings);
 
 } // namespace moravel

@@ -16,8 +16,8 @@ Item {
     property color statusColor: LiquidGlass.textPrimary
     property string clipName
     property string clipStart
-    readonly property var widths: [54, 48, 40, 72, 104, 0, 104] // 0: the rest
-    readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 104 - 104 - 6 * 8 - 16
+    readonly property var widths: [54, 48, 40, 72, 150, 0, 104] // 0: the rest
+    readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 150 - 104 - 6 * 8 - 16
 
     implicitHeight: 30
 

@@ -5,10 +5,11 @@ import QtQuick.Layouts
 import Moravel
 
 // The review of an editorial export before it is written: which clip list,
-// how many takes found their clip, each take with its clip, and the clock
-// offset and tolerances the match reads. Every change matches again at once
-// in the controller. Modal; Cancel, Escape or a click outside drop the
-// export, Return exports.
+// how many takes were placed on their clips, the clock offset and how sure
+// it is, each camera, each take with its clips or why it was not placed, and
+// the clips without a take. The placement runs in the controller's worker;
+// the sheet says so meanwhile. Modal; Cancel, Escape or a click outside drop
+// the export, Return exports.
 ModalLayer {
     id: root
 
@@ -42,8 +43,8 @@ ModalLayer {
         id: panel
         objectName: "clipReviewPanel"
         anchors.centerIn: parent
-        width: Math.min(780, root.width - 32)
-        height: Math.min(620, root.height - 32)
+        width: Math.min(980, root.width - 32)
+        height: Math.min(820, root.height - 32)
         blur: 24
         radius: 14
         padding: 20
@@ -100,21 +101,21 @@ ModalLayer {
                 Layout.fillWidth: true
                 spacing: 8
                 ClipMatchCount {
-                    objectName: "matchedCount"
-                    count: root.match.matched
-                    label: qsTr("takes matched")
+                    objectName: "placedCount"
+                    count: root.match.placed
+                    label: qsTr("takes placed")
                     tint: LiquidGlass.accentGreen
                 }
                 ClipMatchCount {
-                    objectName: "ambiguousCount"
-                    count: root.match.ambiguous
-                    label: qsTr("ambiguous")
+                    objectName: "notPlacedCount"
+                    count: root.match.notPlaced
+                    label: qsTr("not placed")
                     tint: LiquidGlass.accentRed
                 }
                 ClipMatchCount {
-                    objectName: "unmatchedCount"
-                    count: root.match.unmatched
-                    label: qsTr("without a clip")
+                    objectName: "clipsWithTakeCount"
+                    count: root.match.clipsWithTake
+                    label: qsTr("clips with a take")
                 }
                 ClipMatchCount {
                     objectName: "clipsWithoutTakeCount"
@@ -130,83 +131,71 @@ ModalLayer {
                 }
             }
 
-            Flow {
-                Layout.fillWidth: true
+            Row {
                 spacing: 8
-
-                component Caption: Text {
+                Text {
                     height: 34
                     verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Clock offset (s)")
                     color: LiquidGlass.textSecondary
                     font.pixelSize: 13
                 }
-
-                // Each group stays on one line; the two wrap apart in a narrow sheet.
-                Row {
-                    spacing: 8
-                    Caption {
-                        text: qsTr("Clock offset (s)")
-                    }
-                    SecondsField {
-                        objectName: "clockOffsetField"
-                        label: qsTr("Clock offset (s)")
-                        implicitWidth: 100
-                        from: -root.match.maxClockOffset
-                        to: root.match.maxClockOffset
-                        value: root.match.clockOffset
-                        onEdited: seconds => root.match.clockOffset = seconds
-                    }
-                    GlassButton {
-                        objectName: "estimateOffset"
-                        text: qsTr("Estimate")
-                        implicitHeight: 34
-                        onClicked: root.match.estimateOffset()
-                    }
+                SecondsField {
+                    objectName: "clockOffsetField"
+                    label: qsTr("Clock offset (s)")
+                    implicitWidth: 100
+                    from: -root.match.maxClockOffset
+                    to: root.match.maxClockOffset
+                    value: root.match.clockOffset
+                    onEdited: seconds => root.match.clockOffset = seconds
                 }
-                Item {
-                    width: 8
+                GlassButton {
+                    objectName: "findOffset"
+                    text: qsTr("Find")
+                    implicitHeight: 34
+                    enabled: !root.match.offsetFound
+                    opacity: enabled ? 1 : 0.4
+                    onClicked: root.match.findOffset()
+                }
+                Text {
+                    objectName: "placingNote"
                     height: 34
-                }
-                Row {
-                    spacing: 8
-                    Caption {
-                        text: qsTr("Tolerance (s)")
-                    }
-                    SecondsField {
-                        objectName: "toleranceBeforeField"
-                        label: qsTr("Tolerance before the clip's start (s)")
-                        implicitWidth: 76
-                        from: 0
-                        to: root.match.maxTolerance
-                        value: root.match.toleranceBefore
-                        onEdited: seconds => root.match.toleranceBefore = seconds
-                    }
-                    Caption {
-                        text: qsTr("before")
-                    }
-                    SecondsField {
-                        objectName: "toleranceAfterField"
-                        label: qsTr("Tolerance after the clip's end (s)")
-                        implicitWidth: 76
-                        from: 0
-                        to: root.match.maxTolerance
-                        value: root.match.toleranceAfter
-                        onEdited: seconds => root.match.toleranceAfter = seconds
-                    }
-                    Caption {
-                        text: qsTr("after")
-                    }
+                    verticalAlignment: Text.AlignVCenter
+                    visible: root.match.busy
+                    text: qsTr("Placing the takes…")
+                    color: LiquidGlass.textSecondary
+                    font.pixelSize: 12
                 }
             }
 
             Text {
-                objectName: "estimateNote"
+                objectName: "offsetText"
                 Layout.fillWidth: true
-                visible: root.match.estimateFailed
-                text: qsTr("No clock offset within 15 minutes matches a take to a clip.")
+                visible: text.length > 0
+                text: root.match.offsetText
+                color: LiquidGlass.textSecondary
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "offsetWarning"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: root.match.offsetWarning
                 color: LiquidGlass.accentRed
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "cameraLines"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: root.match.camerasText
+                color: LiquidGlass.textSecondary
+                font.pixelSize: 12
+                elide: Text.ElideRight
             }
 
             ClipMatchRow {
@@ -217,7 +206,7 @@ ModalLayer {
                 take: qsTr("Take")
                 time: qsTr("Time")
                 statusText: qsTr("Status")
-                clipName: qsTr("Clip")
+                clipName: qsTr("Clips")
                 clipStart: qsTr("Clip start")
             }
 
@@ -226,7 +215,7 @@ ModalLayer {
                 objectName: "clipMatchRows"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumHeight: 60
+                Layout.minimumHeight: 96
                 clip: true
                 spacing: 2
                 boundsBehavior: Flickable.StopAtBounds
@@ -241,11 +230,27 @@ ModalLayer {
                     time: model.time
                     statusText: model.statusText
                     statusColor: model.outOfOrder ? LiquidGlass.accent
-                               : model.status === ClipMatchModel.Matched ? LiquidGlass.accentGreen
-                               : model.status === ClipMatchModel.Ambiguous ? LiquidGlass.accentRed
-                               : LiquidGlass.textTertiary
+                               : model.status === ClipMatchModel.Placed ? LiquidGlass.accentGreen
+                               : LiquidGlass.accentRed
                     clipName: model.clipName
                     clipStart: model.clipStart
+                }
+            }
+
+            // Every clip no take went onto; a long list scrolls in its few lines.
+            ScrollView {
+                objectName: "clipsWithoutTakeList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(clipsWithoutTake.implicitHeight, root.height < 600 ? 32 : 64)
+                visible: clipsWithoutTake.text.length > 0
+                clip: true
+                Text {
+                    id: clipsWithoutTake
+                    width: rows.width
+                    text: root.match.clipsWithoutTakeText
+                    color: LiquidGlass.textSecondary
+                    font.pixelSize: 12
+                    wrapMode: Text.Wrap
                 }
             }
 

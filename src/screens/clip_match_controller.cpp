@@ -3,6 +3,7 @@
 #include "clip_list_reader.h"
 #include "document_controller.h"
 #include "export_controller.h"
+#include "match_messages.h"
 #include "open_dialog.h"
 #include "preferences.h"
 #include "settings_controller.h"
@@ -10,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -21,9 +23,23 @@ ClipMatchController::ClipMatchController(ExportController &exporter, const Setti
     : QObject(parent), m_exporter(exporter), m_settings(settings), m_document(document),
       m_preferences(preferences), m_dialog(dialog)
 {
+    connect(&m_worker, &QFutureWatcher<MatchResult>::finished, this, [this] {
+        // The watcher follows the newest request only; an older one's end is no news.
+        if (!m_join || m_running != m_generation)
+            return;
+        m_join->match = m_worker.result();
+        m_matched = true;
+        m_model.reset(&m_request.takes, m_join.get());
+        setBusy(false);
+        emit matchChanged();
+    });
 }
 
-ClipMatchController::~ClipMatchController() = default;
+ClipMatchController::~ClipMatchController()
+{
+    // The worker reads the takes and the clips this holds.
+    m_worker.waitForFinished();
+}
 
 void ClipMatchController::setOpenDialog(OpenDialog *dialog)
 {
@@ -35,39 +51,46 @@ QString ClipMatchController::clipListName() const
     return QFileInfo(m_clipListPath).fileName();
 }
 
-int ClipMatchController::matched() const
+int ClipMatchController::placed() const
 {
-    return m_join ? int(m_join->match.matched) : 0;
+    return m_matched ? int(m_join->match.placed) : 0;
 }
 
-int ClipMatchController::ambiguous() const
+int ClipMatchController::notPlaced() const
 {
-    return m_join ? int(m_join->match.ambiguous) : 0;
+    return m_matched ? int(m_join->match.notPlaced) : 0;
 }
 
-int ClipMatchController::unmatched() const
+int ClipMatchController::clipsWithTake() const
 {
-    return m_join ? int(m_join->match.unmatched) : 0;
+    return m_matched ? int(m_join->match.clipsWithTake) : 0;
 }
 
 int ClipMatchController::clipsWithoutTake() const
 {
-    return m_join ? int(m_join->match.clipsWithoutTake) : 0;
+    return m_matched ? int(m_join->match.clipsWithoutTake) : 0;
 }
 
 int ClipMatchController::outOfOrder() const
 {
-    return m_join ? int(m_join->match.outOfOrder) : 0;
+    return m_matched ? int(m_join->match.outOfOrder) : 0;
 }
 
 bool ClipMatchController::canExport() const
 {
-    return matched() > 0;
+    return !m_busy && placed() > 0;
+}
+
+bool ClipMatchController::busy() const
+{
+    return m_busy;
 }
 
 int ClipMatchController::clockOffset() const
 {
-    return int(m_matchSettings.clockOffsetSeconds);
+    if (m_matchSettings.clockOffsetSeconds)
+        return int(*m_matchSettings.clockOffsetSeconds);
+    return m_matched ? int(m_join->match.offset.offsetSeconds) : 0;
 }
 
 void ClipMatchController::setClockOffset(int seconds)
@@ -77,33 +100,55 @@ void ClipMatchController::setClockOffset(int seconds)
     rematch();
 }
 
-int ClipMatchController::toleranceBefore() const
+void ClipMatchController::findOffset()
 {
-    return int(m_matchSettings.toleranceBeforeSeconds);
-}
-
-void ClipMatchController::setToleranceBefore(int seconds)
-{
-    m_matchSettings.toleranceBeforeSeconds =
-        std::clamp<int64_t>(seconds, 0, MatchSettings::kMaxToleranceSeconds);
+    m_matchSettings.clockOffsetSeconds.reset();
     rematch();
 }
 
-int ClipMatchController::toleranceAfter() const
+bool ClipMatchController::offsetFound() const
 {
-    return int(m_matchSettings.toleranceAfterSeconds);
+    return !m_matchSettings.clockOffsetSeconds;
 }
 
-void ClipMatchController::setToleranceAfter(int seconds)
+QString ClipMatchController::offsetText() const
 {
-    m_matchSettings.toleranceAfterSeconds =
-        std::clamp<int64_t>(seconds, 0, MatchSettings::kMaxToleranceSeconds);
-    rematch();
+    return m_matched ? MatchMessages::offset(m_join->match.offset) : QString();
 }
 
-bool ClipMatchController::estimateFailed() const
+QString ClipMatchController::offsetWarning() const
 {
-    return m_estimateFailed;
+    return m_matched ? MatchMessages::offsetWarning(m_join->match.offset) : QString();
+}
+
+QString ClipMatchController::camerasText() const
+{
+    QStringList lines;
+    if (m_matched && m_join->match.cameras.size() > 1) {
+        for (const CameraMatch &camera : m_join->match.cameras)
+            lines << MatchMessages::camera(camera);
+    }
+    return lines.join(QStringLiteral("   ·   "));
+}
+
+QString ClipMatchController::clipsWithoutTakeText() const
+{
+    const QStringList names = clipsWithoutTakeNames();
+    return names.isEmpty() ? QString() : tr("Clips without a take: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+QStringList ClipMatchController::clipsWithoutTakeNames() const
+{
+    QStringList names;
+    if (!m_matched)
+        return names;
+    const ClipList &list = m_join->clips;
+    for (size_t c = 0; c < list.clips.size(); ++c) {
+        if (m_join->match.takeOfClip[c] < 0)
+            names << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(list.name(list.clips[c])),
+                                                   QString::fromStdString(list.clips[c].start.text()));
+    }
+    return names;
 }
 
 ClipMatchModel *ClipMatchController::takes()
@@ -116,9 +161,8 @@ void ClipMatchController::begin(ExportFormat format)
     ExportRequest request = m_exporter.requestFor(format);
     if (request.takes.empty())
         return;
+    cancel();
     m_request = std::move(request);
-    m_model.reset(nullptr, nullptr);
-    m_join.reset();
     const QString remembered = m_preferences.clipListFor(logKey());
     // A remembered list that no longer reads is told, and another asked for.
     if (!remembered.isEmpty() && QFileInfo::exists(remembered) && read(remembered)) {
@@ -154,7 +198,10 @@ bool ClipMatchController::read(const QString &path)
                      true);
         return false;
     }
-    m_join = std::make_unique<ClipJoin>(ClipJoin{std::move(clips), m_matchSettings, {}});
+    // The worker may still read the list before: it keeps its own.
+    m_join = std::make_shared<ClipJoin>(ClipJoin{std::move(clips), m_matchSettings, {}});
+    m_matched = false;
+    m_model.reset(nullptr, nullptr);
     m_clipListPath = path;
     m_preferences.setClipListFor(logKey(), path);
     emit clipListChanged();
@@ -164,27 +211,29 @@ bool ClipMatchController::read(const QString &path)
 
 void ClipMatchController::rematch()
 {
-    m_estimateFailed = false;
-    if (m_join) {
-        m_join->settings = m_matchSettings;
-        m_join->match = matchTakes(m_request.takes, m_join->clips, m_matchSettings);
-        m_model.reset(&m_request.takes, m_join.get());
-    }
-    emit matchChanged();
-}
-
-void ClipMatchController::estimateOffset()
-{
-    if (!m_join)
-        return;
-    const std::optional<int64_t> offset =
-        estimateClockOffset(m_request.takes, m_join->clips, m_matchSettings);
-    if (!offset) {
-        m_estimateFailed = true;
+    ++m_generation;
+    if (!m_join) {
         emit matchChanged();
         return;
     }
-    setClockOffset(int(*offset));
+    m_join->settings = m_matchSettings;
+    const std::shared_ptr<const ClipJoin> join = m_join;
+    const ExportRequest request = m_request; // keeps the takes alive with their owner
+    const MatchSettings settings = m_matchSettings;
+    m_running = m_generation;
+    m_worker.setFuture(QtConcurrent::run(
+        [join, request, settings] { return matchTakes(request.takes, join->clips, settings); }));
+    setBusy(true);
+    emit matchChanged();
+}
+
+void ClipMatchController::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+    emit matchChanged();
 }
 
 void ClipMatchController::exportMatched()
@@ -199,9 +248,13 @@ void ClipMatchController::exportMatched()
 
 void ClipMatchController::cancel()
 {
+    ++m_generation;
     m_model.reset(nullptr, nullptr);
     m_join.reset();
+    m_matched = false;
     m_request = {};
+    m_matchSettings.clockOffsetSeconds.reset();
+    setBusy(false);
 }
 
 QString ClipMatchController::logKey() const

@@ -4,7 +4,9 @@
 #include "clip_match_model.h"
 #include "export_service.h"
 
+#include <QFutureWatcher>
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -18,32 +20,35 @@ class Preferences;
 class SettingsController;
 
 // The editorial export: the clip list the takes are written onto, their
-// match to its clips under the settings the user reviews, and the export of
-// the result. The list is asked for once per take export and remembered.
-// The takes that pass the filters are a day's or a few days', a few hundred
-// at most, so every change of the settings matches again at once, on this
-// thread, and the sheet's counts never lag behind the field being typed in.
+// placement on its clips as the user reviews it, and the export of the
+// result. The list is asked for once per take export and remembered. The
+// placement (and the search for the clock offset with it) runs on a worker
+// thread: the sheet stays live on a long list, says it is busy, and shows
+// only the newest result.
 class ClipMatchController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the application root")
     Q_PROPERTY(QString clipListName READ clipListName NOTIFY clipListChanged)
-    Q_PROPERTY(int matched READ matched NOTIFY matchChanged)
-    Q_PROPERTY(int ambiguous READ ambiguous NOTIFY matchChanged)
-    Q_PROPERTY(int unmatched READ unmatched NOTIFY matchChanged)
+    Q_PROPERTY(int placed READ placed NOTIFY matchChanged)
+    Q_PROPERTY(int notPlaced READ notPlaced NOTIFY matchChanged)
+    Q_PROPERTY(int clipsWithTake READ clipsWithTake NOTIFY matchChanged)
     Q_PROPERTY(int clipsWithoutTake READ clipsWithoutTake NOTIFY matchChanged)
     Q_PROPERTY(int outOfOrder READ outOfOrder NOTIFY matchChanged)
     Q_PROPERTY(bool canExport READ canExport NOTIFY matchChanged)
-    // In seconds: the phone's clock minus the camera's.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // In seconds: the phone's clock minus the camera's, as in use.
     Q_PROPERTY(int clockOffset READ clockOffset WRITE setClockOffset NOTIFY matchChanged)
-    Q_PROPERTY(int toleranceBefore READ toleranceBefore WRITE setToleranceBefore NOTIFY matchChanged)
-    Q_PROPERTY(int toleranceAfter READ toleranceAfter WRITE setToleranceAfter NOTIFY matchChanged)
-    // The latest estimate found no offset that matches any take; a change of
-    // the settings clears it.
-    Q_PROPERTY(bool estimateFailed READ estimateFailed NOTIFY matchChanged)
+    // Whether the offset was found from the takes and clips, not given.
+    Q_PROPERTY(bool offsetFound READ offsetFound NOTIFY matchChanged)
+    Q_PROPERTY(QString offsetText READ offsetText NOTIFY matchChanged)
+    Q_PROPERTY(QString offsetWarning READ offsetWarning NOTIFY matchChanged)
+    // Each camera's clips with a take, on one line; empty for a list of one camera.
+    Q_PROPERTY(QString camerasText READ camerasText NOTIFY matchChanged)
+    // Every clip no take went onto, in one sentence; empty when none.
+    Q_PROPERTY(QString clipsWithoutTakeText READ clipsWithoutTakeText NOTIFY matchChanged)
     Q_PROPERTY(moravel::ClipMatchModel *takes READ takes CONSTANT)
     Q_PROPERTY(int maxClockOffset READ maxClockOffset CONSTANT)
-    Q_PROPERTY(int maxTolerance READ maxTolerance CONSTANT)
 
 public:
     ClipMatchController(ExportController &exporter, const SettingsController &settings,
@@ -55,31 +60,35 @@ public:
     void setOpenDialog(OpenDialog *dialog);
 
     int maxClockOffset() const { return int(MatchSettings::kMaxClockOffsetSeconds); }
-    int maxTolerance() const { return int(MatchSettings::kMaxToleranceSeconds); }
     QString clipListName() const;
-    int matched() const;
-    int ambiguous() const;
-    int unmatched() const;
+    int placed() const;
+    int notPlaced() const;
+    int clipsWithTake() const;
     int clipsWithoutTake() const;
     int outOfOrder() const;
     bool canExport() const;
+    bool busy() const;
     int clockOffset() const;
+    // Gives the offset; the placement follows on the worker.
     void setClockOffset(int seconds);
-    int toleranceBefore() const;
-    void setToleranceBefore(int seconds);
-    int toleranceAfter() const;
-    void setToleranceAfter(int seconds);
-    bool estimateFailed() const;
+    bool offsetFound() const;
+    QString offsetText() const;
+    QString offsetWarning() const;
+    QString camerasText() const;
+    QString clipsWithoutTakeText() const;
+    // "Name (start)" of every clip no take went onto, in list order.
+    QStringList clipsWithoutTakeNames() const;
     ClipMatchModel *takes();
 
     // The filtered takes in a form written onto clips: reads the clip list
-    // remembered for the take export, or asks for one, and puts the match up
-    // for review through reviewRequested(). Nothing when no take passes.
+    // remembered for the take export, or asks for one, and puts the placement
+    // up for review through reviewRequested(). Nothing when no take passes.
     void begin(ExportFormat format);
     // Asks for another clip list; the one in use stays if none is read.
     Q_INVOKABLE void changeClipList();
-    Q_INVOKABLE void estimateOffset();
-    // Exports the reviewed match; the outcome comes through the export's messages.
+    // Lets the offset be found again, after one was given.
+    Q_INVOKABLE void findOffset();
+    // Exports the reviewed placement; the outcome comes through the export's messages.
     Q_INVOKABLE void exportMatched();
     Q_INVOKABLE void cancel();
 
@@ -87,13 +96,16 @@ signals:
     void reviewRequested();
     void clipListChanged();
     void matchChanged();
+    void busyChanged();
     // A transient message at the bottom of the window.
     void message(const QString &text, bool isError);
 
 private:
     void askForClipList(bool thenReview);
     bool read(const QString &path);
+    // Places the takes again under the settings in effect, on the worker.
     void rematch();
+    void setBusy(bool busy);
     // What the remembered clip list is kept under: the open files' paths.
     QString logKey() const;
 
@@ -106,9 +118,16 @@ private:
     MatchSettings m_matchSettings;
     // The takes under review and the export they go to, as the sheet opened.
     ExportRequest m_request;
-    std::unique_ptr<ClipJoin> m_join;
+    // Shared with the worker, which reads its clips only; its match is set here.
+    std::shared_ptr<ClipJoin> m_join;
+    bool m_matched = false; // m_join holds the placement of the newest request
     QString m_clipListPath;
-    bool m_estimateFailed = false;
+    QFutureWatcher<MatchResult> m_worker;
+    // Each request's number, and the one the worker runs: a result of an
+    // older request, or of one cancelled since, is dropped.
+    uint64_t m_generation = 0;
+    uint64_t m_running = 0;
+    bool m_busy = false;
 };
 
 } // namespace moravel

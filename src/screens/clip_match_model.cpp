@@ -1,6 +1,6 @@
 #include "clip_match_model.h"
 
-#include <QDateTime>
+#include "match_messages.h"
 
 namespace moravel {
 namespace {
@@ -12,18 +12,12 @@ QString fromUtf8(std::string_view text)
 
 QString statusText(const TakeMatch &match)
 {
-    // Still matched and exported, but the editor should look at its clip.
+    // Still placed and exported, but the editor should look at its clip.
     if (match.outOfOrder)
         return ClipMatchModel::tr("Out of order");
-    switch (match.status) {
-    case MatchStatus::Matched:
-        return ClipMatchModel::tr("Matched");
-    case MatchStatus::Ambiguous:
-        return ClipMatchModel::tr("Ambiguous");
-    case MatchStatus::Unmatched:
-        break;
-    }
-    return ClipMatchModel::tr("No clip");
+    if (match.status == MatchStatus::Placed)
+        return ClipMatchModel::tr("Placed");
+    return MatchMessages::reason(match.reason);
 }
 
 } // namespace
@@ -37,8 +31,9 @@ QVariant ClipMatchModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
-    const Take &take = *(*m_takes)[static_cast<size_t>(index.row())];
-    const TakeMatch &match = m_join->match.takes[static_cast<size_t>(index.row())];
+    const auto row = static_cast<size_t>(index.row());
+    const Take &take = *(*m_takes)[row];
+    const TakeMatch &match = m_join->match.takes[row];
     const Clip *clip = match.clip >= 0 ? &m_join->clips.clips[static_cast<size_t>(match.clip)] : nullptr;
     switch (role) {
     case SceneRole:
@@ -48,22 +43,31 @@ QVariant ClipMatchModel::data(const QModelIndex &index, int role) const
     case GoodRole:
         return take.isGood;
     case TimeRole:
-        return timeOfDay(take);
+        return MatchMessages::takeTime(take, m_join->settings.zone);
     case StatusRole:
-        return match.status == MatchStatus::Matched     ? Matched
-               : match.status == MatchStatus::Ambiguous ? Ambiguous
-                                                        : Unmatched;
+        return match.status == MatchStatus::Placed ? Placed : NotPlaced;
     case StatusTextRole:
         return statusText(match);
     case OutOfOrderRole:
         return match.outOfOrder;
     case ClipNameRole:
-        return clip ? fromUtf8(m_join->clips.name(*clip)) : QString();
+        return clipNames(row, match);
     case ClipStartRole:
         return clip ? QString::fromStdString(clip->start.text()) : QString();
     default:
         return {};
     }
+}
+
+QString ClipMatchModel::clipNames(size_t take, const TakeMatch &match) const
+{
+    if (match.clip < 0)
+        return {};
+    const ClipList &list = m_join->clips;
+    QStringList names{fromUtf8(list.name(list.clips[static_cast<size_t>(match.clip)]))};
+    for (int32_t clip : m_moreClips[take])
+        names << fromUtf8(list.name(list.clips[static_cast<size_t>(clip)]));
+    return names.join(QStringLiteral(" · "));
 }
 
 QHash<int, QByteArray> ClipMatchModel::roleNames() const
@@ -84,6 +88,26 @@ void ClipMatchModel::reset(const TakeList *takes, const ClipJoin *join)
     beginResetModel();
     m_takes = join ? takes : nullptr;
     m_join = join;
+    m_moreClips.clear();
+    if (m_takes) {
+        // A take logged twice shows the clips of the entry written for both.
+        m_moreClips.resize(m_takes->size());
+        std::vector<std::vector<int32_t>> clipsOf(m_takes->size());
+        const std::vector<int32_t> &takeOfClip = join->match.takeOfClip;
+        for (size_t c = 0; c < takeOfClip.size(); ++c) {
+            if (takeOfClip[c] >= 0)
+                clipsOf[static_cast<size_t>(takeOfClip[c])].push_back(static_cast<int32_t>(c));
+        }
+        for (size_t t = 0; t < m_takes->size(); ++t) {
+            const TakeMatch &match = join->match.takes[t];
+            const auto written =
+                static_cast<size_t>(match.sameAs >= 0 ? match.sameAs : static_cast<int32_t>(t));
+            for (int32_t clip : clipsOf[written]) {
+                if (clip != match.clip)
+                    m_moreClips[t].push_back(clip);
+            }
+        }
+    }
     endResetModel();
 }
 
@@ -91,20 +115,6 @@ void ClipMatchModel::retranslate()
 {
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1), {StatusTextRole});
-}
-
-// The wall clock the match compares with the clips: a time that carries a
-// zone is read in the match's zone, as the match reads it.
-QString ClipMatchModel::timeOfDay(const Take &take) const
-{
-    const DateTime::Fields fields = take.createdAt.fields();
-    QTime time(fields.hour, fields.minute, fields.second);
-    if (take.createdAt.isUtc()) {
-        const QDateTime utc =
-            QDateTime::fromMSecsSinceEpoch(take.createdAt.fieldMicros() / 1000, QTimeZone::utc());
-        time = utc.toTimeZone(m_join->settings.zone).time();
-    }
-    return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace moravel

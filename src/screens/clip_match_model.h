@@ -7,8 +7,9 @@
 
 namespace moravel {
 
-// The rows of the review sheet: each take being exported with the clip it
-// was matched to. Shows a join it does not own; reset() with every new match.
+// The rows of the review sheet: each take being exported with the clips it
+// was placed on, or why it was not. Shows a join it does not own; reset()
+// with every new placement.
 class ClipMatchModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -16,19 +17,19 @@ class ClipMatchModel : public QAbstractListModel {
 
 public:
     // MatchStatus, as QML names it.
-    enum Status { Matched, Ambiguous, Unmatched };
+    enum Status { Placed, NotPlaced };
     Q_ENUM(Status)
 
     enum Role {
         SceneRole = Qt::UserRole + 1,
         TakeRole,
         GoodRole,
-        TimeRole,       // "HH:mm:ss", the time of day the match reads
+        TimeRole,       // "HH:mm:ss", the time of day the placement reads
         StatusRole,     // a Status
-        StatusTextRole, // the status in words, in the language in effect; "Out of order" first
+        StatusTextRole, // "Placed", "Out of order", or why it was not placed, in the language in effect
         OutOfOrderRole,
-        ClipNameRole,  // empty when unmatched; an ambiguous take's nearest clip
-        ClipStartRole, // the clip's start timecode as the list writes it
+        ClipNameRole,  // the names of the clips it went onto, or of the clip it fits best when unsure
+        ClipStartRole, // the first clip's start timecode as the list writes it
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -42,10 +43,12 @@ public:
     void retranslate();
 
 private:
-    QString timeOfDay(const Take &take) const;
+    QString clipNames(size_t take, const TakeMatch &match) const;
 
     const TakeList *m_takes = nullptr;
     const ClipJoin *m_join = nullptr;
+    // Per take, the clips it went onto beyond TakeMatch::clip, in list order.
+    std::vector<std::vector<int32_t>> m_moreClips;
 };
 
 } // namespace moravel

@@ -9,10 +9,10 @@ namespace moravel::writers {
 std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &join)
 {
     std::vector<const Take *> onClip(join.clips.clips.size(), nullptr);
-    const std::vector<TakeMatch> &matches = join.match.takes;
-    for (size_t i = 0; i < takes.size(); ++i) {
-        if (matches.at(i).status == MatchStatus::Matched)
-            onClip.at(size_t(matches[i].clip)) = takes[i];
+    const std::vector<int32_t> &takeOfClip = join.match.takeOfClip;
+    for (size_t i = 0; i < onClip.size() && i < takeOfClip.size(); ++i) {
+        if (takeOfClip[i] >= 0)
+            onClip[i] = takes.at(size_t(takeOfClip[i]));
     }
     return onClip;
 }

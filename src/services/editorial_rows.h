@@ -10,9 +10,9 @@
 // how to find a clip's file among the list's columns.
 namespace moravel::writers {
 
-// One entry per clip of the list: the take that matched it, or null. An
-// ambiguous or unmatched take goes onto no clip: a wrong note on a clip costs
-// the cutting room more than a missing one, and the review sheet lists them.
+// One entry per clip of the list: the take placed on it, or null. A take the
+// match is unsure of goes onto no clip: a wrong note on a clip costs the
+// cutting room more than a missing one, and the review lists those takes.
 std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &join);
 
 // The first column whose name equals one of `names`, ignoring ASCII case (a

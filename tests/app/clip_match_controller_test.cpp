@@ -50,8 +50,12 @@ protected:
         QSignalSpy review(match, &ClipMatchController::reviewRequested);
         root->exporter()->exportAs(format);
         QTest::qWait(20); // a fake dialog answers on the next turn of the loop
+        settle();
         return review.size() == 1;
     }
+
+    // Waits for the worker's placement.
+    void settle() const { QTRY_VERIFY_WITH_TIMEOUT(!match->busy(), 5000); }
 
     QList<QList<QVariant>> messagesDuring(const std::function<void()> &action)
     {
@@ -121,7 +125,8 @@ TEST_F(ClipMatch, ChangeReadsAnotherListAndKeepsTheFirstWhenItCannot)
     openDialog.answer = write(QStringLiteral("day1_later.ale"), later);
     match->changeClipList();
     QTRY_COMPARE(match->clipListName(), QStringLiteral("day1_later.ale"));
-    EXPECT_EQ(match->matched(), 0);
+    settle();
+    EXPECT_EQ(match->placed(), 0);
 
     openDialog.answer = write(QStringLiteral("empty.ale"), "");
     EXPECT_EQ(messagesDuring([&] { match->changeClipList(); }).size(), 1);
@@ -169,37 +174,37 @@ TEST_F(ClipMatch, AListThatCannotBeReadIsToldInTheUsersLanguage)
     EXPECT_EQ(openDialog.asked, asked + 1);
 }
 
-TEST_F(ClipMatch, EveryChangeOfTheSettingsMatchesAgain)
+TEST_F(ClipMatch, TheOffsetIsFoundGivenAndFoundAgainOffTheUiThread)
 {
     ASSERT_TRUE(chooseFromTheMenu());
-    struct Case {
-        int offset;
-        int toleranceAfter;
-        int matched, unmatched, clipsWithoutTake;
-    };
-    const Case cases[] = {
-        {0, 90, 3, 1, 1},     {600, 90, 2, 2, 2}, // the phone 10 minutes ahead: each take one clip earlier
-        {-120, 90, 3, 1, 1},                      // a minute after each clip's end: still its take
-        {-120, 0, 0, 4, 4},                       // ... unless nothing after the end counts
-        {-120, 120, 3, 1, 1},                     // back again
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.offset);
-        match->setClockOffset(c.offset);
-        match->setToleranceAfter(c.toleranceAfter);
-        EXPECT_EQ(match->matched(), c.matched);
-        EXPECT_EQ(match->ambiguous(), 0);
-        EXPECT_EQ(match->unmatched(), c.unmatched);
-        EXPECT_EQ(match->clipsWithoutTake(), c.clipsWithoutTake);
-        EXPECT_EQ(match->canExport(), c.matched > 0);
-    }
+    EXPECT_TRUE(match->offsetFound());
+    EXPECT_EQ(match->placed(), 3);
+    EXPECT_EQ(match->notPlaced(), 1);
+    EXPECT_EQ(match->clipsWithTake(), 3);
+    EXPECT_EQ(match->clipsWithoutTake(), 1);
+    EXPECT_TRUE(match->canExport());
+    EXPECT_TRUE(match->offsetText().startsWith(QStringLiteral("Clock offset")))
+        << match->offsetText().toStdString();
+    EXPECT_EQ(match->clipsWithoutTakeNames(), QStringList{QStringLiteral("A001C004 (10:30:00:00)")});
 
-    // The estimate finds the offset that matches the most takes.
-    match->setToleranceAfter(90);
+    // The phone said to be 10 minutes ahead: each take would fall a clip
+    // earlier, and the offset found is told to beat it.
+    QSignalSpy busy(match, &ClipMatchController::busyChanged);
     match->setClockOffset(600);
-    match->estimateOffset();
-    EXPECT_EQ(match->clockOffset(), 0);
-    EXPECT_FALSE(match->estimateFailed());
+    EXPECT_TRUE(match->busy());
+    EXPECT_FALSE(match->canExport()); // not while the placement runs
+    settle();
+    EXPECT_EQ(busy.size(), 2);
+    EXPECT_FALSE(match->offsetFound());
+    EXPECT_EQ(match->clockOffset(), 600);
+    EXPECT_LT(match->placed(), 3);
+    EXPECT_FALSE(match->offsetWarning().isEmpty());
+
+    match->findOffset();
+    settle();
+    EXPECT_TRUE(match->offsetFound());
+    EXPECT_EQ(match->placed(), 3);
+
     ClipMatchModel &rows = *match->takes();
     ASSERT_EQ(rows.rowCount(), 4);
     const auto cell = [&rows](int row, ClipMatchModel::Role role) {
@@ -213,48 +218,67 @@ TEST_F(ClipMatch, EveryChangeOfTheSettingsMatchesAgain)
         EXPECT_EQ(cell(row, ClipMatchModel::ClipStartRole).toString(), QString::fromLatin1(starts[row]));
         EXPECT_EQ(cell(row, ClipMatchModel::TimeRole).toString(), QString::fromLatin1(times[row]));
         EXPECT_EQ(cell(row, ClipMatchModel::StatusRole).toInt(),
-                  row < 3 ? ClipMatchModel::Matched : ClipMatchModel::Unmatched);
+                  row < 3 ? ClipMatchModel::Placed : ClipMatchModel::NotPlaced);
     }
+    EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("no clip near its time"));
     settings->setLocaleOverride(QStringLiteral("it"));
-    EXPECT_EQ(cell(0, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Abbinata"));
-    EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Nessuna clip"));
+    EXPECT_EQ(cell(0, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Collocata"));
+    EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(),
+              QStringLiteral("nessuna clip vicino alla sua ora"));
 }
 
-// Take 2 of scene 1 was shot before take 1: it is still matched, and its row says so.
-TEST_F(ClipMatch, ATakeShotBeforeAnEarlierNumberIsMarkedOutOfOrder)
+// A newer request wins: the result of one overtaken or cancelled is dropped.
+TEST_F(ClipMatch, OnlyTheNewestPlacementIsShown)
+{
+    ASSERT_TRUE(chooseFromTheMenu());
+    match->setClockOffset(600);
+    match->setClockOffset(0);
+    settle();
+    EXPECT_EQ(match->clockOffset(), 0);
+    EXPECT_EQ(match->placed(), 3);
+    match->setClockOffset(600);
+    match->cancel();
+    QTest::qWait(100);
+    EXPECT_FALSE(match->busy());
+    EXPECT_EQ(match->takes()->rowCount(), 0);
+    EXPECT_EQ(match->placed(), 0);
+}
+
+// Take 3 of scene 1 was logged before take 2: both are still placed, and
+// take 2's row says it came against the order.
+TEST_F(ClipMatch, ATakeLoggedAfterAHigherNumberIsMarkedOutOfOrder)
 {
     const QString swapped = write(QStringLiteral("swapped.json"), R"({"takes": [
-        {"id": 1, "title": "Night Ferry", "scene": 1, "take": 1, "created_at": "2025-03-05T10:11:00"},
-        {"id": 2, "title": "Night Ferry", "scene": 1, "take": 2, "created_at": "2025-03-05T10:01:00"}]})");
+        {"id": 1, "title": "Night Ferry", "scene": 1, "take": 1, "created_at": "2025-03-05T10:01:00"},
+        {"id": 2, "title": "Night Ferry", "scene": 1, "take": 3, "created_at": "2025-03-05T10:11:00"},
+        {"id": 3, "title": "Night Ferry", "scene": 1, "take": 2, "created_at": "2025-03-05T10:21:00"}]})");
     ASSERT_TRUE(load(swapped));
     ASSERT_TRUE(chooseFromTheMenu());
-    EXPECT_EQ(match->matched(), 2);
+    EXPECT_EQ(match->placed(), 3);
     EXPECT_EQ(match->outOfOrder(), 1);
     ClipMatchModel &rows = *match->takes();
     const auto statusOf = [&rows](int row) {
         return rows.data(rows.index(row), ClipMatchModel::StatusTextRole).toString();
     };
-    EXPECT_EQ(statusOf(0), QStringLiteral("Matched"));
-    EXPECT_EQ(statusOf(1), QStringLiteral("Out of order"));
+    EXPECT_EQ(statusOf(0), QStringLiteral("Placed"));
+    EXPECT_EQ(statusOf(1), QStringLiteral("Placed"));
+    EXPECT_EQ(statusOf(2), QStringLiteral("Out of order"));
     settings->setLocaleOverride(QStringLiteral("it"));
-    EXPECT_EQ(statusOf(1), QStringLiteral("Fuori ordine"));
+    EXPECT_EQ(statusOf(2), QStringLiteral("Fuori ordine"));
 }
 
-// Only the takes that pass the filters are matched; when none of them is
-// near any clip, the estimate says so and the export stays off.
-TEST_F(ClipMatch, TheFilteredTakesAreMatchedAndAHopelessEstimateSaysSo)
+// Only the takes that pass the filters are placed; when none of them is
+// near any clip, the export stays off and the offset found is told weak.
+TEST_F(ClipMatch, TheFilteredTakesArePlacedAndAHopelessDayIsTold)
 {
     browse->setSearchText(QStringLiteral("after lunch"));
     ASSERT_TRUE(chooseFromTheMenu());
     EXPECT_EQ(match->takes()->rowCount(), 1);
-    EXPECT_EQ(match->unmatched(), 1);
+    EXPECT_EQ(match->notPlaced(), 1);
     EXPECT_EQ(match->clipsWithoutTake(), 4);
-    match->estimateOffset();
-    EXPECT_TRUE(match->estimateFailed());
-    EXPECT_EQ(match->clockOffset(), 0);
+    EXPECT_EQ(match->clipsWithoutTakeNames().size(), 4);
     EXPECT_FALSE(match->canExport());
-    match->setToleranceBefore(5);
-    EXPECT_FALSE(match->estimateFailed());
+    EXPECT_FALSE(match->offsetWarning().isEmpty());
 }
 
 TEST_F(ClipMatch, TheExportWritesTheReviewedMatchOntoTheClips)
@@ -262,6 +286,7 @@ TEST_F(ClipMatch, TheExportWritesTheReviewedMatchOntoTheClips)
     for (const ExportFormat format : {ExportFormat::Ale, ExportFormat::ResolveCsv}) {
         ASSERT_TRUE(chooseFromTheMenu(format));
         match->setClockOffset(600);
+        settle();
         saveDialog.answer = folder() + (format == ExportFormat::Ale ? QStringLiteral("/day1_out.ale")
                                                                     : QStringLiteral("/day1_out.csv"));
         const auto messages = messagesDuring([&] { match->exportMatched(); });
@@ -279,8 +304,9 @@ TEST_F(ClipMatch, TheExportWritesTheReviewedMatchOntoTheClips)
                                          : writers::buildResolveMetadataCsv(takes, join);
         EXPECT_EQ(readAll(*saveDialog.answer).toStdString(), expected);
         if (format == ExportFormat::Ale) {
-            // Two takes found their clip ten minutes early; the last clip found none.
-            EXPECT_TRUE(expected.find("A001C002") != std::string::npos);
+            // Takes fell a clip early; the last clips found none.
+            EXPECT_TRUE(expected.find("A001C001") != std::string::npos);
+            EXPECT_TRUE(expected.find("A001C004") == std::string::npos);
         }
     }
 }

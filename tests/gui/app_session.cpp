@@ -2,6 +2,7 @@
 
 #include "app_root.h"
 #include "browse_controller.h"
+#include "clip_match_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
 #include "liquid_glass.h"
@@ -11,6 +12,7 @@
 #include "window_placement.h"
 
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlApplicationEngine>
@@ -229,22 +231,41 @@ void resize(AppSession &app, QSize size)
     QTRY_VERIFY(!drawn.isEmpty());
 }
 
+// The file dialog's row of `fileName`, once the dialog shows it.
+QQuickItem *fileDialogRow(AppSession &app, const QString &fileName)
+{
+    for (int i = 0;; ++i) {
+        QQuickItem *row = app.findItem(QStringLiteral("fileDialogDelegate%1").arg(i));
+        if (!row)
+            return nullptr;
+        if (row->property("fileName").toString() == fileName)
+            return row;
+    }
+}
+
 void openClipReview(AppSession &app, const std::function<void()> &chooseForm)
 {
-    app.dropFiles({QStringLiteral(MORAVEL_CLIPS_DIR "/day1_takes.json")});
+    openClipReview(app, QStringLiteral(MORAVEL_CLIPS_DIR "/day1_takes.json"),
+                   QStringLiteral(MORAVEL_CLIPS_DIR "/day1.ale"), chooseForm);
+}
+
+void openClipReview(AppSession &app, const QString &takes, const QString &clipList,
+                    const std::function<void()> &chooseForm)
+{
+    app.dropFiles({takes});
     QTRY_VERIFY(app.browse().hasExport());
     QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
     QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(QStringLiteral(MORAVEL_CLIPS_DIR)));
+    const QFileInfo list(clipList);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(list.absolutePath()));
     chooseForm();
     QTRY_VERIFY(dialog->property("visible").toBool());
-    // The folder is read in the background; the filter leaves the one list.
-    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")) &&
-                app.findItem(QStringLiteral("fileDialogDelegate0"))->property("fileName").toString() ==
-                    QStringLiteral("day1.ale"));
-    QQuickItem *list = app.item(QStringLiteral("fileDialogDelegate0"));
-    QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(list));
+    // The folder is read in the background; the filter leaves the clip lists.
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = fileDialogRow(app, list.fileName())));
+    QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(row));
     QTRY_VERIFY(app.item(QStringLiteral("clipReviewSheet"))->isVisible());
+    QTRY_VERIFY(!app.root().clipMatch()->busy());
 }
 
 void openClipReview(AppSession &app)

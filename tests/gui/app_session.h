@@ -84,9 +84,12 @@ private:
 // itself out at it for the next frame.
 void resize(AppSession &app, QSize size);
 
-// The takes of tests/data/clips loaded, and their clip list picked in the
-// window's open dialog after `chooseForm` asked for an editorial export:
-// the review sheet is open.
+// The takes of `takes` loaded, and `clipList` picked in the window's open
+// dialog after `chooseForm` asked for an editorial export: the review sheet
+// is open and the takes placed.
+void openClipReview(AppSession &app, const QString &takes, const QString &clipList,
+                    const std::function<void()> &chooseForm);
+// The same with the takes and the clip list of tests/data/clips.
 void openClipReview(AppSession &app, const std::function<void()> &chooseForm);
 void openClipReview(AppSession &app);
 

@@ -1109,8 +1109,8 @@ void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs_data()
 }
 
 // The menu entry asks for the clip list in the open dialog, the sheet shows
-// the match, a typed offset and the estimate match again, and the export
-// goes through the save dialog into the file.
+// the placement, a typed offset and Find place the takes again, and the
+// export goes through the save dialog into the file.
 void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs()
 {
     QFETCH(QString, locale);
@@ -1133,32 +1133,35 @@ void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs()
     QVERIFY(app.visibleTexts().contains(u"day1.ale"_s));
     QCOMPARE(app.item(QStringLiteral("clipMatchRows"))->property("count").toInt(), 4);
 
-    // matched, without a clip, clips without a take
+    // placed, not placed, clips without a take
     const auto counts = [&] {
         QStringList shown;
-        for (const char *count :
-             {"matchedCountNumber", "unmatchedCountNumber", "clipsWithoutTakeCountNumber"})
+        for (const char *count : {"placedCountNumber", "notPlacedCountNumber", "clipsWithoutTakeCountNumber"})
             shown << app.item(QLatin1String(count))->property("text").toString();
         return shown;
     };
-    QCOMPARE(counts(), (QStringList{u"3"_s, u"1"_s, u"1"_s}));
+    QTRY_COMPARE(counts(), (QStringList{u"3"_s, u"1"_s, u"1"_s}));
     QVERIFY(!app.item(QStringLiteral("outOfOrderCount"))->isVisible());
+    QVERIFY(app.item(QStringLiteral("offsetText"))->isVisible());
+    QVERIFY(!app.item(QStringLiteral("findOffset"))->isEnabled());
 
-    // The phone 10 minutes ahead, typed: each take finds the clip before its own.
+    // The phone said to be 10 minutes ahead, typed: fewer takes are placed,
+    // and the sheet says the offset it finds does better.
     click(app, QStringLiteral("clockOffsetField"));
     QTest::keyClick(&app.window(), Qt::Key_A, Qt::ControlModifier);
     for (const char key : std::string_view("600"))
         QTest::keyClick(&app.window(), key);
     QTest::keyClick(&app.window(), Qt::Key_Tab); // the field lets go of its value
-    QTRY_COMPARE(counts(), (QStringList{u"2"_s, u"2"_s, u"2"_s}));
+    QTRY_VERIFY(app.item(QStringLiteral("offsetWarning"))->isVisible());
+    QTRY_VERIFY(counts()[0].toInt() < 3);
     QVERIFY(sheet->isVisible());
 
-    click(app, QStringLiteral("estimateOffset"));
+    click(app, QStringLiteral("findOffset"));
     QTRY_COMPARE(counts(), (QStringList{u"3"_s, u"1"_s, u"1"_s}));
-    QCOMPARE(app.item(QStringLiteral("clockOffsetField"))->property("value").toInt(), 0);
-    QVERIFY(!app.item(QStringLiteral("estimateNote"))->isVisible());
+    QVERIFY(!app.item(QStringLiteral("findOffset"))->isEnabled());
 
     app.root().clipMatch()->setClockOffset(600);
+    QTRY_VERIFY(app.root().clipMatch()->canExport());
     QObject *saveDialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
     click(app, QStringLiteral("clipReviewExport"));
     QTRY_VERIFY(saveDialog->property("visible").toBool());

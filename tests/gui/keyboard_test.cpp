@@ -571,10 +571,8 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
     QTest::newRow("welcome") << u"onboardingDialog"_s
                              << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
     QTest::newRow("clip review") << u"clipReviewSheet"_s
-                                 << QStringList{u"changeClipList"_s,      u"clockOffsetField"_s,
-                                                u"estimateOffset"_s,      u"toleranceBeforeField"_s,
-                                                u"toleranceAfterField"_s, u"clipReviewCancel"_s,
-                                                u"clipReviewExport"_s};
+                                 << QStringList{u"changeClipList"_s, u"clockOffsetField"_s,
+                                                u"clipReviewCancel"_s, u"clipReviewExport"_s};
 }
 
 // Tab and Backtab go round the dialog's controls, one ring on the focused
@@ -809,27 +807,30 @@ void KeyboardTest::theClipReviewAnswersFromTheKeyboard()
     // Again: the list is remembered, the sheet opens straight away.
     app.root().exporter()->exportAs(ExportFormat::Ale);
     QTRY_VERIFY(sheet->hasActiveFocus());
-    QQuickItem *matched = app.item(u"matchedCountNumber"_s);
+    QQuickItem *placed = app.item(u"placedCountNumber"_s);
+    QTRY_COMPARE(placed->property("text").toString(), u"3"_s);
     const auto up = [&app](int steps) {
         for (int step = 0; step < steps; ++step)
             press(app, Qt::Key_Up);
     };
     QVERIFY(tabTo(app, u"clockOffsetField"_s));
-    up(30); // each take half a minute earlier on the camera's clock: still in its clip
-    QCOMPARE(app.root().clipMatch()->clockOffset(), 30);
-    QCOMPARE(matched->property("text").toString(), u"3"_s);
-    up(60); // now half a minute before each clip's start
-    QCOMPARE(matched->property("text").toString(), u"0"_s);
+    const int found = app.root().clipMatch()->clockOffset(); // takes logged just after each cut
+    up(30); // each take half a minute earlier on the camera's clock: still during its clip
+    QCOMPARE(app.root().clipMatch()->clockOffset(), found + 30);
+    QTRY_VERIFY(!app.root().clipMatch()->busy());
+    QCOMPARE(placed->property("text").toString(), u"3"_s);
+    up(150); // now a minute before each clip's start
+    QTRY_COMPARE(placed->property("text").toString(), u"0"_s);
     QVERIFY(!app.item(u"clipReviewExport"_s)->isEnabled());
     press(app, Qt::Key_Return); // nothing to export: the sheet stays
     QTest::qWait(kSettle);
     QVERIFY(sheet->isVisible());
     QVERIFY(!saveDialog->property("visible").toBool());
 
-    QVERIFY(tabTo(app, u"toleranceBeforeField"_s));
-    up(60); // a minute before the start counts
-    QCOMPARE(app.root().clipMatch()->toleranceBefore(), 60);
-    QCOMPARE(matched->property("text").toString(), u"3"_s);
+    QVERIFY(tabTo(app, u"findOffset"_s)); // there to take once an offset is given
+    press(app, Qt::Key_Space);
+    QTRY_COMPARE(placed->property("text").toString(), u"3"_s);
+    QTRY_VERIFY(app.item(u"clipReviewExport"_s)->isEnabled());
     press(app, Qt::Key_Return);
     QTRY_VERIFY(saveDialog->property("visible").toBool());
     QVERIFY(!sheet->isVisible());

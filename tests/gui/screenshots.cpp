@@ -7,6 +7,7 @@
 #include "clip_match_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
+#include "generated_camera_day.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 #include "ui_options.h"
@@ -356,6 +357,30 @@ int main(int argc, char *argv[])
                         });
         }
     }
+    // A generated day of two cameras with the phone ahead of them: the offset
+    // found, each camera's clips, takes left out with their reasons; in both
+    // languages, at the smallest window and a large one.
+    QTemporaryDir generatedFolder;
+    const moravel::testing::GeneratedCameraDay generated(2);
+    const QString dayTakes = generatedFolder.filePath(QStringLiteral("generated_day.json"));
+    const QString dayClips = generatedFolder.filePath(QStringLiteral("generated_day.ale"));
+    for (const auto &[path, text] :
+         {std::pair{dayTakes, generated.takesJson()}, std::pair{dayClips, generated.clipList()}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush())
+            return 1;
+    }
+    for (const auto &[name, options, size] :
+         {std::tuple{QStringLiteral("32_clip_review_generated_day_dark"), english, QSize(1400, 950)},
+          std::tuple{QStringLiteral("33_clip_review_generated_day_italian_small"), italian,
+                     QSize(800, 500)}}) {
+        ok &= shoot(folder, name, options, [&](AppSession &s) {
+            resize(s, size);
+            openClipReview(s, dayTakes, dayClips,
+                           [&s] { s.root().exporter()->exportAs(moravel::ExportFormat::Ale); });
+        });
+    }
     // The numbering checks: the pill and its panel after a jump, and the
     // marked scene cards with one mark's tooltip, in every look.
     for (const Look &look : looks) {
@@ -382,18 +407,20 @@ int main(int argc, char *argv[])
                         QTest::qWait(700);
                     });
     }
+    // An offset given that the one found beats: the sheet says so.
     ok &= shoot(folder, QStringLiteral("29_clip_review_offset_italian"), italian, [](AppSession &s) {
         openClipReview(s);
         s.root().clipMatch()->setClockOffset(600);
+        QTRY_VERIFY(!s.root().clipMatch()->busy());
     });
-    // One take logged far from every clip: the estimate finds nothing, and
-    // the export is off; the offset field has the keyboard focus.
-    ok &= shoot(folder, QStringLiteral("30_clip_review_no_estimate_light"), light, [](AppSession &s) {
+    // One take logged far from every clip: nothing placed, the export is
+    // off, the offset found is told uncertain; the offset field has the focus.
+    ok &= shoot(folder, QStringLiteral("30_clip_review_nothing_placed_light"), light, [](AppSession &s) {
         openClipReview(s, [&s] {
             s.browse().setSearchText(QStringLiteral("after lunch"));
             s.root().exporter()->exportAs(moravel::ExportFormat::Ale);
         });
-        s.root().clipMatch()->estimateOffset();
+        QTRY_VERIFY(!s.root().clipMatch()->busy());
         QTest::keyClick(&s.window(), Qt::Key_Tab);
         QTest::keyClick(&s.window(), Qt::Key_Tab);
     });

@@ -22,6 +22,7 @@
 #endif
 
 using namespace moravel;
+using namespace Qt::Literals::StringLiterals;
 
 using moravel::testing::readAll;
 using moravel::testing::writeFile;
@@ -358,14 +359,16 @@ TEST_F(Cli, DrawsThePdfReportOfTheChosenDayOffscreen)
     close(terminal);
 }
 
-// The documents are the golden files of the writers' own test; the summary
-// of the match goes to standard error in the export's language.
-TEST(CliEditorial, WritesTheTakesOntoTheClipsAndSummarisesTheMatch)
+// The documents are the golden files of the writers' own test; the review
+// of the placement goes to standard error in the export's language: the
+// counts, the clock offset and how sure it is, each camera, every take not
+// placed and every clip without a take.
+TEST(CliEditorial, WritesTheTakesOntoTheClipsAndReviewsThePlacement)
 {
     struct Case {
         QStringList arguments;
         const char *golden;
-        const char *summary;
+        QStringList review; // lines standard error holds, in order
     };
     const QString takes = kEditorial + QStringLiteral("takes.json");
     const QString day = QStringLiteral("--clips=") + kEditorial + QStringLiteral("day_25.ale");
@@ -373,26 +376,41 @@ TEST(CliEditorial, WritesTheTakesOntoTheClipsAndSummarisesTheMatch)
     const Case cases[] = {
         {{QStringLiteral("--format=ale"), day, takes},
          "editorial_day.ale",
-         "Takes matched: 3 · ambiguous: 0 · unmatched: 4 · clips without a take: 1 · clock offset: 0 s\n"},
+         {u"Takes placed: 3 of 7 · not placed: 4 · clips with a take: 3 of 4"_s,
+          u"Clock offset +5 s, found: 3 takes align there"_s,
+          u"The clock offset found is uncertain: another offset aligns nearly as many takes, or too few "
+          u"align. "
+          u"Check a few takes against their clips."_s,
+          u"Camera A: 3 of 4 clips with a take"_s,
+          u"Not placed: scene 14, take 1 at 11:45:00: no clip near its time"_s,
+          u"Not placed: scene 31, take 1 at 00:11:00: no clip near its time"_s,
+          u"Clip without a take: A001C004_260314_R1AB (10:30:00:00)"_s}},
         {{QStringLiteral("--format=resolve-csv"), QStringLiteral("--lang=it"), night, takes},
          "editorial_night.resolve.csv",
-         "Take abbinate: 3 · ambigue: 0 · non abbinate: 4 · clip senza take: 0 · scarto dell'orologio: 0 "
-         "s\n"},
-        // Every offset that keeps the takes inside their clips' tolerance ties: the smallest wins.
+         {u"Take collocate: 3 di 7 · non collocate: 4 · clip con una take: 3 di 3"_s,
+          u"Non collocata: scena 12, take 1 alle 10:01:40: nessuna clip vicino alla sua ora"_s}},
         {{QStringLiteral("--format=ale"), QStringLiteral("--clock-offset=auto"), night, takes},
          "editorial_night.ale",
-         "Takes matched: 3 · ambiguous: 0 · unmatched: 4 · clips without a take: 0 · clock offset: 0 s\n"},
-        // With the phone 20 s ahead every take falls inside its clip: a tight tolerance still finds them.
+         {u"Takes placed: 3 of 7 · not placed: 4 · clips with a take: 3 of 3"_s}},
+        // An offset given is used; scripts that still give tolerances run, told they are not used.
         {{QStringLiteral("--format=resolve-csv"), QStringLiteral("--clock-offset=+20"),
           QStringLiteral("--tolerance=0,30"), day, takes},
          "editorial_day.resolve.csv",
-         "Takes matched: 3 · ambiguous: 0 · unmatched: 4 · clips without a take: 1 · clock offset: +20 s\n"},
+         {u"--tolerance is no longer used: takes are placed by the order of the takes and the clips."_s,
+          u"Takes placed: 3 of 7 · not placed: 4 · clips with a take: 3 of 4"_s,
+          u"Clock offset +20 s, as given: 3 takes align there"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.golden);
         const CliRun run = cli(c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.err.toStdString(), c.summary);
+        const QString err = QString::fromUtf8(run.err);
+        qsizetype at = 0;
+        for (const QString &line : c.review) {
+            const qsizetype found = err.indexOf(line, at);
+            EXPECT_GE(found, at) << line.toStdString() << "\n" << run.err.toStdString();
+            at = std::max(at, found);
+        }
         EXPECT_EQ(run.out, readAll(QStringLiteral(MORAVEL_GOLDEN_DIR "/") + QLatin1String(c.golden)));
     }
 }
@@ -406,8 +424,7 @@ TEST(CliEditorial, AClipListGivingDurationInsteadOfEndIsWrittenWithTheEndTheClip
     writeFile(list, "Clip Name,Start TC,Duration TC,FPS\n"
                     "A001C001.mov,10:00:00:00,00:01:30:00,25\n");
     const QString takes = kEditorial + QStringLiteral("takes.json");
-    const char *summary =
-        "Takes matched: 1 · ambiguous: 0 · unmatched: 6 · clips without a take: 0 · clock offset: 0 s\n";
+    const char *summary = "Takes placed: 1 of 7 · not placed: 6 · clips with a take: 1 of 1\n";
     const std::pair<const char *, const char *> cases[] = {
         {"ale", "Heading\r\n"
                 "FIELD_DELIM\tTABS\r\n"
@@ -427,7 +444,7 @@ TEST(CliEditorial, AClipListGivingDurationInsteadOfEndIsWrittenWithTheEndTheClip
         const CliRun run = cli(
             {QStringLiteral("--format=") + QLatin1String(format), QStringLiteral("--clips=") + list, takes});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.err.toStdString(), summary);
+        EXPECT_TRUE(run.err.startsWith(summary)) << run.err.toStdString();
         EXPECT_EQ(run.out.toStdString(), document);
     }
 }
@@ -765,21 +782,6 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("--clock-offset=-43201"), QStringLiteral("$SAMPLE")},
                 2,
                 "moravel-export: --clock-offset takes whole seconds"},
-        Failure{"toleranceOfOneNumber",
-                {QStringLiteral("--format=resolve-csv"), QStringLiteral("--clips=$CLIPS"),
-                 QStringLiteral("--tolerance=5"), QStringLiteral("$SAMPLE")},
-                2,
-                "moravel-export: --tolerance takes two"},
-        Failure{"negativeTolerance",
-                {QStringLiteral("--format=resolve-csv"), QStringLiteral("--clips=$CLIPS"),
-                 QStringLiteral("--tolerance=-1,5"), QStringLiteral("$SAMPLE")},
-                2,
-                "moravel-export: --tolerance takes two"},
-        Failure{"toleranceBeyondAnHour",
-                {QStringLiteral("--format=resolve-csv"), QStringLiteral("--clips=$CLIPS"),
-                 QStringLiteral("--tolerance=5,3601"), QStringLiteral("$SAMPLE")},
-                2,
-                "moravel-export: --tolerance takes two"},
         Failure{"unreadableClipList",
                 {QStringLiteral("--format=ale"), QStringLiteral("--clips=$DIR/none.ale"),
                  QStringLiteral("$SAMPLE")},
@@ -791,12 +793,10 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "Impossibile leggere l'elenco delle clip: "},
         // The sample was logged on another day than the list's clips.
-        Failure{
-            "noTakeMatches",
-            {QStringLiteral("--format=ale"), QStringLiteral("--clips=$CLIPS"), QStringLiteral("$SAMPLE")},
-            3,
-            "Takes matched: 0 · ambiguous: 0 · unmatched: 9 · clips without a take: 4 · clock offset: 0 s\n"
-            "No take matches a clip: check the clock offset and the tolerance.\n"}),
+        Failure{"noTakeMatches",
+                {QStringLiteral("--format=ale"), QStringLiteral("--clips=$CLIPS"), QStringLiteral("$SAMPLE")},
+                3,
+                "Takes placed: 0 of 9 · not placed: 9 · clips with a take: 0 of 4\n"}),
     [](const auto &test) { return test.param.name; });
 
 TEST(CliUsage, HelpVersionAndABadStamp)

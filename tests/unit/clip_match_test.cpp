@@ -1,3 +1,4 @@
+#include "clip_cameras.h"
 #include "clip_match.h"
 #include "tavero_export.h"
 
@@ -14,10 +15,8 @@ using namespace moravel;
 namespace {
 
 constexpr FrameRate k25{25, false};
-constexpr FrameRate k2997{30, true};
-constexpr MatchStatus M = MatchStatus::Matched;
-constexpr MatchStatus A = MatchStatus::Ambiguous;
-constexpr MatchStatus U = MatchStatus::Unmatched;
+constexpr MatchStatus kPlaced = MatchStatus::Placed;
+constexpr MatchStatus kNotPlaced = MatchStatus::NotPlaced;
 
 int64_t days(const char *isoDate)
 {
@@ -28,17 +27,20 @@ struct ClipRow {
     const char *start;
     const char *end;
     std::optional<int64_t> date = std::nullopt;
-    FrameRate rate = k25;
+    const char *name = "";
 };
 
+// A list with a Name column, read the way the reader reads one.
 ClipList clipList(const std::vector<ClipRow> &rows)
 {
     ClipList list;
+    list.columns = {"Name"};
+    list.nameColumn = ClipColumn(0);
     for (const ClipRow &row : rows) {
         Clip clip;
-        clip.rate = row.rate;
-        clip.setTiming(Timecode::parse(row.start, row.rate).value(),
-                       Timecode::parse(row.end, row.rate).value());
+        clip.rate = k25;
+        clip.fields = {row.name};
+        clip.setTiming(Timecode::parse(row.start, k25).value(), Timecode::parse(row.end, k25).value());
         clip.date = row.date;
         clip.line = int(list.clips.size()) + 2;
         list.clips.push_back(std::move(clip));
@@ -47,10 +49,9 @@ ClipList clipList(const std::vector<ClipRow> &rows)
 }
 
 struct TakeRow {
-    std::string createdAt;
+    std::string createdAt; // empty: the file gives no time
     int64_t scene = 1;
     int64_t take = 1;
-    std::string title = "Film";
 };
 
 // Takes read the way the app reads them, kept alive with their export.
@@ -59,14 +60,18 @@ public:
     explicit Takes(const std::vector<TakeRow> &rows)
     {
         QStringList objects;
-        for (const TakeRow &s : rows) {
-            objects << QStringLiteral(R"({"id": %1, "title": "%2", "scene": %3, "take": %4, "is_good": true,)"
-                                      R"( "notes": "", "created_at": "%5"})")
+        for (const TakeRow &row : rows) {
+            const QString time =
+                row.createdAt.empty()
+                    ? QString()
+                    : QStringLiteral(R"(, "created_at": "%1")").arg(QString::fromStdString(row.createdAt));
+            objects << QStringLiteral(
+                           R"({"id": %1, "title": "Film", "scene": %2, "take": %3, "is_good": true,)"
+                           R"( "notes": ""%4})")
                            .arg(objects.size() + 1)
-                           .arg(QString::fromStdString(s.title))
-                           .arg(s.scene)
-                           .arg(s.take)
-                           .arg(QString::fromStdString(s.createdAt));
+                           .arg(row.scene)
+                           .arg(row.take)
+                           .arg(time);
         }
         m_export = TaveroExport::fromJson(
             QStringLiteral(R"({"takes": [%1]})").arg(objects.join(QLatin1Char(','))).toStdString());
@@ -80,349 +85,242 @@ private:
     TakeList m_list;
 };
 
-MatchSettings settings(int64_t before = 0, int64_t after = 90, int64_t offset = 0,
-                       QTimeZone zone = QTimeZone::utc())
+MatchSettings settings(std::optional<int64_t> offset = std::nullopt, QTimeZone zone = QTimeZone::utc())
 {
     MatchSettings s;
-    s.toleranceBeforeSeconds = before;
-    s.toleranceAfterSeconds = after;
     s.clockOffsetSeconds = offset;
     s.zone = std::move(zone);
     return s;
 }
 
-struct Probe {
-    const char *createdAt;
-    MatchStatus status;
-    int32_t clip = -1;
-    int32_t rival = -1;
-};
-
-struct Scenario {
-    const char *name;
-    std::vector<ClipRow> clips;
-    MatchSettings settings;
-    std::vector<Probe> probes;
-};
-
-// Each probe is matched alone against the scenario's clips, so that no
-// other take shares its clip.
-TEST(MatchTakes, FindsTheClipOfOneTake)
+std::vector<int32_t> clipsOf(const MatchResult &result)
 {
-    const int64_t d14 = days("2024-03-14");
-    const Scenario scenarios[] = {
-        {"day shoot",
-         {{"10:00:00:00", "10:01:30:00"}, {"10:05:00:00", "10:06:10:00"}, {"10:10:00:00", "10:12:00:00"}},
-         settings(),
-         {
-             {"2024-03-14T10:01:45", M, 0},
-             {"2024-03-14T10:05:30", M, 1},
-             {"2024-03-14T10:08:00", U},
-             {"2024-03-14T09:59:59", U},
-         }},
-        {"tolerance edges",
-         {{"10:00:00:00", "10:01:30:00"}},
-         settings(10, 90),
-         {
-             {"2024-03-14T10:03:00", M, 0},
-             {"2024-03-14T10:03:00.000001", U},
-             {"2024-03-14T09:59:50", M, 0},
-             {"2024-03-14T09:59:49.999999", U},
-         }},
-        {"clock offset: the phone 37 s ahead",
-         {{"10:05:00:00", "10:05:05:00"}},
-         settings(0, 0, 37),
-         {{"2024-03-14T10:05:40", M, 0}, {"2024-03-14T10:05:03", U}}},
-        {"undated clip across midnight",
-         {{"23:59:30:00", "00:02:00:00"}},
-         settings(),
-         {
-             {"2024-03-15T00:00:10", M, 0},
-             {"2024-03-15T00:03:10", M, 0},
-             {"2024-03-14T23:59:45", M, 0},
-             {"2024-03-15T00:03:31", U},
-         }},
-        {"undated clip just before midnight",
-         {{"23:59:40:00", "23:59:59:24"}, {"00:00:05:00", "00:01:00:00"}},
-         settings(0, 4),
-         {{"2024-03-14T23:59:50", M, 0}, {"2024-03-15T00:00:01", M, 0}, {"2024-03-15T00:00:10", M, 1}}},
-        {"undated clip running all day with its tolerances",
-         {{"10:00:00:00", "09:50:00:00"}},
-         settings(60, 700),
-         {{"2024-03-14T09:59:30", M, 0}}},
-        {"dated night shoot, the date being the shoot day",
-         {{"22:00:00:00", "22:03:00:00", d14},
-          {"23:58:00:00", "00:01:00:00", d14},
-          {"00:30:00:00", "00:33:00:00", d14},
-          {"01:10:00:00", "01:12:00:00", d14}},
-         settings(),
-         {
-             {"2024-03-14T22:01:00", M, 0},
-             {"2024-03-15T00:00:30", M, 1},
-             {"2024-03-15T00:34:00", M, 2},
-             {"2024-03-14T00:34:00", U},
-             {"2024-03-15T01:11:00", M, 3},
-             {"2024-03-15T22:01:00", U},
-         }},
-        {"dated list of two cameras, each in time order",
-         {{"10:00:00:00", "10:02:00:00", d14},
-          {"11:00:00:00", "11:02:00:00", d14},
-          {"10:30:00:00", "10:32:00:00", d14}},
-         settings(),
-         {{"2024-03-14T10:31:00", M, 2}, {"2024-03-15T10:31:00", U}, {"2024-03-13T10:01:00", U}}},
-        {"drop frame at 29.97: labels, not real time",
-         {{"10:00:00;00", "10:00:59;28", std::nullopt, k2997},
-          {"10:01:00;02", "10:01:59;29", std::nullopt, k2997}},
-         settings(0, 0),
-         {
-             {"2024-03-14T10:00:59.930", M, 0},
-             {"2024-03-14T10:00:59.940", U},
-             {"2024-03-14T10:01:00.060", U},
-             {"2024-03-14T10:01:00.070", M, 1},
-         }},
-        {"two cameras running at once",
-         {{"10:00:00:00", "10:02:00:00"}, {"10:00:30:00", "10:02:30:00"}},
-         settings(),
-         {{"2024-03-14T10:01:00", A, 1, 0}, {"2024-03-14T10:02:10", M, 1}, {"2024-03-14T10:03:00", A, 1, 0}}},
-        {"between two clips within both tolerances",
-         {{"10:00:00:00", "10:01:00:00"}, {"10:01:30:00", "10:03:00:00"}},
-         settings(60, 90),
-         {{"2024-03-14T10:01:20", A, 1, 0}, {"2024-03-14T10:01:05", A, 0, 1}, {"2024-03-14T10:01:40", M, 1}}},
-    };
-    for (const Scenario &scenario : scenarios) {
-        const ClipList clips = clipList(scenario.clips);
-        for (const Probe &probe : scenario.probes) {
-            const Takes takes({{probe.createdAt}});
-            const MatchResult result = matchTakes(takes.list(), clips, scenario.settings);
-            ASSERT_EQ(result.takes.size(), 1u);
-            const TakeMatch &match = result.takes[0];
-            const std::string where = std::string(scenario.name) + ": " + probe.createdAt;
-            EXPECT_EQ(match.status, probe.status) << where;
-            EXPECT_EQ(match.clip, probe.clip) << where;
-            EXPECT_EQ(match.rival, probe.rival) << where;
+    std::vector<int32_t> clips;
+    for (const TakeMatch &take : result.takes)
+        clips.push_back(take.status == kPlaced ? take.clip : -1);
+    return clips;
+}
+
+// Ten takes of a morning with resets that come and go; each take is logged
+// 5 to 40 s after its cut by the camera's clock.
+struct Morning {
+    std::vector<ClipRow> clips{{"09:00:00:00", "09:01:10:00"}, {"09:02:40:00", "09:03:20:00"},
+                               {"09:06:00:00", "09:08:30:00"}, {"09:09:10:00", "09:09:40:00"},
+                               {"09:13:00:00", "09:14:00:00"}, {"09:15:00:00", "09:17:45:00"},
+                               {"09:19:00:00", "09:19:25:00"}, {"09:22:30:00", "09:24:00:00"},
+                               {"09:25:00:00", "09:26:00:00"}, {"09:29:30:00", "09:31:00:00"}};
+    std::vector<int64_t> loggedAfterCut{10, 25, 5, 40, 12, 8, 30, 15, 20, 6};
+
+    // The takes on a phone `ahead` seconds ahead of the camera.
+    Takes takes(int64_t ahead) const
+    {
+        std::vector<TakeRow> rows;
+        const ClipList list = clipList(clips);
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const int64_t second = list.clips[i].endMicros / 1'000'000 + loggedAfterCut[i] + ahead;
+            rows.push_back({QDateTime(QDate(2026, 3, 14), QTime(0, 0))
+                                .addSecs(second)
+                                .toString(Qt::ISODate)
+                                .toStdString(),
+                            12, int64_t(i + 1)});
+        }
+        return Takes(rows);
+    }
+};
+
+TEST(MatchTakes, APhoneAheadOfTheCameraStillPutsEveryTakeOnItsOwnClip)
+{
+    const Morning morning;
+    const ClipList clips = clipList(morning.clips);
+    for (const int64_t ahead : {130, -95, 0, 290}) {
+        SCOPED_TRACE(ahead);
+        const Takes takes = morning.takes(ahead);
+        const MatchResult result = matchTakes(takes.list(), clips, settings());
+        EXPECT_EQ(clipsOf(result), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        EXPECT_TRUE(result.offset.found);
+        EXPECT_NEAR(double(result.offset.offsetSeconds), double(ahead), 8.0);
+        EXPECT_FALSE(result.offset.weak);
+        // The logging delay is told apart from the offset.
+        EXPECT_NEAR(double(result.offset.typicalDelaySeconds), 15.0, 10.0);
+        EXPECT_EQ(result.offset.aligned, 10u);
+    }
+}
+
+TEST(MatchTakes, AGivenOffsetIsUsedAndAClearlyBetterOneIsTold)
+{
+    const Morning morning;
+    const ClipList clips = clipList(morning.clips);
+    const Takes takes = morning.takes(130);
+
+    const MatchResult given0 = matchTakes(takes.list(), clips, settings(0));
+    EXPECT_FALSE(given0.offset.found);
+    EXPECT_EQ(given0.offset.offsetSeconds, 0);
+    // No take goes on the next take's clip, whatever the offset given.
+    for (size_t i = 0; i < given0.takes.size(); ++i) {
+        if (given0.takes[i].status == kPlaced) {
+            EXPECT_EQ(given0.takes[i].clip, int32_t(i));
         }
     }
+    ASSERT_TRUE(given0.offset.betterSeconds);
+    EXPECT_NEAR(double(*given0.offset.betterSeconds), 130.0, 8.0);
+    EXPECT_GT(given0.offset.alignedAtBetter, given0.offset.aligned);
+
+    const MatchResult given128 = matchTakes(takes.list(), clips, settings(128));
+    EXPECT_EQ(clipsOf(given128), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FALSE(given128.offset.betterSeconds);
+}
+
+TEST(MatchTakes, GapsOnBothSidesAndDoubtsLeaveTakesOutRatherThanWrong)
+{
+    const ClipList clips = clipList({
+        {"10:00:00:00", "10:01:00:00"}, // 0: take 1
+        {"10:02:00:00", "10:03:00:00"}, // 1: take 2, logged 60 s after its cut...
+        {"10:03:30:00", "10:05:30:00"}, // 2: ...while a wild roll no one logged runs
+        {"10:07:00:00", "10:08:00:00"}, // 3: take 3, logged twice 6 s apart
+        {"10:09:00:00", "10:09:05:00"}, // 4: a false start
+        {"10:09:30:00", "10:10:30:00"}, // 5: take 5; take 4 was called but never rolled
+        {"10:20:00:00", "10:21:00:00"}, // 6: a rehearsal no one logged
+    });
+    const Takes takes({{"2026-03-14T10:01:10", 7, 1},
+                       {"2026-03-14T10:04:00", 7, 2},
+                       {"2026-03-14T10:08:10", 7, 3},
+                       {"2026-03-14T10:08:16", 7, 3},
+                       {"2026-03-14T10:09:10", 7, 4},
+                       {"2026-03-14T10:10:45", 7, 5},
+                       {"2026-03-14T11:30:00", 7, 6},
+                       {"", 7, 7}});
+    const MatchResult result = matchTakes(takes.list(), clips, settings(0));
+    const std::vector<int32_t> expected{0, 1, 3, 3, -1, 5, -1, -1};
+    const std::vector<int32_t> placed = clipsOf(result);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        // Never on another clip than its own; left out is allowed but for the plain ones.
+        if (placed[i] >= 0) {
+            EXPECT_EQ(placed[i], expected[i]) << "take " << i;
+        }
+    }
+    EXPECT_EQ(placed[0], 0);
+    EXPECT_EQ(placed[5], 5);
+    EXPECT_EQ(result.takes[3].sameAs, -1); // the later log is the one written
+    EXPECT_EQ(result.takes[2].sameAs, 3);
+    EXPECT_EQ(result.takes[6].reason, NotPlacedReason::NoClip);
+    EXPECT_EQ(result.takes[7].reason, NotPlacedReason::NoTime);
+    EXPECT_EQ(result.takeOfClip[2], -1);
+    EXPECT_EQ(result.takeOfClip[4], -1);
+    EXPECT_EQ(result.takeOfClip[6], -1);
+    EXPECT_EQ(result.placed + result.notPlaced, takes.list().size());
+    EXPECT_EQ(result.clipsWithTake + result.clipsWithoutTake, clips.clips.size());
+}
+
+TEST(MatchTakes, TwoCamerasRollingTogetherGetTheSameTake)
+{
+    // A day's bin: A and B interleaved; B sat out the second take.
+    ClipList clips = clipList({{"10:00:00:00", "10:01:00:00", std::nullopt, "A001C001"},
+                               {"10:00:01:00", "10:01:01:00", std::nullopt, "B001C001"},
+                               {"10:03:00:00", "10:04:00:00", std::nullopt, "A001C002"},
+                               {"10:06:00:00", "10:07:30:00", std::nullopt, "B001C002"},
+                               {"10:06:02:00", "10:07:29:00", std::nullopt, "A001C003"}});
+    const Takes takes(
+        {{"2026-03-14T10:01:20", 3, 1}, {"2026-03-14T10:04:20", 3, 2}, {"2026-03-14T10:07:50", 3, 3}});
+    const MatchResult result = matchTakes(takes.list(), clips, settings(0));
+    EXPECT_EQ(result.takeOfClip, (std::vector<int32_t>{0, 0, 1, 2, 2}));
+    ASSERT_EQ(result.cameras.size(), 2u);
+    EXPECT_EQ(result.cameras[0].name, "A");
+    EXPECT_EQ(result.cameras[0].clipsWithTake, 3u);
+    EXPECT_EQ(result.cameras[1].name, "B");
+    EXPECT_EQ(result.cameras[1].clipsWithTake, 2u);
+}
+
+TEST(ClipCameras, TellsEachClipsCameraByItsFieldItsNameOrItsReel)
+{
+    ClipList list;
+    list.columns = {"Name", "Camera #", "Tape"};
+    list.nameColumn = ClipColumn(0);
+    const std::vector<std::vector<std::string>> rows{
+        {"A004C012_260316_R1AB", "", ""}, // ARRI
+        {"B004_C010_0316XY", "", ""},     // RED
+        {"clip 7", "C", ""},              // the camera field first
+        {"A004C013", "D", ""},            // even over the name
+        {"Scene 4 wide", "", "e002"},     // a reel's letter
+        {"Scene 4 tight", "", "007"},     // nothing to tell
+    };
+    for (const auto &fields : rows) {
+        Clip clip;
+        clip.fields = fields;
+        list.clips.push_back(clip);
+    }
+    const ClipCameras cameras = ClipCameras::of(list);
+    std::vector<std::string> named;
+    for (uint32_t index : cameras.ofClip)
+        named.push_back(cameras.names[index]);
+    EXPECT_EQ(named, (std::vector<std::string>{"A", "B", "C", "D", "E", ""}));
+}
+
+TEST(MatchTakes, ADatedNightShootAndAnUndatedOneRunPastMidnight)
+{
+    const int64_t d14 = days("2026-03-14");
+    const Takes takes({{"2026-03-14T22:03:20", 5, 1},
+                       {"2026-03-15T00:01:30", 5, 2},
+                       {"2026-03-15T00:33:30", 5, 3},
+                       {"2026-03-15T01:12:30", 5, 4}});
+    const std::vector<int32_t> all{0, 1, 2, 3};
+    // The date column holds the shoot day, past midnight too.
+    const ClipList dated = clipList({{"22:00:00:00", "22:03:00:00", d14},
+                                     {"23:58:00:00", "00:01:00:00", d14},
+                                     {"00:30:00:00", "00:33:00:00", d14},
+                                     {"01:10:00:00", "01:12:00:00", d14}});
+    EXPECT_EQ(clipsOf(matchTakes(takes.list(), dated, settings(0))), all);
+    ClipList undated = dated;
+    for (Clip &clip : undated.clips)
+        clip.date.reset();
+    EXPECT_EQ(clipsOf(matchTakes(takes.list(), undated, settings(0))), all);
+    EXPECT_EQ(clipsOf(matchTakes(takes.list(), undated, settings())), all);
+    // The same list dated a day later has none of these takes.
+    ClipList later = dated;
+    for (Clip &clip : later.clips)
+        clip.date = d14 + 1;
+    const MatchResult none = matchTakes(takes.list(), later, settings(0));
+    EXPECT_EQ(none.placed, 0u);
+    EXPECT_EQ(none.takes[0].reason, NotPlacedReason::NoClip);
 }
 
 // The wall clock in Rome: CET (+1) until 01:00 UTC on 31 March 2024, CEST
-// (+2) until 01:00 UTC on 27 October. One list, so that the zone's offsets are
-// looked up out of order.
+// (+2) after it, CET again from 27 October.
 TEST(MatchTakes, ReadsUtcTimesAsTheWallClockOfTheZone)
 {
-    const ClipList clips = clipList({{"10:00:00:00", "10:02:00:00"}, {"03:00:00:00", "03:00:10:00"}});
-    // Several takes share clip 0 and go ambiguous: the clip each chose is what counts here.
-    struct Case {
-        const char *createdAt;
-        int32_t clip;
+    const ClipList clips = clipList({{"10:00:00:00", "10:02:00:00"}});
+    const std::pair<const char *, MatchStatus> cases[] = {
+        {"2024-03-31T08:02:10Z", kPlaced},    // CEST: 10:02:10
+        {"2024-03-30T09:02:10Z", kPlaced},    // CET
+        {"2024-03-31T09:02:10Z", kNotPlaced}, // 11:02:10 in Rome
+        {"2024-10-27T09:02:10Z", kPlaced},    // CET again
+        {"2024-03-31T10:02:10", kPlaced},     // no zone: the wall clock as written
     };
-    const Case cases[] = {
-        {"2024-03-31T08:01:00Z", 0},  // CEST
-        {"2024-03-30T09:01:00Z", 0},  // CET
-        {"2024-03-31T09:01:00Z", -1}, // 11:01 in Rome
-        {"2024-10-27T09:01:00Z", 0},  // CET again
-        {"2024-03-31T01:00:00Z", 1},  // the first instant of summer time: 03:00
-        {"2024-03-31T00:59:59Z", -1}, // 01:59:59
-        {"2024-03-31T10:01:00", 0},   // no zone: the wall clock as written
-        {"2024-07-01T08:00:05+00:00", 0},
-    };
-    std::vector<TakeRow> rows;
-    for (const Case &c : cases)
-        rows.push_back({c.createdAt});
-    const Takes takes(rows);
-    const MatchResult result = matchTakes(takes.list(), clips, settings(0, 0, 0, QTimeZone("Europe/Rome")));
-    for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(result.takes[i].clip, cases[i].clip) << cases[i].createdAt;
-    EXPECT_EQ(result.unmatched, 2u);
-}
-
-TEST(MatchTakes, TakesSharingAClipAreAmbiguousAndCounted)
-{
-    const ClipList clips = clipList({{"10:00:00:00", "10:01:00:00"},
-                                     {"10:05:00:00", "10:06:00:00"},
-                                     {"10:10:00:00", "10:11:00:00"},
-                                     {"10:00:30:00", "10:00:40:00"}});
-    const Takes takes({{"2024-03-14T10:00:50"},   // in clip 0, near clip 3
-                       {"2024-03-14T10:06:20"},   // clip 1
-                       {"2024-03-14T10:06:50"},   // clip 1 again
-                       {"2024-03-14T10:00:35"},   // clips 0 and 3 running
-                       {"2024-03-14T12:00:00"}}); // nothing
-    const MatchResult result = matchTakes(takes.list(), clips, settings());
-
-    const std::vector<std::tuple<MatchStatus, int32_t, int32_t>> expected = {
-        {M, 0, -1}, {A, 1, -1}, {A, 1, -1}, {A, 3, 0}, {U, -1, -1}};
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const TakeMatch &match = result.takes[i];
-        EXPECT_EQ(std::tie(match.status, match.clip, match.rival), expected[i]) << "take " << i;
+    for (const auto &[createdAt, status] : cases) {
+        const Takes takes({{createdAt}});
+        EXPECT_EQ(matchTakes(takes.list(), clips, settings(0, QTimeZone("Europe/Rome"))).takes[0].status,
+                  status)
+            << createdAt;
     }
-    EXPECT_EQ(result.takesPerClip, (std::vector<int32_t>{1, 2, 0, 0}));
-    EXPECT_EQ(result.clipsWithoutTake, 2u);
-    EXPECT_EQ(result.matched, 1u);
-    EXPECT_EQ(result.ambiguous, 3u);
-    EXPECT_EQ(result.unmatched, 1u);
 }
 
 TEST(MatchTakes, FlagsTakesLoggedAgainstTheCameraOrder)
 {
-    // Undated clips, one every 5 minutes from 23:40 to 00:20.
-    std::vector<ClipRow> rows;
-    const char *starts[] = {"23:40:00:00", "23:45:00:00", "23:50:00:00", "23:55:00:00",
-                            "00:00:00:00", "00:05:00:00", "00:10:00:00", "00:15:00:00"};
-    const char *ends[] = {"23:41:00:00", "23:46:00:00", "23:51:00:00", "23:56:00:00",
-                          "00:01:00:00", "00:06:00:00", "00:11:00:00", "00:16:00:00"};
-    for (size_t i = 0; i < std::size(starts); ++i)
-        rows.push_back({starts[i], ends[i]});
-    const ClipList clips = clipList(rows);
-    struct Case {
-        TakeRow take;
-        bool outOfOrder;
-    };
-    const Case cases[] = {
-        {{"2024-03-14T23:40:30", 1, 1}, false},
-        {{"2024-03-14T23:50:30", 1, 2}, false},
-        {{"2024-03-14T23:45:30", 1, 3}, true},  // before take 2's clip
-        {{"2024-03-14T23:55:30", 1, 4}, false}, // after take 3's, though take 2's came first
-        {{"2024-03-15T00:00:30", 1, 5}, false}, // past midnight is later, not earlier
-        {{"2024-03-15T00:05:30", 2, 2}, true},  // listed first, numbered after a later clip
-        {{"2024-03-15T00:15:30", 2, 1}, false},
-        {{"2024-03-15T00:10:30", 2, 4, "Other film"}, false},
-        {{"2024-03-15T00:10:40", 2, 3, "Other film"}, false}, // shares clip 6: not matched, no order
-        {{"2024-03-15T02:00:00", 1, 6}, false},               // unmatched: no order
-    };
-    std::vector<TakeRow> specsOfTakes;
-    for (const Case &c : cases)
-        specsOfTakes.push_back(c.take);
-    const Takes takes(specsOfTakes);
-    const MatchResult result = matchTakes(takes.list(), clips, settings());
-    size_t flagged = 0;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(result.takes[i].outOfOrder, cases[i].outOfOrder) << cases[i].take.createdAt;
-        flagged += cases[i].outOfOrder;
-    }
-    EXPECT_EQ(result.outOfOrder, flagged);
-}
-
-struct OffsetCase {
-    const char *name;
-    std::vector<ClipRow> clips;
-    std::vector<TakeRow> takes;
-    MatchSettings settings;
-    std::optional<int64_t> expected;
-};
-
-TEST(EstimateClockOffset, FindsTheOffsetThatMatchesMost)
-{
-    // Takes logged at the very start and end of 20-second clips 3 minutes
-    // apart, with no tolerance: only the phone's true offset matches all.
-    const ClipRow shortClips[] = {
-        {"10:00:00:00", "10:00:20:00"}, {"10:03:00:00", "10:03:20:00"}, {"10:06:00:00", "10:06:20:00"}};
-    const OffsetCase cases[] = {
-        {"phone 37 s ahead",
-         {std::begin(shortClips), std::end(shortClips)},
-         {{"2024-03-14T10:00:37"}, {"2024-03-14T10:03:57"}, {"2024-03-14T10:06:37"}},
-         settings(0, 0),
-         37},
-        {"phone 4 minutes behind",
-         {std::begin(shortClips), std::end(shortClips)},
-         {{"2024-03-14T09:56:00"}, {"2024-03-14T09:59:20"}, {"2024-03-14T10:02:20"}},
-         settings(0, 0),
-         -240},
-        {"a range of offsets: the smallest",
-         {{"10:00:00:00", "10:00:20:00"}},
-         {{"2024-03-14T10:00:30"}},
-         settings(0, 0),
-         10},
-        {"as far either way: the positive",
-         {{"09:58:50:00", "09:59:00:00"}, {"10:01:00:00", "10:01:10:00"}},
-         {{"2024-03-14T10:00:00"}},
-         settings(0, 0),
-         60},
-        {"zero when it matches as well as any",
-         {{"10:00:00:00", "10:02:00:00"}},
-         {{"2024-03-14T10:01:00"}},
-         settings(),
-         0},
-        {"nothing within 15 minutes",
-         {{"10:00:00:00", "10:00:20:00"}},
-         {{"2024-03-14T10:15:21"}},
-         settings(0, 0),
-         std::nullopt},
-        {"two takes a second apart on one clip: only where its edge parts them",
-         {{"10:00:00:00", "10:05:00:00"}},
-         {{"2024-03-14T10:02:00"}, {"2024-03-14T10:02:01"}},
-         settings(),
-         121},
-        // With its tolerances the clip runs longer than a day: 09:59:30 is
-        // both before its start and after its end of the day before.
-        {"one undated clip all day",
-         {{"10:00:00:00", "09:50:00:00"}},
-         {{"2024-03-14T09:59:30"}},
-         settings(60, 700),
-         0},
-        {"no takes", {{"10:00:00:00", "10:00:20:00"}}, {}, settings(), std::nullopt},
-    };
-    for (const OffsetCase &c : cases) {
-        const Takes takes(c.takes);
-        EXPECT_EQ(estimateClockOffset(takes.list(), clipList(c.clips), c.settings), c.expected) << c.name;
-    }
-}
-
-// A day as a set runs it: two cameras, clips of 20 s to 2 min with pauses,
-// takes logged up to a minute after cut on a phone 37 s ahead, a few takes
-// never shot. The estimate must agree with every offset's full match.
-TEST(EstimateClockOffset, AgreesWithEveryOffsetsFullMatchOnADay)
-{
-    uint64_t state = 12345;
-    const auto next = [&state](int64_t bound) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return int64_t((state >> 33) % uint64_t(bound));
-    };
-    const int64_t second = 1'000'000;
-    const int64_t date = days("2024-03-14");
-    ClipList clips;
-    std::vector<int64_t> takeTimes;
-    int64_t time = 7 * 3600 * second;
-    for (int i = 0; i < 400; ++i) {
-        Clip clip;
-        clip.startMicros = time;
-        clip.endMicros = time + (20 + next(100)) * second;
-        clip.date = i % 3 ? std::optional<int64_t>(date) : std::nullopt;
-        if (i % 4 != 3)
-            takeTimes.push_back(clip.endMicros + next(60) * second + 37 * second);
-        clips.clips.push_back(clip);
-        if (i % 10 == 0) { // the B camera rolls along
-            Clip b = clip;
-            b.startMicros += 5 * second;
-            clips.clips.push_back(b);
-            ++i;
-        }
-        time = clip.endMicros + (20 + next(60)) * second;
-    }
-    std::vector<TakeRow> rows;
-    for (const int64_t micros : takeTimes) {
-        const QDateTime at =
-            QDateTime::fromMSecsSinceEpoch(date * 86'400'000 + micros / 1000, QTimeZone::utc());
-        rows.push_back({at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString()});
-    }
-    const Takes takes(rows);
-    for (const MatchSettings &s : {settings(), settings(20, 30)}) {
-        std::optional<int64_t> best;
-        size_t bestCount = 0;
-        for (int64_t offset = -900; offset <= 900; ++offset) {
-            MatchSettings at = s;
-            at.clockOffsetSeconds = offset;
-            const size_t count = matchTakes(takes.list(), clips, at).matched;
-            const bool nearer = best && (std::abs(offset) < std::abs(*best) ||
-                                         (std::abs(offset) == std::abs(*best) && offset > 0));
-            if (count > bestCount || (count == bestCount && count > 0 && nearer)) {
-                best = offset;
-                bestCount = count;
-            }
-        }
-        ASSERT_TRUE(best);
-        EXPECT_GT(bestCount, takeTimes.size() * 3 / 4);
-        EXPECT_EQ(estimateClockOffset(takes.list(), clips, s), best)
-            << "tolerances " << s.toleranceBeforeSeconds << "/" << s.toleranceAfterSeconds;
-    }
+    const ClipList clips = clipList({{"10:00:00:00", "10:01:00:00"},
+                                     {"10:03:00:00", "10:04:00:00"},
+                                     {"10:06:00:00", "10:07:00:00"},
+                                     {"10:09:00:00", "10:10:00:00"}});
+    const Takes takes({{"2026-03-14T10:01:15", 8, 1},
+                       {"2026-03-14T10:04:15", 8, 3},
+                       {"2026-03-14T10:07:15", 8, 2},
+                       {"2026-03-14T10:10:15", 8, 4}});
+    const MatchResult result = matchTakes(takes.list(), clips, settings(0));
+    EXPECT_EQ(clipsOf(result), (std::vector<int32_t>{0, 1, 2, 3}));
+    // 8/2 was logged after 8/3.
+    std::vector<bool> flagged;
+    for (const TakeMatch &take : result.takes)
+        flagged.push_back(take.outOfOrder);
+    EXPECT_EQ(flagged, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(result.outOfOrder, 1u);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct Editorial : ::testing::Test {
         ClipJoin join;
         join.clips = ClipListReader::readFile(kData + QLatin1String(list));
         join.settings.zone = QTimeZone::utc();
+        join.settings.clockOffsetSeconds = 0;
         join.match = matchTakes(takes, join.clips, join.settings);
         return join;
     }
@@ -41,13 +42,13 @@ TEST_F(Editorial, EachTakeFindsItsClipOnTheDayAndAcrossMidnight)
 {
     struct Case {
         const char *list;
-        std::vector<int32_t> clipOfTake; // -1: unmatched
+        std::vector<int32_t> clipOfTake; // -1: not placed
         size_t clipsWithoutTake;
     };
     const Case cases[] = {
         // The fourth take was logged long after any clip; the fourth clip has no take.
         {"day_25.ale", {0, 1, 2, -1, -1, -1, -1}, 1},
-        // 23:59:55 falls in the 90 s after the first clip; the next two run past midnight.
+        // 23:59:55 is just after the first clip's cut; the next two run past midnight.
         {"night_2997.csv", {-1, -1, -1, -1, 0, 1, 2}, 0},
     };
     for (const Case &c : cases) {
@@ -56,13 +57,13 @@ TEST_F(Editorial, EachTakeFindsItsClipOnTheDayAndAcrossMidnight)
         ASSERT_EQ(match.takes.size(), c.clipOfTake.size());
         for (size_t i = 0; i < c.clipOfTake.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(match.takes[i].status,
-                      c.clipOfTake[i] < 0 ? MatchStatus::Unmatched : MatchStatus::Matched);
-            EXPECT_EQ(match.takes[i].clip, c.clipOfTake[i]);
+            EXPECT_EQ(match.takes[i].status, c.clipOfTake[i] < 0 ? MatchStatus::NotPlaced : MatchStatus::Placed);
+            if (c.clipOfTake[i] >= 0) {
+                EXPECT_EQ(match.takes[i].clip, c.clipOfTake[i]);
+            }
             EXPECT_FALSE(match.takes[i].outOfOrder);
         }
         EXPECT_EQ(match.clipsWithoutTake, c.clipsWithoutTake);
-        EXPECT_EQ(match.ambiguous, 0u);
     }
 }
 
@@ -111,7 +112,7 @@ TEST_F(Editorial, TheAleReadsBackColumnByColumn)
         for (const std::string &name : written.columns)
             EXPECT_LE(name.size(), 14u) << name;
 
-        ASSERT_EQ(written.clips.size(), source.match.matched);
+        ASSERT_EQ(written.clips.size(), source.match.clipsWithTake);
         size_t row = 0;
         for (size_t clip = 0; clip < source.clips.clips.size(); ++clip) {
             const auto take = std::ranges::find(source.match.takes, int32_t(clip), &TakeMatch::clip);

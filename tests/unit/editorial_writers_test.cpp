@@ -71,7 +71,7 @@ ClipList csvList(bool withDirectory)
 
 TakeMatch matched(int32_t clipIndex)
 {
-    return {MatchStatus::Matched, clipIndex};
+    return {MatchStatus::Placed, NotPlacedReason::None, clipIndex};
 }
 
 struct Fixture {
@@ -83,6 +83,11 @@ struct Fixture {
     {
         join.clips = std::move(list);
         join.match.takes = std::move(matches);
+        join.match.takeOfClip.assign(join.clips.clips.size(), -1);
+        for (size_t i = 0; i < join.match.takes.size(); ++i) {
+            if (join.match.takes[i].status == MatchStatus::Placed)
+                join.match.takeOfClip.at(size_t(join.match.takes[i].clip)) = int32_t(i);
+        }
     }
     TakeList list() const
     {
@@ -166,7 +171,7 @@ TEST(EditorialWriters, OnlyClipsAMatchedTakeChoseAreWrittenInListOrder)
     const Fixture f(aleList(),
                     {take(1, 1, "on the last clip", true), take(1, 2, "ambiguous", true),
                      take(1, 3, "unmatched", true), take(1, 4, "on the first clip", false)},
-                    {matched(3), {MatchStatus::Ambiguous, 2, 1}, {}, matched(0)});
+                    {matched(3), {MatchStatus::NotPlaced, NotPlacedReason::Unsure, 2}, {}, matched(0)});
     const AleSections ale = sections(f.ale());
     ASSERT_EQ(ale.rows.size(), 2u);
     EXPECT_EQ(field(ale, 0, "Name"), "A001C001");
@@ -184,7 +189,7 @@ TEST(EditorialWriters, OnlyClipsAMatchedTakeChoseAreWrittenInListOrder)
 
 TEST(EditorialWriters, NothingMatchedGivesTheHeadingsAlone)
 {
-    const Fixture f(csvList(false), {take(1, 1, "x", true)}, {{MatchStatus::Unmatched}});
+    const Fixture f(csvList(false), {take(1, 1, "x", true)}, {TakeMatch{}});
     EXPECT_TRUE(sections(f.ale()).rows.empty());
     EXPECT_EQ(f.resolve(), "File Name,Scene,Take,Good Take,Comments\r\n");
 }

@@ -136,7 +136,8 @@ TEST_F(ExportServiceTest, EditorialFormsWriteTheTakesOntoTheClipListThroughTheSa
     join->clips.clips[0].setTiming(*Timecode::parse("10:00:00:00", FrameRate{}),
                                    *Timecode::parse("10:01:00:00", FrameRate{}));
     join->clips.nameColumn = ClipColumn(0);
-    join->match.takes = {{MatchStatus::Matched, 0}, {MatchStatus::Unmatched}};
+    join->match.takes = {{MatchStatus::Placed, NotPlacedReason::None, 0}, {}};
+    join->match.takeOfClip = {0};
     const std::pair<ExportFormat, std::string> cases[] = {
         {ExportFormat::Ale, writers::buildAle(m_takes, *join)},
         {ExportFormat::ResolveCsv, writers::buildResolveMetadataCsv(m_takes, *join)},
