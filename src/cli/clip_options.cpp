@@ -1,5 +1,6 @@
 #include "clip_options.h"
 
+#include "clip_date_order.h"
 #include "clip_list_reader.h"
 #include "shared_messages.h"
 
@@ -104,6 +105,7 @@ std::shared_ptr<const ClipJoin> ClipOptions::join(const TakeList &takes, Languag
         return nullptr;
     }
     join->settings = m_settings;
+    ClipDateOrder::settle(join->clips, takes, m_settings.zone);
     if (m_estimateOffset)
         join->settings.clockOffsetSeconds = estimateClockOffset(takes, join->clips, m_settings).value_or(0);
     join->match = matchTakes(takes, join->clips, join->settings);

@@ -1,5 +1,6 @@
 #include "clip_match_controller.h"
 
+#include "clip_date_order.h"
 #include "clip_list_reader.h"
 #include "document_controller.h"
 #include "export_controller.h"
@@ -148,6 +149,7 @@ bool ClipMatchController::read(const QString &path)
     ClipList clips;
     try {
         clips = ClipListReader::readFile(path);
+        ClipDateOrder::settle(clips, m_request.takes, m_matchSettings.zone);
     } catch (const ClipListError &error) {
         emit message(SharedMessages::clipListFailed() +
                          QString::fromStdString(error.message(m_settings.language())),
