@@ -2,10 +2,12 @@
 // never a crash; a list it gives holds what its clips promise. The list then
 // goes the way of an export: a few takes, timed on its own clips and a fixed
 // log's, are matched to it and written onto it in both editorial forms, the
-// ALE and Resolve's metadata CSV, each of which must read back as written.
+// ALE and Resolve's metadata CSV, each of which must read back as written
+// (or, for the ALE, be refused with its reason).
 #include "clip_list_reader.h"
 #include "clip_match.h"
 #include "csv_record_reader.h"
+#include "editorial_error.h"
 #include "editorial_rows.h"
 #include "editorial_writers.h"
 
@@ -85,17 +87,38 @@ std::string flattened(std::string_view text)
     return out;
 }
 
+// The take's value of a field is in its column or, where the list held
+// another, the list's stays there and the take's is in the column beside it.
+void checkField(const ClipList &back, const Clip &written, const ClipList &list, const Clip &original,
+                const Take &take, writers::TakeField field, std::string_view name, const std::string &ours)
+{
+    const auto column = [&back](std::string_view wanted) {
+        for (size_t c = 0; c < back.columns.size(); ++c) {
+            if (back.columns[c] == wanted)
+                return ClipColumn(c);
+        }
+        return ClipColumn();
+    };
+    const ClipColumn own = column(name);
+    require(bool(own));
+    const std::string_view listValue = writers::fieldColumn(list, name).in(original);
+    const writers::TakeCell cell = writers::takeCell(listValue, take, field, writers::kAleFields);
+    if (cell.written() == cell.takeValue) {
+        require(own.in(written) == ours);
+        return;
+    }
+    require(own.in(written) == flattened(listValue));
+    if (cell.conflict())
+        require(column("Log " + std::string(name)).in(written) == ours);
+}
+
 // Our own reader takes the ALE back: one row per clip with a take, in list
-// order, with the clip's timing and the take's fields.
+// order, with the clip's timing and the take's fields, in no more columns
+// than Avid reads.
 void checkAle(const std::string &ale, const ClipList &list, const std::vector<const Take *> &onClip,
               size_t matched)
 {
     require(ale.starts_with("Heading\r\n"));
-    // A CSV list's clips may each have their rate; an ALE has one.
-    for (size_t i = 0; i < list.clips.size(); ++i) {
-        if (onClip[i] && !(list.clips[i].rate == list.rate))
-            return;
-    }
     ClipList back;
     try {
         back = ClipListReader::readAle(ale);
@@ -105,41 +128,59 @@ void checkAle(const std::string &ale, const ClipList &list, const std::vector<co
         return;
     }
     require(back.clips.size() == matched);
-    require(back.rate == list.rate);
-    const auto column = [&back](std::string_view name) {
-        for (size_t c = 0; c < back.columns.size(); ++c) {
-            if (back.columns[c] == name)
-                return ClipColumn(c);
-        }
-        std::abort();
-    };
-    const ClipColumn scene = column("Scene"), take = column("Take"), comments = column("Comments");
+    require(back.columns.size() <= 64);
     size_t row = 0;
     for (size_t i = 0; i < list.clips.size(); ++i) {
         if (!onClip[i])
             continue;
         const Clip &original = list.clips[i];
         const Clip &written = back.clips[row++];
+        require(written.rate == back.rate && back.rate == original.rate);
         require(written.fields.size() == back.columns.size());
         require(written.startMicros == original.startMicros);
         require(written.endMicros == original.endMicros);
         require(written.start.text() == original.start.text());
         require(written.end.text() == original.end.text());
-        require(scene.in(written) == std::to_string(onClip[i]->scene));
-        require(take.in(written) == std::to_string(onClip[i]->takeNumber));
-        require(comments.in(written) == flattened(onClip[i]->notes));
+        const Take &take = *onClip[i];
+        using writers::TakeField;
+        checkField(back, written, list, original, take, TakeField::Scene, "Scene",
+                   std::to_string(take.scene));
+        checkField(back, written, list, original, take, TakeField::Take, "Take",
+                   std::to_string(take.takeNumber));
+        checkField(back, written, list, original, take, TakeField::Comments, "Comments",
+                   flattened(take.notes));
     }
 }
 
+// An ALE is refused only when the clips it would hold run at several rates,
+// or when the list leaves no room for the take's columns.
+void checkRefusal(const ClipList &list, const std::vector<const Take *> &onClip)
+{
+    bool mixed = false;
+    const Clip *first = nullptr;
+    for (size_t i = 0; i < list.clips.size(); ++i) {
+        if (onClip[i]) {
+            first = first ? first : &list.clips[i];
+            mixed = mixed || !(list.clips[i].rate == first->rate);
+        }
+    }
+    require(mixed || list.columns.size() + 8 > 64);
+}
+
 // The CSV's records: a header, then one row per clip with a take, each with
-// the header's fields, the clip's file name first and the take's notes last.
+// the header's fields, the clip's file name first and the take's notes, or
+// the list's own, under Comments.
 void checkResolveCsv(const std::string &csv, const ClipList &list, const std::vector<const Take *> &onClip,
                      size_t matched)
 {
     CsvRecordReader records(csv);
     std::vector<std::string> header;
     require(records.next(header));
-    require(header.size() == (list.directoryColumn ? 6u : 5u));
+    const size_t comments = list.directoryColumn ? 5 : 4;
+    require(header.size() == comments + 1 ||
+            (header.size() == comments + 2 && header.back() == "Description"));
+    require(header[comments] == "Comments");
+    const ClipColumn listComments = writers::fieldColumn(list, "Comments");
     std::vector<std::string> fields;
     size_t rows = 0;
     for (size_t i = 0; i < list.clips.size(); ++i) {
@@ -151,7 +192,7 @@ void checkResolveCsv(const std::string &csv, const ClipList &list, const std::ve
         require(fields.front() == writers::clipFileName(list, list.clips[i]));
         if (list.directoryColumn)
             require(fields[1] == list.directoryColumn.in(list.clips[i]));
-        require(fields.back() == onClip[i]->notes);
+        require(fields[comments] == onClip[i]->notes || fields[comments] == listComments.in(list.clips[i]));
     }
     require(rows == matched);
     require(!records.next(fields));
@@ -207,7 +248,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const std::vector<const Take *> onClip = writers::takesOnClips(takeList, join);
-    checkAle(writers::buildAle(takeList, join), join.clips, onClip, join.match.clipsWithTake);
+    try {
+        checkAle(writers::buildAle(takeList, join), join.clips, onClip, join.match.clipsWithTake);
+    } catch (const writers::EditorialError &error) {
+        require(*error.what() != '\0');
+        checkRefusal(join.clips, onClip);
+    }
     checkResolveCsv(writers::buildResolveMetadataCsv(takeList, join), join.clips, onClip,
                     join.match.clipsWithTake);
     return 0;

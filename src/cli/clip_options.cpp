@@ -1,5 +1,6 @@
 #include "clip_options.h"
 
+#include "clip_date_order.h"
 #include "clip_list_reader.h"
 #include "match_messages.h"
 #include "shared_messages.h"
@@ -85,6 +86,7 @@ std::shared_ptr<const ClipJoin> ClipOptions::join(const TakeList &takes, Languag
     if (m_toleranceGiven)
         printLine(err, MatchMessages::toleranceIgnored());
     join->settings = m_settings;
+    ClipDateOrder::settle(join->clips, takes, m_settings.zone);
     join->match = matchTakes(takes, join->clips, join->settings);
     review(takes, *join, err);
     if (join->match.placed == 0) {

@@ -5,6 +5,8 @@
 #include "clip_options.h"
 #include "daily_report.h"
 #include "day_options.h"
+#include "editorial_error.h"
+#include "editorial_rows.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "file_system_path.h"
@@ -79,7 +81,8 @@ QString helpText(const QCommandLineParser &parser)
 {
     return parser.helpText() +
            QStringLiteral(
-               "\nExit status: 0 done, 1 a take file or the clip list could not be loaded, 2 usage "
+               "\nExit status: 0 done, 1 a take file or the clip list could not be loaded (or an ALE cannot "
+               "hold the list's clips), 2 usage "
                "error, 3 no take passes the filters (or matches a clip), 4 the output could not "
                "be written, 5 --check found a problem.\nSOURCE_DATE_EPOCH (seconds since 1970, "
                "up to the year 9999) fixes the export time, shown in local time.\npdf is the printable daily "
@@ -240,6 +243,19 @@ std::string drawReport(const TakeLogSet &logs, const TakeList &takes, const Take
         .pdf(DailyReport::paperFor(QLocale::system()));
 }
 
+// The list's values kept where the take's differ, so that whoever runs the
+// export knows where to look.
+void printConflicts(std::FILE *err, const std::vector<writers::CellConflict> &conflicts)
+{
+    if (conflicts.empty())
+        return;
+    printLine(err, SharedMessages::cellConflicts(qsizetype(conflicts.size())));
+    const auto text = [](const std::string &value) { return QString::fromStdString(value).simplified(); };
+    for (const writers::CellConflict &conflict : conflicts)
+        printLine(err, SharedMessages::cellConflict(text(conflict.clipName), text(conflict.column),
+                                                    text(conflict.listValue), text(conflict.takeValue)));
+}
+
 void printLoadError(std::FILE *err, const Options &options, const QString &input, std::string_view error)
 {
     // With several files the error alone would not say which one failed.
@@ -319,7 +335,13 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
         const auto join = options.clips.join(takes, options.language, err, noneMatched);
         if (!join)
             return noneMatched ? NoTakes : LoadFailed;
-        document = options.format->renderClips(takes, *join);
+        try {
+            document = options.format->renderClips(takes, *join);
+        } catch (const writers::EditorialError &error) {
+            printLine(err, SharedMessages::exportFailed() + QString::fromUtf8(error.what()));
+            return LoadFailed;
+        }
+        printConflicts(err, writers::cellConflicts(takes, *join, options.format->format));
     } else if (options.format->drawnByCaller) {
         document = drawReport(logs, takes, TakeChecks(logs, checkedTakes(logs, filter, options)),
                               productionName, options);

@@ -639,6 +639,22 @@
         <source>Cannot read the clip list: </source>
         <translation>Impossibile leggere l&apos;elenco delle clip: </translation>
     </message>
+    <message>
+        <source>The clips with a take run at different frame rates (%1 fps), and an ALE declares one: export each rate&apos;s clips as a clip list of its own.</source>
+        <translation>Le clip con una take hanno frequenze diverse (%1 fps) e un ALE ne dichiara una sola: esporta le clip di ogni frequenza come un elenco di clip a sé.</translation>
+    </message>
+    <message>
+        <source>The ALE would have %1 columns, and Avid reads at most %2: export the clip list with fewer columns (hide some in the bin).</source>
+        <translation>L&apos;ALE avrebbe %1 colonne e Avid ne legge al massimo %2: esporta l&apos;elenco delle clip con meno colonne (nascondine alcune nel bin).</translation>
+    </message>
+    <message>
+        <source>Cells of the clip list holding another value than the take&apos;s, kept with the take&apos;s beside them: %1</source>
+        <translation>Celle dell&apos;elenco delle clip con un valore diverso da quello della take, tenute con quello della take accanto: %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2: list “%3”, take “%4”</source>
+        <translation>%1 · %2: elenco “%3”, take “%4”</translation>
+    </message>
 </context>
 <context>
     <name>StatusBadge</name>

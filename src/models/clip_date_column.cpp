@@ -53,13 +53,16 @@ struct SlashDate {
     int year = 0;
 };
 
-// "a/b/yyyy" or "a/b/yy", a time allowed after it.
+// "a/b/yyyy" or "a/b/yy", or the same with dots ("a.b.yyyy"), a time
+// allowed after it.
 std::optional<SlashDate> slashDate(std::string_view text)
 {
     SlashDate date;
     size_t at = 0;
-    if (!readNumber(text, at, 1, 2, date.first) || !accept(text, at, '/') ||
-        !readNumber(text, at, 1, 2, date.second) || !accept(text, at, '/'))
+    if (!readNumber(text, at, 1, 2, date.first) || at == text.size() || (text[at] != '/' && text[at] != '.'))
+        return std::nullopt;
+    const char separator = text[at++];
+    if (!readNumber(text, at, 1, 2, date.second) || !accept(text, at, separator))
         return std::nullopt;
     const size_t yearStart = at;
     if (!readNumber(text, at, 2, 4, date.year) || at - yearStart == 3 || !endsOrTimeFollows(text, at))
@@ -135,13 +138,16 @@ ClipDateColumn::ClipDateColumn(const std::vector<std::string_view> &texts)
 {
     bool dayFirstSeen = false;
     bool monthFirstSeen = false;
+    bool anySeen = false;
     for (std::string_view text : texts) {
         if (const std::optional<SlashDate> date = slashDate(trimmed(text))) {
+            anySeen = true;
             dayFirstSeen = dayFirstSeen || date->first > 12;
             monthFirstSeen = monthFirstSeen || date->second > 12;
         }
     }
     m_dayFirst = dayFirstSeen || !monthFirstSeen;
+    m_undecided = anySeen && !dayFirstSeen && !monthFirstSeen;
 }
 
 std::optional<int64_t> ClipDateColumn::days(std::string_view text) const
@@ -154,6 +160,15 @@ std::optional<int64_t> ClipDateColumn::days(std::string_view text) const
     if (text.size() >= 4 && isDigit(text[0]))
         return yearFirstDate(text);
     return resolveDate(text);
+}
+
+std::optional<int64_t> ClipDateColumn::otherDays(std::string_view text) const
+{
+    const std::optional<SlashDate> date = m_undecided ? slashDate(trimmed(text)) : std::nullopt;
+    if (!date)
+        return std::nullopt;
+    return m_dayFirst ? daysOf(date->year, date->first, date->second)
+                      : daysOf(date->year, date->second, date->first);
 }
 
 } // namespace moravel

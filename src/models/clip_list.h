@@ -45,6 +45,9 @@ struct Clip {
     // Days since 1970-01-01 of the row's date, when the list has a date
     // column and the row fills it.
     std::optional<int64_t> date;
+    // While the list cannot tell whether its dates are day or month first,
+    // the row's date read the other way round; ClipDateOrder settles it.
+    std::optional<int64_t> otherDate;
     int line = 0; // 1-based line of the row in the file
 };
 

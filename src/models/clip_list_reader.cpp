@@ -119,11 +119,15 @@ bool isBlank(std::string_view line)
     return trimmed(line).empty();
 }
 
-// Fields past the columns refuse the row; missing ones are empty.
+// Fields past the columns refuse the row, unless they hold nothing: a tab or
+// comma that ends the row, as spreadsheets and some DIT tools leave, starts
+// no value. Missing fields are empty.
 void fitRow(std::vector<std::string> &fields, size_t columns, int line)
 {
-    if (fields.size() > columns)
-        throw ClipListError(Kind::TooManyFields, line, {}, std::to_string(columns));
+    for (size_t i = columns; i < fields.size(); ++i) {
+        if (!isBlank(fields[i]))
+            throw ClipListError(Kind::TooManyFields, line, {}, std::to_string(columns));
+    }
     fields.resize(columns);
 }
 
@@ -188,6 +192,7 @@ void readDates(ClipList &list)
         if (!clip.date)
             throw ClipListError(Kind::BadDate, clip.line, std::string(column.in(list.columns)),
                                 std::string(text));
+        clip.otherDate = dates.otherDays(text);
     }
 }
 
@@ -227,22 +232,29 @@ void splitTabs(std::string_view line, std::vector<std::string> &fields)
     }
 }
 
-// One KEY<TAB>VALUE line of an ALE heading (a key alone has an empty value).
+// One line of an ALE heading: KEY<TAB>VALUE, or several such pairs on one
+// line, as some tools write the whole heading. A key alone, or last on its
+// line, has an empty value; tabs that end the line hold nothing.
 void readHeadingLine(std::string_view line, int number, ClipList &list, std::optional<FrameRate> &rate)
 {
-    const size_t tab = line.find('\t');
-    const std::string_view key = line.substr(0, tab);
-    const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-    if (trimmed(key).empty())
-        throw ClipListError(Kind::BadHeading, number, {}, std::string(line));
-    if (key == "FIELD_DELIM" && trimmed(value) != "TABS")
-        throw ClipListError(Kind::BadHeading, number, "FIELD_DELIM", std::string(trimmed(value)));
-    if (key == "FPS") {
-        rate = FrameRate::parse(value);
-        if (!rate)
-            throw ClipListError(Kind::UnknownRate, number, "FPS", std::string(trimmed(value)));
+    std::vector<std::string> parts;
+    splitTabs(line, parts);
+    while (parts.size() > 1 && isBlank(parts.back()))
+        parts.pop_back();
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        const std::string &key = parts[i];
+        const std::string value = i + 1 < parts.size() ? parts[i + 1] : std::string();
+        if (trimmed(key).empty())
+            throw ClipListError(Kind::BadHeading, number, {}, std::string(line));
+        if (key == "FIELD_DELIM" && trimmed(value) != "TABS")
+            throw ClipListError(Kind::BadHeading, number, "FIELD_DELIM", std::string(trimmed(value)));
+        if (key == "FPS") {
+            rate = FrameRate::parse(value);
+            if (!rate)
+                throw ClipListError(Kind::UnknownRate, number, "FPS", std::string(trimmed(value)));
+        }
+        list.heading.emplace_back(key, value);
     }
-    list.heading.emplace_back(key, value);
 }
 
 } // namespace
@@ -266,6 +278,10 @@ ClipList ClipListReader::readAle(std::string_view text)
     const auto exact = [](std::string_view column, std::string_view name) { return column == name; };
     const auto readColumns = [&](std::string_view names, int number) {
         splitTabs(names, list.columns);
+        // A tab that ends the line names no column: a row's trailing tab is
+        // dropped alike.
+        while (!list.columns.empty() && isBlank(list.columns.back()))
+            list.columns.pop_back();
         list.nameColumn = required(findColumn(list.columns, {"Name"}, exact), number, {"Name"});
         timing.start = required(findColumn(list.columns, {"Start"}, exact), number, {"Start"});
         timing.end = findColumn(list.columns, {"End"}, exact);
@@ -278,7 +294,8 @@ ClipList ClipListReader::readAle(std::string_view text)
     };
     bool inHeading = true;
     bool atData = false;
-    // A section name ends the one before it, blank line or not.
+    // A section name ends the one before it, blank line or not; blank lines
+    // inside the heading, where some tools group its lines, end nothing.
     while (!atData && lines.next(line)) {
         const std::string_view name = trimmed(line);
         if (name == "Column") {
@@ -290,7 +307,7 @@ ClipList ClipListReader::readAle(std::string_view text)
         } else if (name == "Data") {
             atData = true;
         } else if (name.empty()) {
-            inHeading = false;
+            continue;
         } else if (inHeading) {
             readHeadingLine(line, lines.number(), list, rate);
         } else {

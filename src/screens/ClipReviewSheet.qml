@@ -189,6 +189,16 @@ ModalLayer {
                 wrapMode: Text.Wrap
             }
             Text {
+                objectName: "conflicts"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: root.match.conflictsText
+                color: LiquidGlass.accent
+                font.pixelSize: 12
+                maximumLineCount: 4
+                elide: Text.ElideRight
+            }
+            Text {
                 objectName: "cameraLines"
                 Layout.fillWidth: true
                 visible: text.length > 0

@@ -1,7 +1,9 @@
 #include "clip_match_controller.h"
 
+#include "clip_date_order.h"
 #include "clip_list_reader.h"
 #include "document_controller.h"
+#include "editorial_rows.h"
 #include "export_controller.h"
 #include "match_messages.h"
 #include "open_dialog.h"
@@ -151,6 +153,27 @@ QStringList ClipMatchController::clipsWithoutTakeNames() const
     return names;
 }
 
+QString ClipMatchController::conflictsText() const
+{
+    if (!m_matched)
+        return {};
+    const std::vector<writers::CellConflict> conflicts =
+        writers::cellConflicts(m_request.takes, *m_join, m_request.format);
+    if (conflicts.empty())
+        return {};
+    constexpr size_t kShown = 3;
+    QStringList lines{SharedMessages::cellConflicts(qsizetype(conflicts.size()))};
+    for (size_t i = 0; i < conflicts.size() && i < kShown; ++i) {
+        const writers::CellConflict &conflict = conflicts[i];
+        lines << SharedMessages::cellConflict(
+            QString::fromStdString(conflict.clipName), QString::fromStdString(conflict.column),
+            QString::fromStdString(conflict.listValue), QString::fromStdString(conflict.takeValue));
+    }
+    if (conflicts.size() > kShown)
+        lines << QStringLiteral("…");
+    return lines.join(QLatin1Char('\n'));
+}
+
 ClipMatchModel *ClipMatchController::takes()
 {
     return &m_model;
@@ -192,6 +215,7 @@ bool ClipMatchController::read(const QString &path)
     ClipList clips;
     try {
         clips = ClipListReader::readFile(path);
+        ClipDateOrder::settle(clips, m_request.takes, m_matchSettings.zone);
     } catch (const ClipListError &error) {
         emit message(SharedMessages::clipListFailed() +
                          QString::fromStdString(error.message(m_settings.language())),

@@ -47,6 +47,9 @@ class ClipMatchController : public QObject {
     Q_PROPERTY(QString camerasText READ camerasText NOTIFY matchChanged)
     // Every clip no take went onto, in one sentence; empty when none.
     Q_PROPERTY(QString clipsWithoutTakeText READ clipsWithoutTakeText NOTIFY matchChanged)
+    // How many cells of the list hold another value than their take's, which
+    // the export keeps with the take's beside them, and the first few; empty when none.
+    Q_PROPERTY(QString conflictsText READ conflictsText NOTIFY matchChanged)
     Q_PROPERTY(moravel::ClipMatchModel *takes READ takes CONSTANT)
     Q_PROPERTY(int maxClockOffset READ maxClockOffset CONSTANT)
 
@@ -76,6 +79,7 @@ public:
     QString offsetWarning() const;
     QString camerasText() const;
     QString clipsWithoutTakeText() const;
+    QString conflictsText() const;
     // "Name (start)" of every clip no take went onto, in list order.
     QStringList clipsWithoutTakeNames() const;
     ClipMatchModel *takes();

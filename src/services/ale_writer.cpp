@@ -1,7 +1,11 @@
 #include "ascii_text.h"
+#include "editorial_error.h"
 #include "editorial_rows.h"
 #include "editorial_writers.h"
+#include "shared_messages.h"
 #include "writer_support.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -20,23 +24,36 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Where a column's values come from.
-enum class Value : uint8_t { Field, Name, Tracks, Start, End, SourceFile, Scene, Take, Comments, Circled };
+enum class Value : uint8_t { Field, Name, Tracks, Start, End, SourceFile, Take, Log };
 
 struct Column {
     std::string_view name;
     Value value = Value::Field;
-    ClipColumn field; // of the list, for Value::Field
+    // Of the list: Field's value; a Log column's cells where the take agrees.
+    ClipColumn field;
+    // Take and Log: the take's field, and the list's column of that field.
+    TakeField take = TakeField::Scene;
+    ClipColumn source;
 };
 
-// The take's own columns. "Circled" is the word of the cutting room for a
-// take the script supervisor marked good; Avid shows a custom column name of
-// up to 14 characters whole.
-constexpr std::array<std::pair<std::string_view, Value>, 4> kTakeColumns{{
-    {"Scene", Value::Scene},
-    {"Take", Value::Take},
-    {"Comments", Value::Comments},
-    {"Circled", Value::Circled},
-}};
+// A column that is none of the take's.
+Column plain(std::string_view name, Value value, ClipColumn field = {})
+{
+    return {name, value, field, TakeField::Scene, {}};
+}
+
+// Where the take's value goes when the list holds another: beside it, in a
+// column of our own. Avid shows a custom column name of up to 14 characters
+// whole.
+constexpr std::array<std::string_view, 4> kLogNames{"Log Scene", "Log Take", "Log Comments", "Log Circled"};
+
+std::string_view logName(TakeField field)
+{
+    return kLogNames[size_t(field)];
+}
+
+// Avid refuses a log of more columns.
+constexpr size_t kMaxColumns = 64;
 
 // Media Composer's import refuses a clip name longer than 32 characters.
 constexpr size_t kNameCharacters = 32;
@@ -146,51 +163,98 @@ std::string_view videoFormat(const ClipList &list, const std::vector<const Take 
 }
 
 // The heading a CSV list does not have.
-std::vector<std::pair<std::string, std::string>> headingOfCsv(const ClipList &list,
-                                                              const std::vector<const Take *> &onClip)
+std::vector<std::pair<std::string, std::string>>
+headingOfCsv(const ClipList &list, const std::vector<const Take *> &onClip, FrameRate rate)
 {
     return {{"FIELD_DELIM", "TABS"},
             {"VIDEO_FORMAT", std::string(videoFormat(list, onClip))},
-            {"FPS", aleFps(list.rate)}};
+            {"FPS", aleFps(rate)}};
+}
+
+// The one rate of the clips the ALE holds: a CSV list gives each clip its
+// own, but an ALE declares one for every row, and Avid would read the others'
+// timecodes at the wrong rate.
+FrameRate rateOfRows(const ClipList &list, const std::vector<const Take *> &onClip)
+{
+    std::vector<FrameRate> rates;
+    for (size_t i = 0; i < list.clips.size(); ++i) {
+        if (onClip[i] && std::ranges::find(rates, list.clips[i].rate) == rates.end())
+            rates.push_back(list.clips[i].rate);
+    }
+    if (rates.size() > 1) {
+        QStringList labels;
+        for (const FrameRate rate : rates)
+            labels << QString::fromStdString(aleFps(rate));
+        throw EditorialError(SharedMessages::mixedFrameRates(labels).toStdString());
+    }
+    return rates.empty() ? list.rate : rates.front();
+}
+
+// The take's fields whose list column holds another value on some row
+// written: those get a column of our own beside the list's.
+std::array<bool, 4> fieldsInConflict(const ClipList &list, const std::vector<const Take *> &onClip)
+{
+    std::array<bool, 4> inConflict{};
+    for (const auto &[field, name] : kAleFields.columns) {
+        const ClipColumn column = fieldColumn(list, name);
+        for (size_t i = 0; column && !inConflict[size_t(field)] && i < list.clips.size(); ++i)
+            inConflict[size_t(field)] =
+                onClip[i] && takeCell(column.in(list.clips[i]), *onClip[i], field, kAleFields).conflict();
+    }
+    return inConflict;
+}
+
+// The take's columns a list lacks go after its own, and then the columns of
+// our own for the fields in conflict; a list column that already has the
+// name of one (an earlier export of ours, merged into the bin) takes its
+// place.
+void addTakeColumns(std::vector<Column> &columns, const ClipList &list, const std::array<bool, 4> &inConflict,
+                    bool inPlace)
+{
+    for (const auto &[field, name] : kAleFields.columns) {
+        const ClipColumn source = fieldColumn(list, name);
+        if (inPlace && source) {
+            columns[*source.index()] = {name, Value::Take, source, field, source};
+        } else {
+            columns.push_back({name, Value::Take, {}, field, source});
+        }
+    }
+    for (const auto &[field, name] : kAleFields.columns) {
+        if (!inConflict[size_t(field)])
+            continue;
+        const ClipColumn own = fieldColumn(list, logName(field));
+        const Column log{logName(field), Value::Log, own, field, fieldColumn(list, name)};
+        if (inPlace && own)
+            columns[*own.index()] = log;
+        else
+            columns.push_back(log);
+    }
 }
 
 // An ALE list keeps its every column, name and value, so that Media Composer
-// merges the rows into the clips it made from that list; the take's columns
-// take the place of list columns of the same name.
-std::vector<Column> columnsOfAle(const ClipList &list)
+// merges the rows into the clips it made from that list; a list column of
+// the name of one of the take's is the take's, in its place.
+std::vector<Column> columnsOfAle(const ClipList &list, const std::array<bool, 4> &inConflict)
 {
     std::vector<Column> columns;
     for (size_t i = 0; i < list.columns.size(); ++i)
-        columns.push_back({list.columns[i], Value::Field, ClipColumn(i)});
-    for (const auto &[name, value] : kTakeColumns) {
-        bool replaced = false;
-        for (Column &column : columns) {
-            if (column.name == name) {
-                column.value = value;
-                replaced = true;
-            }
-        }
-        if (!replaced)
-            columns.push_back({name, value, {}});
-    }
+        columns.push_back(plain(list.columns[i], Value::Field, ClipColumn(i)));
+    addTakeColumns(columns, list, inConflict, true);
     return columns;
 }
 
 // A CSV list gives no ALE columns: the ones Avid requires, and the source
 // (the tape or reel, the file) and timecode it finds a known clip by. Start
 // and End are the clip's timing, whether the list gave its end or its duration.
-std::vector<Column> columnsOfCsv(const ClipList &list)
+std::vector<Column> columnsOfCsv(const ClipList &list, const std::array<bool, 4> &inConflict)
 {
-    std::vector<Column> columns{{"Name", Value::Name, {}},
-                                {"Tracks", Value::Tracks, {}},
-                                {"Start", Value::Start, {}},
-                                {"End", Value::End, {}}};
+    std::vector<Column> columns{plain("Name", Value::Name), plain("Tracks", Value::Tracks),
+                                plain("Start", Value::Start), plain("End", Value::End)};
     const ClipColumn reel = columnNamed(list, {"Reel Name", "Reel", "Tape"});
     if (reel)
-        columns.push_back({"Tape", Value::Field, reel});
-    columns.push_back({"Source File", Value::SourceFile, {}});
-    for (const auto &[name, value] : kTakeColumns)
-        columns.push_back({name, value, {}});
+        columns.push_back(plain("Tape", Value::Field, reel));
+    columns.push_back(plain("Source File", Value::SourceFile));
+    addTakeColumns(columns, list, inConflict, false);
     return columns;
 }
 
@@ -216,18 +280,14 @@ void appendValue(std::string &out, const Column &column, const ClipList &list, c
     case Value::SourceFile:
         appendField(out, clipFileName(list, clip));
         break;
-    case Value::Scene:
-        appendNumber(out, take.scene);
-        break;
     case Value::Take:
-        appendNumber(out, take.takeNumber);
+        appendField(out, takeCell(column.source.in(clip), take, column.take, kAleFields).written());
         break;
-    case Value::Comments:
-        appendField(out, take.notes);
+    case Value::Log: {
+        const TakeCell cell = takeCell(column.source.in(clip), take, column.take, kAleFields);
+        appendField(out, cell.conflict() ? std::string_view(cell.takeValue) : column.field.in(clip));
         break;
-    case Value::Circled:
-        out.push_back(take.isGood ? 'Y' : 'N');
-        break;
+    }
     }
 }
 
@@ -238,12 +298,19 @@ std::string buildAle(const TakeList &takes, const ClipJoin &join)
     const ClipList &list = join.clips;
     const std::vector<const Take *> onClip = takesOnClips(takes, join);
     const bool fromAle = list.format == ClipListFormat::Ale;
+    const FrameRate rate = rateOfRows(list, onClip);
 
-    const std::vector<Column> columns = fromAle ? columnsOfAle(list) : columnsOfCsv(list);
+    const std::array<bool, 4> inConflict = fieldsInConflict(list, onClip);
+    const std::vector<Column> columns =
+        fromAle ? columnsOfAle(list, inConflict) : columnsOfCsv(list, inConflict);
+    if (columns.size() > kMaxColumns)
+        throw EditorialError(
+            SharedMessages::tooManyAleColumns(qsizetype(columns.size()), qsizetype(kMaxColumns))
+                .toStdString());
 
     std::string out;
     out.append("Heading").append(kLineEnd);
-    for (const auto &[key, value] : fromAle ? list.heading : headingOfCsv(list, onClip)) {
+    for (const auto &[key, value] : fromAle ? list.heading : headingOfCsv(list, onClip, rate)) {
         if (const std::optional<std::string> line = headingLine(key, value))
             out.append(*line).append(kLineEnd);
     }

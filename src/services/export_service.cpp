@@ -56,8 +56,11 @@ void ExportService::exportTakes(ExportRequest request, ExportPlatform &platform,
         if (form.renderClips) {
             if (!request.clips)
                 throw std::invalid_argument("no clip list to write the takes onto");
-            saveAndOpen(form.renderClips(request.takes, *request.clips), form.extension, request, platform,
-                        std::move(done), std::move(failed));
+            // Rendered before the call: a refusal it throws must find `failed`
+            // not yet moved into the call's arguments.
+            std::string content = form.renderClips(request.takes, *request.clips);
+            saveAndOpen(std::move(content), form.extension, request, platform, std::move(done),
+                        std::move(failed));
             return;
         }
         if (!form.render) {

@@ -227,6 +227,21 @@ TEST_F(ClipMatch, TheOffsetIsFoundGivenAndFoundAgainOffTheUiThread)
               QStringLiteral("nessuna clip vicino alla sua ora"));
 }
 
+// A lab's scene in the list stays; the sheet says the take's goes beside it.
+TEST_F(ClipMatch, TheSheetTellsTheListsCellsThatDifferFromTheTakes)
+{
+    QByteArray labelled = readAll(clipsPath);
+    labelled.replace("Name\tTracks\tStart\tEnd\tTape", "Name\tTracks\tStart\tEnd\tTape\tScene");
+    labelled.replace("A001C001\tVA1A2\t10:00:00:00\t10:02:00:00\tA001",
+                     "A001C001\tVA1A2\t10:00:00:00\t10:02:00:00\tA001\t1A");
+    write(QStringLiteral("day1.ale"), labelled);
+    ASSERT_TRUE(chooseFromTheMenu());
+    EXPECT_EQ(
+        match->conflictsText(),
+        QStringLiteral("Cells of the clip list holding another value than the take's, kept with the take's "
+                       "beside them: 1\nA001C001 · Scene: list “1A”, take “1”"));
+}
+
 // A newer request wins: the result of one overtaken or cancelled is dropped.
 TEST_F(ClipMatch, OnlyTheNewestPlacementIsShown)
 {

@@ -449,6 +449,75 @@ TEST(CliEditorial, AClipListGivingDurationInsteadOfEndIsWrittenWithTheEndTheClip
     }
 }
 
+// A list of the cutting room's: dates that read either way (the takes'
+// days settle them), a Scene and Comments of its own, and two frame rates.
+// What the list holds stays and each conflict is told; an ALE, which
+// declares one rate, is refused with the rates named.
+TEST(CliEditorial, KeepsTheListsValuesTellsTheConflictsAndRefusesAnAleOfTwoRates)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("clips.csv"));
+    writeFile(list, "File Name,Start TC,End TC,FPS,Date,Scene,Comments\n"
+                    "A001.mov,09:12:00:00,09:13:00:00,25,03/05/25,469C-4,\n"
+                    "A002.mov,09:17:30:00,09:18:30:00,23.976,03/05/25,,dit: soft focus\n");
+    // The review of the placement comes first, what the writer says last.
+    const std::string summary = "Takes placed: 2 of 9 · not placed: 7 · clips with a take: 2 of 2\n";
+    const std::string sommario = "Take collocate: 2 di 9 · non collocate: 7 · clip con una take: 2 di 2\n";
+    const std::string resolveCsv =
+        "File Name,Scene,Take,Good Take,Comments,Description\r\n"
+        "A001.mov,469C-4,1,,\"Boom in shot, restart\",Scene: 12\r\n"
+        "A002.mov,12,2,1,dit: soft focus,\"Comments: Clean. Director likes the pause "
+        "before \"\"why\"\"\"\r\n";
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        std::string out;
+        std::string errFirst;
+        std::string errLast;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--format=resolve-csv")},
+         0,
+         resolveCsv,
+         summary,
+         "Cells of the clip list holding another value than the take's, kept with the take's beside "
+         "them: 2\n"
+         "A001.mov · Scene: list “469C-4”, take “12”\n"
+         "A002.mov · Comments: list “dit: soft focus”, take “Clean. Director likes the pause before "
+         "\"why\"”\n"},
+        {{QStringLiteral("--format=resolve-csv"), QStringLiteral("--lang=it")},
+         0,
+         resolveCsv,
+         sommario,
+         "Celle dell'elenco delle clip con un valore diverso da quello della take, tenute con quello "
+         "della take accanto: 2\n"
+         "A001.mov · Scene: elenco “469C-4”, take “12”\n"
+         "A002.mov · Comments: elenco “dit: soft focus”, take “Clean. Director likes the pause "
+         "before \"why\"”\n"},
+        {{QStringLiteral("--format=ale")},
+         1,
+         "",
+         summary,
+         "Error during export: The clips with a take run at different frame rates (25, 23.976 fps), "
+         "and an ALE declares one: export each rate's clips as a clip list of its own.\n"},
+        {{QStringLiteral("--format=ale"), QStringLiteral("--lang=it")},
+         1,
+         "",
+         sommario,
+         "Errore durante l'export: Le clip con una take hanno frequenze diverse (25, 23.976 fps) e un "
+         "ALE ne dichiara una sola: esporta le clip di ogni frequenza come un elenco di clip a sé.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cli(c.arguments + QStringList{QStringLiteral("--clips=") + list, kSample});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const std::string err = run.err.toStdString();
+        EXPECT_TRUE(err.starts_with(c.errFirst)) << err;
+        EXPECT_TRUE(err.ends_with(c.errLast)) << err;
+        EXPECT_EQ(run.out.toStdString(), c.out);
+    }
+}
+
 TEST_F(Cli, ReadsTheTakeExportFromStandardInput)
 {
     for (const QString &input : {QStringLiteral("-"), QStringLiteral("/dev/stdin")}) {

@@ -1,4 +1,5 @@
 #include "clip_date_column.h"
+#include "clip_date_order.h"
 #include "clip_list_reader.h"
 
 #include "fifo_writer.h"
@@ -102,6 +103,51 @@ TEST(ClipListReader, ReadsAnAleWithDropFrameAndDurations)
     EXPECT_EQ(list.clips[0].fields[5], "dolly, then push");
 }
 
+// The forms other tools write an ALE in, as OpenTimelineIO's reader takes
+// them: blank lines inside the heading, several KEY/VALUE pairs on one line,
+// and tabs that end a heading line, the Column line or a row.
+TEST(ClipListReader, ReadsTheAleFormsOfOtherTools)
+{
+    using Heading = std::vector<std::pair<std::string, std::string>>;
+    const Heading usual{{"FIELD_DELIM", "TABS"}, {"VIDEO_FORMAT", "1080"}, {"FPS", "25"}};
+    const std::string rest = "\nColumn\nName\tStart\tEnd\n\nData\nA\t10:00:00:00\t10:00:01:00\n";
+    struct Case {
+        const char *why;
+        std::string text;
+        Heading heading;
+        std::vector<std::string> lastRow;
+    };
+    const Case cases[] = {
+        {"blank lines in the heading",
+         "Heading\n\nFIELD_DELIM\tTABS\n\nVIDEO_FORMAT\t1080\n \nFPS\t25\n" + rest,
+         usual,
+         {"A", "10:00:00:00", "10:00:01:00"}},
+        {"the heading on one line",
+         "Heading\nFIELD_DELIM\tTABS\tVIDEO_FORMAT\t1080\tFPS\t25\n" + rest,
+         usual,
+         {"A", "10:00:00:00", "10:00:01:00"}},
+        {"a tab ending heading lines, a key alone last",
+         "Heading\nFIELD_DELIM\tTABS\tVIDEO_FORMAT\t1080\t\nFPS\t25\tTAPE\t\t\n" + rest,
+         {{"FIELD_DELIM", "TABS"}, {"VIDEO_FORMAT", "1080"}, {"FPS", "25"}, {"TAPE", ""}},
+         {"A", "10:00:00:00", "10:00:01:00"}},
+        {"tabs ending the Column line and the rows",
+         "Heading\nFIELD_DELIM\tTABS\tVIDEO_FORMAT\t1080\tFPS\t25\n\nColumn\nName\tStart\tEnd\t\t\n\nData\n"
+         "A\t10:00:00:00\t10:00:01:00\t\nB\t10:00:02:00\t10:00:03:00\t \t\nC\t10:00:04:00\t10:00:05:00\n",
+         usual,
+         {"C", "10:00:04:00", "10:00:05:00"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const ClipList list = ClipListReader::read(c.text);
+        EXPECT_EQ(list.heading, c.heading);
+        EXPECT_EQ(list.columns, (std::vector<std::string>{"Name", "Start", "End"}))
+            << "no column without a name";
+        EXPECT_EQ(list.rate, (FrameRate{25, false}));
+        ASSERT_FALSE(list.clips.empty());
+        EXPECT_EQ(list.clips.back().fields, c.lastRow);
+    }
+}
+
 // A Resolve media pool export: a byte-order mark, headers in another case
 // and with spaces, commas, quotes and a line break inside quoted fields, a
 // still without timecode and a timeline (no folder on disk) among the clips.
@@ -181,6 +227,9 @@ TEST(ClipListReader, RefusesAMalformedListNamingItsLineAndColumn)
         {"CSV header alone", csv, Kind::Empty, 0, ""},
         {"commas in an ALE", "Heading\nFIELD_DELIM\tCOMMAS\nFPS\t25\n", Kind::BadHeading, 2, "FIELD_DELIM"},
         {"heading line without a key", "Heading\n\tTABS\n", Kind::BadHeading, 2, ""},
+        {"a pair without a key", "Heading\nFPS\t25\t\tTABS\n", Kind::BadHeading, 2, ""},
+        {"commas among the pairs of a line", "Heading\nFPS\t25\tFIELD_DELIM\tCOMMAS\n", Kind::BadHeading, 2,
+         "FIELD_DELIM"},
         {"stray line before Data", "Heading\nFPS\t25\n\nColumn\nName\tStart\tEnd\nnotes\nData\n",
          Kind::BadHeading, 6, ""},
         {"rate no camera has", "Heading\nFIELD_DELIM\tTABS\nFPS\t29\n", Kind::UnknownRate, 3, "FPS"},
@@ -200,6 +249,7 @@ TEST(ClipListReader, RefusesAMalformedListNamingItsLineAndColumn)
         {"CSV without a rate", "File Name,Start TC,End TC\n", Kind::MissingColumn, 1, "Shot Frame Rate"},
         {"too many fields", ale + "A\t10:00:00:00\t10:00:01:00\n\nB\t10:00:00:00\t10:00:01:00\tx\n",
          Kind::TooManyFields, 11, ""},
+        {"a field past an empty one", ale + "A\t10:00:00:00\t10:00:01:00\t\tx\n", Kind::TooManyFields, 9, ""},
         {"minute 61", ale + "A\t10:61:00:00\t10:00:01:00\n", Kind::BadTimecode, 9, "Start"},
         {"drop frame at 25", ale + "A\t10:00:00;00\t10:00:01:00\n", Kind::BadTimecode, 9, "Start"},
         {"empty End", ale + "A\t10:00:00:00\n", Kind::BadTimecode, 9, "End"},
@@ -292,6 +342,8 @@ TEST(ClipDateColumn, ReadsTheFormsClipListsWriteAndOrdersSlashDatesByTheirColumn
         const char *why;
         std::vector<std::string_view> column;
         std::vector<std::optional<int64_t>> days;
+        // Read the other way round while the column cannot tell; empty when it can.
+        std::vector<std::optional<int64_t>> others = {};
     };
     const std::optional<int64_t> none;
     const Case cases[] = {
@@ -305,16 +357,91 @@ TEST(ClipDateColumn, ReadsTheFormsClipListsWriteAndOrdersSlashDatesByTheirColumn
          {"2024-13-01", "20240230", "2024-03-5", "Tue Foo  5 14:02:10 2024"},
          {none, none, none, none}},
         {"not a date", {"yesterday", "5 March", "1/2/345", "2024-03-05x"}, {none, none, none, none}},
-        {"nothing tells: day first", {"03/04/2024", "5/3/24"}, {19816, 19787}},
+        {"nothing tells: day first", {"03/04/2024", "5/3/24"}, {19816, 19787}, {19786, 19846}},
         {"a first part over 12: day first", {"03/04/2024", "13/04/2024"}, {19816, 19826}},
         {"a second part over 12: month first", {"03/04/2024", "04/13/2024"}, {19786, 19826}},
         {"both: day first, and the other row is no date", {"13/01/2024", "01/13/2024"}, {19735, none}},
+        {"dotted", {"05.03.2026", "5.3.26 14:02", ""}, {20517, 20517, none}, {20576, 20576, none}},
+        {"dotted with a day over 12", {"05.03.2026", "13.03.2026"}, {20517, 20525}},
+        {"month first, as the US writes it", {"03/05/26", "03/13/26"}, {20517, 20525}},
+        {"dots and slashes tell one order", {"05.03.2026", "03/13/2026"}, {20576, 20525}},
+        {"one separator per date", {"05.03/2026", "05/03.2026"}, {none, none}},
     };
     for (const Case &c : cases) {
         const ClipDateColumn column(c.column);
-        for (size_t i = 0; i < c.column.size(); ++i)
+        for (size_t i = 0; i < c.column.size(); ++i) {
             EXPECT_EQ(column.days(c.column[i]), c.days[i]) << c.why << ": " << c.column[i];
+            EXPECT_EQ(column.otherDays(c.column[i]), c.others.empty() ? none : c.others[i])
+                << c.why << ": " << c.column[i];
+        }
     }
+}
+
+// A list whose dates read either way is read as the takes' own days have it.
+TEST(ClipDateOrder, TheTakesDaysSettleAListThatCannotTellDayFromMonth)
+{
+    const auto listOf = [](std::initializer_list<std::string_view> dates) {
+        std::string csv = "Clip Name,Start TC,End TC,FPS,Date\n";
+        for (std::string_view date : dates)
+            csv += "A,10:00:00:00,10:00:01:00,25," + std::string(date) + "\n";
+        return ClipListReader::readCsv(csv);
+    };
+    const int64_t february2 = 20486, march5 = 20517, march6 = 20518, may3 = 20576, june3 = 20607,
+                  may13 = 20586;
+    using Days = std::vector<std::optional<int64_t>>;
+    struct Case {
+        const char *why;
+        ClipList list;
+        std::vector<int64_t> takeDays;
+        Days dates;
+        Days others; // still undecided
+    };
+    const Case cases[] = {
+        {"the takes were shot in March",
+         listOf({"03/05/26", "03/06/26", ""}),
+         {march5, march5, march6},
+         {march5, march6, std::nullopt},
+         {std::nullopt, std::nullopt, std::nullopt}},
+        {"the takes were shot in May and June",
+         listOf({"03/05/26", "03/06/26"}),
+         {may3, june3 + 1},
+         {may3, june3},
+         {std::nullopt, std::nullopt}},
+        // Both readings hold the take's day: the list's other days, near it
+        // in one reading and months away in the other, tell.
+        {"one take day that both readings hold",
+         listOf({"02/01/26", "02/02/26", "02/03/26"}),
+         {february2},
+         {february2 - 1, february2, february2 + 1},
+         {std::nullopt, std::nullopt, std::nullopt}},
+        {"no take tells", listOf({"03/05/26", "03/06/26"}), {}, {may3, june3}, {march5, march6}},
+        {"the list tells itself",
+         listOf({"03/05/26", "13/05/26"}),
+         {march5},
+         {may3, may13},
+         {std::nullopt, std::nullopt}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.why);
+        ClipDateOrder::settle(c.list, c.takeDays);
+        ASSERT_EQ(c.list.clips.size(), c.dates.size());
+        for (size_t i = 0; i < c.dates.size(); ++i) {
+            EXPECT_EQ(c.list.clips[i].date, c.dates[i]) << i;
+            EXPECT_EQ(c.list.clips[i].otherDate, c.others[i]) << i;
+        }
+    }
+}
+
+// The days are those of the wall clock the matcher reads the takes by.
+TEST(ClipDateOrder, ATakesDayIsItsWallClockDayAndATakeWithoutATimeHasNone)
+{
+    std::vector<Take> takes(3);
+    takes[0].createdAt = DateTime::fromFields({2026, 3, 4, 23, 30, 0, 0}, true); // 00:30 on the 5th in Rome
+    takes[1].createdAt = DateTime::fromFields({2026, 3, 4, 23, 30, 0, 0}, false);
+    takes[2].createdAt = DateTime::fromFields({2026, 5, 3, 12, 0, 0, 0}, false);
+    takes[0].createdAtGiven = takes[1].createdAtGiven = true;
+    const TakeList list{&takes[0], &takes[1], &takes[2]};
+    EXPECT_EQ(ClipDateOrder::takeDays(list, QTimeZone("Europe/Rome")), (std::vector<int64_t>{20517, 20516}));
 }
 
 class ClipListFiles : public ::testing::Test {

@@ -1,4 +1,6 @@
 #include "clip_list_reader.h"
+#include "editorial_error.h"
+#include "editorial_rows.h"
 #include "editorial_writers.h"
 
 #include <gtest/gtest.h>
@@ -145,24 +147,28 @@ std::string field(const AleSections &ale, size_t row, std::string_view column)
     return at == ale.columns.end() ? "" : ale.rows.at(row).at(size_t(at - ale.columns.begin()));
 }
 
-TEST(AleWriter, AnAleListKeepsItsHeadingAndColumnsAndGainsTheTake)
+// The bin's own Scene and Comments stay where they are filled; the take's
+// value goes beside them in a column of our own, on the rows that differ.
+TEST(AleWriter, AnAleListKeepsItsHeadingColumnsAndValuesAndGainsTheTake)
 {
     const Fixture f(aleList(), {take(12, 3, "Città, \"bene\" 🎬", true), take(4, 1, "", false)},
                     {matched(1), matched(0)});
-    EXPECT_EQ(f.ale(),
-              "Heading\r\n"
-              "FIELD_DELIM\tTABS\r\n"
-              "VIDEO_FORMAT\tCUSTOM\r\n"
-              "AUDIO_FORMAT\t48khz\r\n"
-              "FPS\t23.976\r\n"
-              "TAPE\tDAY_03\r\n"
-              "\r\n"
-              "Column\r\n"
-              "Name\tTracks\tStart\tEnd\tScene\tSource File\tComments\tCamroll\tTake\tCircled\r\n"
-              "\r\n"
-              "Data\r\n"
-              "A001C001\tVA1A2\t10:00:00:00\t10:01:00:00\t4\t/Vol/A001/A001C001.mov\t\tA001\t1\tN\r\n"
-              "Città 1\tV\t10:02:00:00\t10:03:00:00\t12\t\tCittà, \"bene\" 🎬\tA001\t3\tY\r\n");
+    EXPECT_EQ(
+        f.ale(),
+        "Heading\r\n"
+        "FIELD_DELIM\tTABS\r\n"
+        "VIDEO_FORMAT\tCUSTOM\r\n"
+        "AUDIO_FORMAT\t48khz\r\n"
+        "FPS\t23.976\r\n"
+        "TAPE\tDAY_03\r\n"
+        "\r\n"
+        "Column\r\n"
+        "Name\tTracks\tStart\tEnd\tScene\tSource File\tComments\tCamroll\tTake\tCircled\tLog Scene\tLog "
+        "Comments\r\n"
+        "\r\n"
+        "Data\r\n"
+        "A001C001\tVA1A2\t10:00:00:00\t10:01:00:00\told\t/Vol/A001/A001C001.mov\t\tA001\t1\tN\t4\t\r\n"
+        "Città 1\tV\t10:02:00:00\t10:03:00:00\t12\t\tdit note\tA001\t3\tY\t\tCittà, \"bene\" 🎬\r\n");
 }
 
 TEST(EditorialWriters, OnlyClipsAMatchedTakeChoseAreWrittenInListOrder)
@@ -180,9 +186,9 @@ TEST(EditorialWriters, OnlyClipsAMatchedTakeChoseAreWrittenInListOrder)
     EXPECT_EQ(field(ale, 1, "Comments"), "on the last clip");
 
     EXPECT_EQ(split(f.resolve(), "\r\n"), (std::vector<std::string>{
-                                              "File Name,Scene,Take,Good Take,Comments",
-                                              "A001C001.mov,1,4,,on the first clip",
-                                              "A001C004.mov,1,1,1,on the last clip",
+                                              "File Name,Scene,Take,Good Take,Comments,Description",
+                                              "A001C001.mov,old,4,,on the first clip,Scene: 1",
+                                              "A001C004.mov,1,1,1,on the last clip,",
                                               "",
                                           }));
 }
@@ -196,24 +202,165 @@ TEST(EditorialWriters, NothingMatchedGivesTheHeadingsAlone)
 
 TEST(AleWriter, ColumnNamesAreShortEnoughForAvidAndNeverRepeated)
 {
+    // Every field of the first clip but the name and timing is filled: each
+    // of the take's columns of the list differs from the take.
     ClipList withOurs = aleList();
     withOurs.columns = {"Name", "Tracks", "Start", "End", "Take", "Circled", "Comments", "Scene"};
-    for (const ClipList &list : {aleList(), withOurs, csvList(false), csvList(true)}) {
+    ClipList withOurLog = withOurs;
+    withOurLog.columns[1] = "Log Take";
+    for (const ClipList &list : {aleList(), withOurs, withOurLog, csvList(false), csvList(true)}) {
         const Fixture f(list, {take(1, 1, "", true)}, {matched(0)});
         const AleSections ale = sections(f.ale());
         const std::set<std::string> distinct(ale.columns.begin(), ale.columns.end());
         EXPECT_EQ(distinct.size(), ale.columns.size());
-        for (std::string_view ours : {"Scene", "Take", "Comments", "Circled"}) {
+        for (std::string_view ours : {"Scene", "Take", "Comments", "Circled"})
             EXPECT_TRUE(distinct.contains(std::string(ours))) << ours;
-            EXPECT_LE(ours.size(), 14u);
-        }
+        for (const std::string &name : ale.columns)
+            EXPECT_LE(name.size(), 14u) << name;
         ASSERT_EQ(ale.rows.size(), 1u);
         EXPECT_EQ(ale.rows[0].size(), ale.columns.size());
     }
-    // A list column of the take's name keeps its place.
-    const Fixture f(withOurs, {take(7, 2, "n", true)}, {matched(0)});
-    EXPECT_EQ(sections(f.ale()).rows[0],
-              (Fields{"A001C001", "VA1A2", "10:00:00:00", "10:01:00:00", "2", "Y", "n", "7"}));
+    // A list column of the take's name keeps its place, and so does one of
+    // the name of our column beside it (an earlier export merged into the bin).
+    const Fixture f(withOurLog, {take(7, 2, "n", true)}, {matched(0)});
+    const AleSections ale = sections(f.ale());
+    EXPECT_EQ(ale.columns, (Fields{"Name", "Log Take", "Start", "End", "Take", "Circled", "Comments", "Scene",
+                                   "Log Scene", "Log Circled"}));
+    EXPECT_EQ(ale.rows[0], (Fields{"A001C001", "2", "10:00:00:00", "10:01:00:00", "old",
+                                   "/Vol/A001/A001C001.mov", "n", "A001", "7", "Y"}));
+}
+
+// What the list fills stays; where it differs from the take, the take's
+// value goes beside it (a column of our own in the ALE, Resolve's
+// Description) and the cell is a conflict of the export.
+TEST(EditorialWriters, ACellTheListFillsKeepsItsValueAndTheTakesGoesBeside)
+{
+    struct Case {
+        const char *column;
+        std::string_view listValue;
+        std::string_view ale;     // the column's value in the ALE
+        std::string_view aleLog;  // its Log column's, "-" when there is none
+        std::string_view resolve; // the Resolve row after the file name
+        bool resolveConflict;
+    };
+    const std::string_view notes = "\"Boom in\nshot\"";
+    const Case cases[] = {
+        {"Scene", "", "469", "-", "469,3,,$N", false},
+        {"Scene", "469C-4", "469C-4", "469", "469C-4,3,,$N,Scene: 469", true},
+        {"Take", "3", "3", "-", "469,3,,$N", false},
+        // The same words whatever their case and the blanks between them.
+        {"Comments", "boom  IN\tshot", "boom  IN shot", "-", "469,3,,boom  IN\tshot", false},
+        {"Comments", "dit: soft", "dit: soft", "Boom in shot", "469,3,,dit: soft,\"Comments: Boom in\nshot\"",
+         true},
+        // A take not circled says so in the ALE; Resolve's box it leaves alone.
+        {"Circled", "Y", "Y", "N", "469,3,,$N", false},
+        {"Good Take", "1", "1", "-", "469,3,1,$N", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        ClipList list;
+        list.format = ClipListFormat::Ale;
+        list.rate = {25, false};
+        list.columns = {"Name", "Tracks", "Start", "End", c.column};
+        list.clips = {
+            clip(list.rate, {"A001C001", "V", "10:00:00:00", "10:01:00:00", std::string(c.listValue)})};
+        list.nameColumn = ClipColumn(0);
+        const Fixture f(list, {take(469, 3, "Boom in\nshot", false)}, {matched(0)});
+
+        const AleSections ale = sections(f.ale());
+        EXPECT_EQ(field(ale, 0, c.column), c.ale);
+        const std::string log = "Log " + std::string(c.column);
+        const bool logged = std::ranges::find(ale.columns, log) != ale.columns.end();
+        EXPECT_EQ(logged ? field(ale, 0, log) : "-", c.aleLog);
+        std::string resolve(c.resolve);
+        if (const size_t at = resolve.find("$N"); at != std::string::npos)
+            resolve.replace(at, 2, notes);
+        EXPECT_EQ(split(f.resolve(), "\r\n").at(1), "A001C001," + resolve);
+
+        const std::vector<CellConflict> ours{{0, "A001C001", c.column, std::string(c.listValue), ""}};
+        const auto conflicts = [&](ExportFormat format, bool expected) {
+            std::vector<CellConflict> found = cellConflicts(f.list(), f.join, format);
+            for (CellConflict &conflict : found)
+                conflict.takeValue.clear();
+            EXPECT_EQ(found, expected ? ours : std::vector<CellConflict>{});
+        };
+        conflicts(ExportFormat::Ale, logged);
+        conflicts(ExportFormat::ResolveCsv, c.resolveConflict);
+    }
+}
+
+// The review lists each conflict by clip in list order, then by the form's
+// order of fields, with both values as they are.
+TEST(EditorialWriters, ConflictsFollowTheListThenTheFields)
+{
+    ClipList list = aleList();
+    list.clips[0].fields[6] = "dit";
+    const Fixture f(list, {take(12, 3, "new\nnote", true), take(4, 1, "kept", false)},
+                    {matched(1), matched(0)});
+    const std::vector<CellConflict> expected{{0, "A001C001", "Scene", "old", "4"},
+                                             {0, "A001C001", "Comments", "dit", "kept"},
+                                             {1, "Città 1", "Comments", "dit note", "new\nnote"}};
+    EXPECT_EQ(cellConflicts(f.list(), f.join, ExportFormat::Ale), expected);
+    EXPECT_EQ(cellConflicts(f.list(), f.join, ExportFormat::ResolveCsv), expected);
+    EXPECT_TRUE(cellConflicts(f.list(), f.join, ExportFormat::Markdown).empty());
+}
+
+// An ALE declares one rate for all its rows: the rate of the clips it holds,
+// and clips of several rates are refused by name rather than written at one.
+TEST(AleWriter, ACsvListMixingRatesDeclaresTheRateOfItsRowsOrIsRefused)
+{
+    ClipList list = csvList(false);
+    list.clips[1].rate = {25, false};
+    const Fixture second(list, {take(1, 1, "", true)}, {matched(1)});
+    EXPECT_EQ(split(second.ale(), "\r\n").at(3), "FPS\t25");
+
+    const Fixture both(list, {take(1, 1, "", true), take(1, 2, "", true)}, {matched(0), matched(1)});
+    try {
+        both.ale();
+        ADD_FAILURE() << "an ALE of two rates";
+    } catch (const EditorialError &error) {
+        EXPECT_NE(std::string_view(error.what()).find("(29.97, 25 fps)"), std::string_view::npos)
+            << error.what();
+    }
+    EXPECT_EQ(split(both.resolve(), "\r\n").size(), 4u) << "Resolve's CSV has no rate";
+}
+
+// Avid reads at most 64 columns: a list that leaves no room for the take's
+// is refused whole, never cut short.
+TEST(AleWriter, AnAleWiderThanAvidReadsIsRefused)
+{
+    struct Case {
+        size_t listColumns;
+        std::string_view scene; // the list's Scene, "-" for no such column
+        size_t written;         // 0: refused
+    };
+    const Case cases[] = {{60, "-", 64}, {61, "-", 0}, {61, "", 64}, {61, "469C-4", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.listColumns << " " << c.scene);
+        ClipList list;
+        list.format = ClipListFormat::Ale;
+        list.rate = {25, false};
+        list.columns = {"Name", "Tracks", "Start", "End"};
+        Fields fields{"A001C001", "V", "10:00:00:00", "10:01:00:00"};
+        for (size_t i = list.columns.size(); i < c.listColumns; ++i) {
+            list.columns.push_back(c.scene != "-" && i == 4 ? "Scene" : "Extra " + std::to_string(i));
+            fields.emplace_back(c.scene != "-" && i == 4 ? c.scene : "");
+        }
+        list.clips = {clip(list.rate, fields)};
+        list.nameColumn = ClipColumn(0);
+        const Fixture f(list, {take(469, 1, "", true)}, {matched(0)});
+        if (c.written > 0) {
+            EXPECT_EQ(sections(f.ale()).columns.size(), c.written);
+            continue;
+        }
+        try {
+            f.ale();
+            ADD_FAILURE() << "a file Avid refuses";
+        } catch (const EditorialError &error) {
+            EXPECT_NE(std::string_view(error.what()).find("65 columns"), std::string_view::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST(AleWriter, TabsAndLineBreaksBecomeOneSpaceEach)
@@ -287,6 +434,8 @@ TEST(AleWriter, ACsvListsHeadingFollowsItsRateAndFrameSize)
     for (const Case &c : cases) {
         ClipList list = csvList(false);
         list.rate = c.rate;
+        for (Clip &clip : list.clips)
+            clip.rate = c.rate;
         list.clips[0].fields[4] = std::string(c.resolution);
         const Fixture f(list, {take(1, 1, "", true)}, {matched(0)});
         const std::vector<std::string> lines = split(f.ale(), "\r\n");
@@ -327,9 +476,9 @@ TEST(ResolveCsvWriter, AnAleListsFileNameIsItsSourceFileElseItsName)
                     {matched(0), matched(1), matched(2)});
     const std::vector<std::string> lines = split(f.resolve(), "\r\n");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[1], "A001C001.mov,1,1,1,");
-    EXPECT_EQ(lines[2], "Città 1,1,2,1,");
-    EXPECT_EQ(lines[3], "A001C003.mov,1,3,1,");
+    EXPECT_EQ(lines[1], "A001C001.mov,old,1,1,,Scene: 1");
+    EXPECT_EQ(lines[2], "Città 1,1,2,1,dit note,");
+    EXPECT_EQ(lines[3], "A001C003.mov,1,3,1,,");
 }
 
 TEST(ResolveCsvWriter, NotesAreQuotedAsRfc4180AndOtherwiseKept)

@@ -172,6 +172,34 @@ TEST_F(ExportServiceTest, AnEditorialFormWithoutAClipListFailsWithItsReason)
     }
 }
 
+// A refusal of the writer's reaches the message bar as its own sentence,
+// before any file is asked for.
+TEST_F(ExportServiceTest, AnAleOfClipsAtSeveralRatesFailsWithItsReasonAndSavesNothing)
+{
+    auto join = std::make_shared<ClipJoin>();
+    join->clips.format = ClipListFormat::Csv;
+    join->clips.columns = {"File Name", "Start TC", "End TC"};
+    join->clips.nameColumn = ClipColumn(0);
+    for (const FrameRate rate : {FrameRate{25, false}, FrameRate{24, false}}) {
+        Clip &clip = join->clips.clips.emplace_back();
+        clip.rate = rate;
+        clip.fields = {"C0001.MP4", "10:00:00:00", "10:01:00:00"};
+        clip.setTiming(*Timecode::parse("10:00:00:00", rate), *Timecode::parse("10:01:00:00", rate));
+    }
+    join->match.takes = {{MatchStatus::Placed, NotPlacedReason::None, 0},
+                         {MatchStatus::Placed, NotPlacedReason::None, 1}};
+    join->match.takeOfClip = {0, 1};
+    ExportRequest req = request(ExportFormat::Ale);
+    req.clips = join;
+    const auto outcome = run(std::move(req));
+    ASSERT_TRUE(std::holds_alternative<QString>(outcome));
+    EXPECT_TRUE(std::get<QString>(outcome).startsWith(
+        QStringLiteral("The clips with a take run at different frame rates (25, 24 fps)")))
+        << std::get<QString>(outcome).toStdString();
+    EXPECT_TRUE(m_dialog.asked.isEmpty());
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
 // The PDF report is drawn outside this library: the service saves the
 // caller's bytes as they are, and never mistakes the form for the note.
 TEST_F(ExportServiceTest, ADrawnFormSavesTheCallersDocumentOrFailsWithoutOne)
