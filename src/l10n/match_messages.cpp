@@ -26,7 +26,8 @@ QString MatchMessages::offset(const OffsetEvidence &evidence)
                                   : tr("Clock offset %1, as given: %2 takes align there")
                                         .arg(seconds(evidence.offsetSeconds))
                                         .arg(evidence.aligned);
-    if (evidence.nextBestSeconds)
+    // A given offset is weighed against the one found, in the warning.
+    if (evidence.found && evidence.nextBestSeconds)
         text += tr(", %1 at the next best offset (%2)")
                     .arg(evidence.alignedAtNextBest)
                     .arg(seconds(*evidence.nextBestSeconds));

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>no clip near its time</source>
-        <translation>nessuna clip vicino alla sua ora</translation>
+        <translation>nessuna clip a quell'ora</translation>
     </message>
     <message>
         <source>two clips or two takes fit about as well</source>

@@ -1,9 +1,9 @@
 #include "clip_match.h"
 
-#include "camera_alignment.h"
 #include "clip_cameras.h"
 #include "clip_time_lines.h"
 #include "clock_search.h"
+#include "roll_alignment.h"
 #include "take_clock.h"
 #include "take_entries.h"
 
@@ -14,7 +14,7 @@
 namespace moravel {
 namespace {
 
-using Verdict = CameraAlignment::Verdict;
+using Verdict = RollAlignment::Verdict;
 
 NotPlacedReason reasonOf(Verdict verdict)
 {
@@ -117,9 +117,8 @@ MatchResult matchTakes(const TakeList &takes, const ClipList &clips, const Match
             written[size_t(entry)] = int32_t(t);
     }
 
-    const CameraClips &rolls = lines.rolls;
-    const CameraAlignment::Result aligned =
-        CameraAlignment::align(entries.time, rolls, setting.shiftMicros());
+    const TimedClips &rolls = lines.rolls;
+    const RollAlignment::Result aligned = RollAlignment::align(entries.time, rolls, setting.shiftMicros());
     result.takeOfClip.assign(clips.clips.size(), -1);
     std::vector<int64_t> delays;
     for (size_t e = 0; e < entries.time.size(); ++e) {

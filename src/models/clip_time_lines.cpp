@@ -35,7 +35,7 @@ int64_t dayBegins(const ClipList &list)
     return begins;
 }
 
-void sortByEnd(CameraClips &camera)
+void sortByEnd(TimedClips &camera)
 {
     std::vector<size_t> order(camera.clip.size());
     std::iota(order.begin(), order.end(), size_t(0));
@@ -43,7 +43,7 @@ void sortByEnd(CameraClips &camera)
         return std::tie(camera.end[a], camera.start[a], camera.clip[a]) <
                std::tie(camera.end[b], camera.start[b], camera.clip[b]);
     });
-    CameraClips sorted;
+    TimedClips sorted;
     for (size_t i : order) {
         sorted.clip.push_back(camera.clip[i]);
         sorted.start.push_back(camera.start[i]);
@@ -81,12 +81,12 @@ ClipTimeLines ClipTimeLines::of(const ClipList &list, const ClipCameras &cameras
         } else if (start < begins) {
             start += kDay;
         }
-        CameraClips &line = lines.cameras[camera];
+        TimedClips &line = lines.cameras[camera];
         line.clip.push_back(int32_t(i));
         line.start.push_back(start);
         line.end.push_back(start + lengthOf(clip));
     }
-    for (CameraClips &camera : lines.cameras)
+    for (TimedClips &camera : lines.cameras)
         sortByEnd(camera);
     groupRolls(lines);
     return lines;
@@ -105,14 +105,14 @@ void ClipTimeLines::groupRolls(ClipTimeLines &lines)
     };
     std::vector<Placed> clips;
     for (size_t c = 0; c < lines.cameras.size(); ++c) {
-        const CameraClips &camera = lines.cameras[c];
+        const TimedClips &camera = lines.cameras[c];
         for (size_t k = 0; k < camera.clip.size(); ++k)
             clips.push_back({camera.start[k], camera.end[k], uint32_t(c), camera.clip[k]});
     }
     std::sort(clips.begin(), clips.end(), [](const Placed &a, const Placed &b) {
         return std::tie(a.start, a.camera, a.clip) < std::tie(b.start, b.camera, b.clip);
     });
-    CameraClips rolls;
+    TimedClips rolls;
     std::vector<Placed> firsts; // per roll, its first clip
     std::vector<std::vector<uint32_t>> camerasOf;
     // Rolls still open to another camera's clip: those whose first clip

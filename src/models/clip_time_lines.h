@@ -8,9 +8,9 @@
 
 namespace moravel {
 
-// The clips of one camera on one time line, in the order they ended.
-struct CameraClips {
-    std::vector<int32_t> clip; // index into the list
+// Clips on one time line, a camera's or the rolls', in the order they ended.
+struct TimedClips {
+    std::vector<int32_t> clip; // index into the list (for the rolls, into ClipTimeLines::members)
     std::vector<int64_t> start;
     std::vector<int64_t> end; // ascending; at or after the start
     int64_t longest = 0;      // the longest clip's length
@@ -33,12 +33,12 @@ struct ClipTimeLines {
     static constexpr int64_t kDayMicros = 86'400'000'000;
 
     bool dated = false;
-    std::vector<CameraClips> cameras; // parallel to ClipCameras::names
+    std::vector<TimedClips> cameras; // parallel to ClipCameras::names
     // The rolls: clips the cameras ran together, one per camera at most,
     // as one span from the earliest start to the latest end. A take goes
     // onto a roll, and so onto its A clip and its B clip alike. Here `clip`
     // is an index into members.
-    CameraClips rolls;
+    TimedClips rolls;
     std::vector<std::vector<int32_t>> members; // per roll, its clips' indices into the list
 
     static ClipTimeLines of(const ClipList &list, const ClipCameras &cameras);

@@ -1,8 +1,8 @@
 #include "clock_search.h"
 
-#include "camera_alignment.h"
 #include "clip_match.h"
 #include "delay_tiers.h"
+#include "roll_alignment.h"
 
 #include <algorithm>
 #include <map>
@@ -155,11 +155,10 @@ ClockSearch::ClockSearch(const TakeEntries &entries, const ClipTimeLines &clips)
 
 Alignment ClockSearch::align(ClockSetting setting) const
 {
-    const CameraAlignment::Result result =
-        CameraAlignment::align(m_times, m_clips.rolls, setting.shiftMicros());
+    const RollAlignment::Result result = RollAlignment::align(m_times, m_clips.rolls, setting.shiftMicros());
     Alignment alignment{setting, result.score, result.placed, std::vector<int32_t>(m_times.size(), -1)};
     for (size_t e = 0; e < m_times.size(); ++e) {
-        if (result.verdict[e] == CameraAlignment::Verdict::Placed)
+        if (result.verdict[e] == RollAlignment::Verdict::Placed)
             alignment.rolls[e] = result.clip[e];
     }
     return alignment;
@@ -175,7 +174,7 @@ bool Alignment::differsFrom(const Alignment &other) const
 
 std::vector<ClockSetting> ClockSearch::candidates() const
 {
-    const CameraClips &rolls = m_clips.rolls;
+    const TimedClips &rolls = m_clips.rolls;
     if (rolls.end.empty())
         return {};
     const int64_t span = std::max<int64_t>(rolls.end.back() - rolls.end.front(), kSecond);
@@ -206,10 +205,10 @@ std::vector<int64_t> ClockSearch::placedDelays(ClockSetting setting) const
 {
     std::vector<int64_t> delays;
     const int64_t shift = setting.shiftMicros();
-    const CameraClips &rolls = m_clips.rolls;
-    const CameraAlignment::Result result = CameraAlignment::align(m_times, rolls, shift);
+    const TimedClips &rolls = m_clips.rolls;
+    const RollAlignment::Result result = RollAlignment::align(m_times, rolls, shift);
     for (size_t e = 0; e < m_times.size(); ++e) {
-        if (result.verdict[e] == CameraAlignment::Verdict::Placed)
+        if (result.verdict[e] == RollAlignment::Verdict::Placed)
             delays.push_back(m_times[e] - shift - rolls.end[size_t(result.clip[e])]);
     }
     std::sort(delays.begin(), delays.end());

@@ -16,8 +16,8 @@ Item {
     property color statusColor: LiquidGlass.textPrimary
     property string clipName
     property string clipStart
-    readonly property var widths: [54, 48, 40, 72, 150, 0, 104] // 0: the rest
-    readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 150 - 104 - 6 * 8 - 16
+    readonly property var widths: [54, 48, 40, 72, 200, 0, 104] // 0: the rest
+    readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 200 - 104 - 6 * 8 - 16
 
     implicitHeight: 30
 
@@ -38,13 +38,23 @@ Item {
         anchors.rightMargin: 8
         spacing: 8
 
+        // A cell cut short shows its whole text on hover.
         component Cell: Text {
+            id: cell
             property bool strong: false
             anchors.verticalCenter: parent.verticalCenter
             color: root.heading ? LiquidGlass.textTertiary : LiquidGlass.textPrimary
             font.pixelSize: root.heading ? 11 : 13
             font.weight: root.heading || strong ? Font.DemiBold : Font.Normal
             elide: Text.ElideRight
+            HoverHandler {
+                id: hover
+            }
+            GlassToolTip {
+                visible: hover.hovered && cell.truncated
+                delay: 400
+                text: cell.text
+            }
         }
 
         Cell {

@@ -224,7 +224,7 @@ TEST_F(ClipMatch, TheOffsetIsFoundGivenAndFoundAgainOffTheUiThread)
     settings->setLocaleOverride(QStringLiteral("it"));
     EXPECT_EQ(cell(0, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Collocata"));
     EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(),
-              QStringLiteral("nessuna clip vicino alla sua ora"));
+              QStringLiteral("nessuna clip a quell'ora"));
 }
 
 // A lab's scene in the list stays; the sheet says the take's goes beside it.

@@ -388,7 +388,7 @@ TEST(CliEditorial, WritesTheTakesOntoTheClipsAndReviewsThePlacement)
         {{QStringLiteral("--format=resolve-csv"), QStringLiteral("--lang=it"), night, takes},
          "editorial_night.resolve.csv",
          {u"Take collocate: 3 di 7 · non collocate: 4 · clip con una take: 3 di 3"_s,
-          u"Non collocata: scena 12, take 1 alle 10:01:40: nessuna clip vicino alla sua ora"_s}},
+          u"Non collocata: scena 12, take 1 alle 10:01:40: nessuna clip a quell'ora"_s}},
         {{QStringLiteral("--format=ale"), QStringLiteral("--clock-offset=auto"), night, takes},
          "editorial_night.ale",
          {u"Takes placed: 3 of 7 · not placed: 4 · clips with a take: 3 of 3"_s}},

@@ -1,4 +1,4 @@
-#include "camera_alignment.h"
+#include "roll_alignment.h"
 
 #include "delay_tiers.h"
 
@@ -16,7 +16,7 @@ struct Pair {
 // The pairs each take may form: clips whose cut it was logged near.
 class Pairs {
 public:
-    Pairs(std::span<const int64_t> times, const CameraClips &clips, int64_t shift)
+    Pairs(std::span<const int64_t> times, const TimedClips &clips, int64_t shift)
     {
         begin.reserve(times.size() + 1);
         struct Candidate {
@@ -41,15 +41,15 @@ public:
                 if (weight > 0)
                     candidates.push_back({{int32_t(i), int32_t(k), weight}, delay});
             }
-            if (candidates.size() > CameraAlignment::kMaxPairsPerTake) {
+            if (candidates.size() > RollAlignment::kMaxPairsPerTake) {
                 // The best fits: the highest weight, then the cut nearest a typical delay.
                 const auto fit = [](const Candidate &c) {
                     return std::make_pair(-c.pair.weight, std::abs(c.delay - 20 * DelayTiers::kSecond));
                 };
-                std::nth_element(candidates.begin(),
-                                 candidates.begin() + CameraAlignment::kMaxPairsPerTake - 1, candidates.end(),
+                std::nth_element(candidates.begin(), candidates.begin() + RollAlignment::kMaxPairsPerTake - 1,
+                                 candidates.end(),
                                  [&fit](const Candidate &a, const Candidate &b) { return fit(a) < fit(b); });
-                candidates.resize(CameraAlignment::kMaxPairsPerTake);
+                candidates.resize(RollAlignment::kMaxPairsPerTake);
                 std::sort(candidates.begin(), candidates.end(),
                           [](const Candidate &a, const Candidate &b) { return a.pair.clip < b.pair.clip; });
             }
@@ -97,8 +97,8 @@ private:
 
 } // namespace
 
-CameraAlignment::Result CameraAlignment::align(std::span<const int64_t> times, const CameraClips &clips,
-                                               int64_t shift)
+RollAlignment::Result RollAlignment::align(std::span<const int64_t> times, const TimedClips &clips,
+                                           int64_t shift)
 {
     const Pairs pairs(times, clips, shift);
     const std::vector<Pair> &all = pairs.all;
@@ -131,7 +131,6 @@ CameraAlignment::Result CameraAlignment::align(std::span<const int64_t> times, c
     Result result;
     result.clip.assign(times.size(), -1);
     result.verdict.assign(times.size(), Verdict::NoClip);
-    result.weight.assign(times.size(), 0);
     int32_t last = -1;
     for (size_t p = 0; p < all.size(); ++p) {
         if (last < 0 || ending[p] > ending[size_t(last)])
@@ -178,7 +177,6 @@ CameraAlignment::Result CameraAlignment::align(std::span<const int64_t> times, c
             }
         }
         result.clip[e] = pair.clip;
-        result.weight[e] = pair.weight;
         result.verdict[e] = result.score - rival >= kMargin ? Verdict::Placed : Verdict::Unsure;
     }
     leaveOutSkips(times, clips, shift, result);
@@ -190,8 +188,8 @@ CameraAlignment::Result CameraAlignment::align(std::span<const int64_t> times, c
 // logged late, or belongs to that other roll with the take logged next
 // never rolled and its own clip a rehearsal or wild roll. Times alone cannot
 // tell these apart: the take and the one on that other roll are left out.
-void CameraAlignment::leaveOutSkips(std::span<const int64_t> times, const CameraClips &clips, int64_t shift,
-                                    Result &result)
+void RollAlignment::leaveOutSkips(std::span<const int64_t> times, const TimedClips &clips, int64_t shift,
+                                  Result &result)
 {
     std::vector<int32_t> entryOf(clips.end.size(), -1);
     for (size_t e = 0; e < times.size(); ++e) {

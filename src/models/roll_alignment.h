@@ -9,15 +9,16 @@
 namespace moravel {
 
 // The cameras' rolls (ClipTimeLines::rolls) aligned with the takes as
-// logged, at one setting of the clocks: the one-to-one pairing, in order on both sides, that sums the
-// most DelayTiers weight. Gaps are free on both sides: clips no one logged
-// (rehearsals, wild rolls, false starts) and takes that never rolled.
+// logged, at one setting of the clocks: the one-to-one pairing, in order on
+// both sides, that sums the most DelayTiers weight. Gaps are free on both
+// sides: rolls no one logged (rehearsals, wild rolls, false starts) and
+// takes that never rolled.
 //
 // A pair is kept only when the alignment holds it clearly: every alignment
-// that pairs its take or its clip otherwise, or crosses it, sums at least
+// that pairs its take or its roll otherwise, or crosses it, sums at least
 // kMargin less. Exact: the best alignment through each pair is the best
 // one ending there plus the best one starting there.
-class CameraAlignment {
+class RollAlignment {
 public:
     static constexpr int32_t kMargin = 4;
     // A take is weighed against its nearest clips only; more means the list
@@ -34,21 +35,19 @@ public:
     struct Result {
         int64_t score = 0;
         size_t placed = 0;
-        // Per entry: the index into the camera's clips of the clip it is on
-        // or, when Unsure, fits best; -1 otherwise.
+        // Per entry: the index into the rolls of the roll it is on or, when
+        // Unsure, fits best; -1 otherwise.
         std::vector<int32_t> clip;
         std::vector<Verdict> verdict;
-        // Per entry: the DelayTiers weight of its pair, 0 without one.
-        std::vector<int32_t> weight;
     };
 
     // `times`: the takes' wall-clock times, ascending. `shift`: what comes
     // off them to reach the clips' time line (the clock offset, and for a
     // list without dates the day it is put on).
-    static Result align(std::span<const int64_t> times, const CameraClips &clips, int64_t shift);
+    static Result align(std::span<const int64_t> times, const TimedClips &clips, int64_t shift);
 
 private:
-    static void leaveOutSkips(std::span<const int64_t> times, const CameraClips &clips, int64_t shift,
+    static void leaveOutSkips(std::span<const int64_t> times, const TimedClips &clips, int64_t shift,
                               Result &result);
 };
 
