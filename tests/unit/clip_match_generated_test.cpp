@@ -22,13 +22,14 @@ std::string clipName(const ClipList &list, const Clip &clip)
 
 // Two hundred shoot days, matched as the app reads them with no clock offset
 // given, each placement checked against the clips the day knows. Measured
-// on a thousand days: 2 of 83,615 placements wrong, each a take logged
-// early during its own take, after a rehearsal, before a take called but
-// never rolled; 93.9 % of the takes' clips placed; the offset within 15 s.
+// on a thousand days: 2 of 83,615 clips given a wrong take, each a take
+// logged early during its own take, after a rehearsal, before a take called
+// but never rolled; 96.8 % of the takes that rolled placed; the offset
+// within 15 s.
 TEST(MatchGeneratedDays, NoTakeOnAWrongClipMostPlacedAndTheOffsetFound)
 {
-    size_t placedPairs = 0;
-    size_t truePairs = 0;
+    size_t rolled = 0; // takes with a clip
+    size_t placed = 0;
     size_t weakDays = 0;
     constexpr uint32_t kDays = 200;
     for (uint32_t seed = 1; seed <= kDays; ++seed) {
@@ -43,17 +44,19 @@ TEST(MatchGeneratedDays, NoTakeOnAWrongClipMostPlacedAndTheOffsetFound)
         settings.zone = QTimeZone::utc();
         const MatchResult result = matchTakes(takes, clips, settings);
 
-        for (const auto &[id, names] : day.truth())
-            truePairs += names.size();
         for (size_t c = 0; c < clips.clips.size(); ++c) {
-            const int32_t placed = result.takeOfClip[c];
-            if (placed < 0)
+            if (result.takeOfClip[c] < 0)
                 continue;
-            const Take &take = *takes[size_t(placed)];
+            const Take &take = *takes[size_t(result.takeOfClip[c])];
             const std::string name = clipName(clips, clips.clips[c]);
             EXPECT_TRUE(day.truth().at(take.id).contains(name))
                 << "take " << take.scene << "/" << take.takeNumber << " (id " << take.id << ") on " << name;
-            ++placedPairs;
+        }
+        for (size_t t = 0; t < takes.size(); ++t) {
+            if (day.truth().at(takes[t]->id).empty())
+                continue;
+            ++rolled;
+            placed += result.takes[t].status == MatchStatus::Placed;
         }
         EXPECT_EQ(result.placed + result.notPlaced, takes.size());
         EXPECT_EQ(result.clipsWithTake + result.clipsWithoutTake, clips.clips.size());
@@ -61,7 +64,7 @@ TEST(MatchGeneratedDays, NoTakeOnAWrongClipMostPlacedAndTheOffsetFound)
         EXPECT_NEAR(double(result.offset.offsetSeconds), double(day.phoneAheadSeconds()), 15.0);
         weakDays += result.offset.weak;
     }
-    EXPECT_GE(double(placedPairs), 0.93 * double(truePairs));
+    EXPECT_GE(double(placed), 0.95 * double(rolled));
     EXPECT_LE(weakDays, kDays / 20);
 }
 
