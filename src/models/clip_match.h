@@ -48,7 +48,8 @@ struct TakeMatch {
     // fits best. Otherwise -1.
     int32_t clip = -1;
     // Logged twice within a minute with the same scene and take number: the
-    // first entry, whose clips this one shares; -1 for a take logged once.
+    // later log, the one written onto the clips this one shares; -1 for the
+    // take written (or one logged once).
     int32_t sameAs = -1;
     // Placed, and logged after a placed take of the same production and
     // scene with a higher number (bar take 1, which begins a pickup).
