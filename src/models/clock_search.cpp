@@ -178,7 +178,7 @@ std::vector<ClockSetting> ClockSearch::candidates() const
     if (rolls.end.empty())
         return {};
     const int64_t span = std::max<int64_t>(rolls.end.back() - rolls.end.front(), kSecond);
-    const int64_t window = 2 * kRange * kSecond + DelayTiers::kLatest + rolls.longest;
+    const int64_t window = 2 * kRange * kSecond + DelayTiers::kLatest;
     const auto meetings = size_t(double(rolls.end.size()) * std::min(1.0, double(window) / double(span)) + 1);
     const size_t stride = std::max<size_t>(1, meetings * m_times.size() / kMeetingBudget);
 
@@ -187,11 +187,15 @@ std::vector<ClockSetting> ClockSearch::candidates() const
         OffsetHistogram histogram;
         for (size_t e = 0; e < m_times.size(); e += stride) {
             const int64_t time = m_times[e] - day * kDay;
-            auto k = size_t(std::lower_bound(rolls.end.begin(), rolls.end.end(),
-                                             time - kRange * kSecond - DelayTiers::kLatest) -
-                            rolls.end.begin());
-            for (; k < rolls.end.size() &&
-                   rolls.end[k] <= time + kRange * kSecond + DelayTiers::kSlack + rolls.longest;
+            const auto at = [&rolls](int64_t t) {
+                return size_t(std::lower_bound(rolls.end.begin(), rolls.end.end(), t) - rolls.end.begin());
+            };
+            // Rolls that end later count while rolling, as many as the alignment looks at.
+            const size_t last =
+                at(time + kRange * kSecond + DelayTiers::kSlack) + RollAlignment::kRollingScan;
+            for (size_t k = at(time - kRange * kSecond - DelayTiers::kLatest);
+                 k < rolls.end.size() && k < last &&
+                 rolls.end[k] <= time + kRange * kSecond + DelayTiers::kSlack + rolls.longest;
                  ++k)
                 histogram.add(time - rolls.end[k], rolls.end[k] - rolls.start[k]);
         }

@@ -34,7 +34,10 @@ public:
             const bool whileRolling = rolling < clips.end.size() && clips.start[rolling] <= time;
             auto k = size_t(std::lower_bound(clips.end.begin(), clips.end.end(), time - DelayTiers::kLatest) -
                             clips.end.begin());
-            for (; k < clips.end.size() && clips.end[k] <= time + DelayTiers::kSlack + clips.longest; ++k) {
+            const size_t last = rolling + RollAlignment::kRollingScan;
+            for (; k < clips.end.size() && k < last &&
+                   clips.end[k] <= time + DelayTiers::kSlack + clips.longest;
+                 ++k) {
                 const int64_t delay = time - clips.end[k];
                 const int32_t weight =
                     DelayTiers::weight(delay, clips.end[k] - clips.start[k], whileRolling && rolling != k);

@@ -24,6 +24,9 @@ public:
     // A take is weighed against its nearest clips only; more means the list
     // holds clips far denser than takes, where no clip is clearly a take's.
     static constexpr size_t kMaxPairsPerTake = 8;
+    // Past a take's time only rolls still rolling count, and only among the
+    // next this many to end: one that ends later is no take's logged there.
+    static constexpr size_t kRollingScan = 64;
 
     enum class Verdict : uint8_t {
         Placed,
