@@ -2,7 +2,6 @@
 
 #include "ascii_text.h"
 
-#include <initializer_list>
 #include <unordered_map>
 
 namespace moravel {
@@ -23,17 +22,6 @@ char upper(char c)
 bool isLetter(char c)
 {
     return upper(c) >= 'A' && upper(c) <= 'Z';
-}
-
-ClipColumn columnOf(const ClipList &list, std::initializer_list<std::string_view> names)
-{
-    for (std::string_view name : names) {
-        for (size_t i = 0; i < list.columns.size(); ++i) {
-            if (ascii::equalsNoCase(trimmed(list.columns[i]), name))
-                return ClipColumn(i);
-        }
-    }
-    return {};
 }
 
 // "A004C012...", "A004_C012...": the camera letter before a roll of three
@@ -68,9 +56,9 @@ std::string cameraOfReel(std::string_view reel)
 
 ClipCameras ClipCameras::of(const ClipList &list)
 {
-    const ClipColumn camera = columnOf(list, {"Camera #", "Camera", "Camera ID", "Cam"});
-    const ClipColumn sourceFile = columnOf(list, {"Source File"});
-    const ClipColumn reel = columnOf(list, {"Tape", "Reel Name", "Reel", "Camroll", "Camera Roll"});
+    const ClipColumn camera = columnNamed(list, {"Camera #", "Camera", "Camera ID", "Cam"});
+    const ClipColumn sourceFile = columnNamed(list, {"Source File"});
+    const ClipColumn reel = columnNamed(list, {"Tape", "Reel Name", "Reel", "Camroll", "Camera Roll"});
 
     ClipCameras cameras;
     cameras.ofClip.reserve(list.clips.size());

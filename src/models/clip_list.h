@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ascii_text.h"
 #include "timecode.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 #include <cstddef>
 #include <cstdint>
@@ -93,5 +97,19 @@ struct ClipList {
 
     std::string_view name(const Clip &clip) const { return nameColumn.in(clip); }
 };
+
+// The first column whose name equals one of `names`, ignoring ASCII case (a
+// CSV's header is typed by whoever made it); none when the list lacks them.
+inline ClipColumn columnNamed(const ClipList &list, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names) {
+        const auto column = std::ranges::find_if(list.columns, [name](const std::string &candidate) {
+            return ascii::equalsNoCase(candidate, name);
+        });
+        if (column != list.columns.end())
+            return ClipColumn(size_t(column - list.columns.begin()));
+    }
+    return {};
+}
 
 } // namespace moravel

@@ -133,11 +133,12 @@ MatchResult matchTakes(const TakeList &takes, const ClipList &clips, const Match
         std::nth_element(delays.begin(), delays.begin() + ptrdiff_t(delays.size() / 2), delays.end());
         result.offset.typicalDelaySeconds = delays[delays.size() / 2] / 1'000'000;
     }
-    for (size_t c = 0; c < cameras.names.size(); ++c)
-        result.cameras.push_back({cameras.names[c], lines.cameras[c].clip.size(), 0});
+    for (const std::string &name : cameras.names)
+        result.cameras.push_back({name, 0, 0});
     for (size_t clip = 0; clip < clips.clips.size(); ++clip) {
-        if (result.takeOfClip[clip] >= 0)
-            ++result.cameras[cameras.ofClip[clip]].clipsWithTake;
+        CameraMatch &camera = result.cameras[cameras.ofClip[clip]];
+        ++camera.clips;
+        camera.clipsWithTake += result.takeOfClip[clip] >= 0;
     }
 
     result.takes.resize(takes.size());

@@ -58,9 +58,9 @@ void sortByEnd(TimedClips &camera)
 ClipTimeLines ClipTimeLines::of(const ClipList &list, const ClipCameras &cameras)
 {
     ClipTimeLines lines;
-    lines.cameras.resize(cameras.names.size());
     if (list.clips.empty())
         return lines;
+    std::vector<TimedClips> byCamera(cameras.names.size());
     lines.dated =
         std::all_of(list.clips.begin(), list.clips.end(), [](const Clip &clip) { return bool(clip.date); });
     const int64_t begins = lines.dated ? 0 : dayBegins(list);
@@ -81,21 +81,19 @@ ClipTimeLines ClipTimeLines::of(const ClipList &list, const ClipCameras &cameras
         } else if (start < begins) {
             start += kDay;
         }
-        TimedClips &line = lines.cameras[camera];
+        TimedClips &line = byCamera[camera];
         line.clip.push_back(int32_t(i));
         line.start.push_back(start);
         line.end.push_back(start + lengthOf(clip));
     }
-    for (TimedClips &camera : lines.cameras)
-        sortByEnd(camera);
-    groupRolls(lines);
+    groupRolls(byCamera, lines);
     return lines;
 }
 
 // Clips of several cameras that ran together are one roll: each camera
 // joins a roll at most once, with a clip that overlaps the roll's first
 // clip by half the shorter of the two.
-void ClipTimeLines::groupRolls(ClipTimeLines &lines)
+void ClipTimeLines::groupRolls(const std::vector<TimedClips> &cameras, ClipTimeLines &lines)
 {
     struct Placed {
         int64_t start;
@@ -104,8 +102,8 @@ void ClipTimeLines::groupRolls(ClipTimeLines &lines)
         int32_t clip;
     };
     std::vector<Placed> clips;
-    for (size_t c = 0; c < lines.cameras.size(); ++c) {
-        const TimedClips &camera = lines.cameras[c];
+    for (size_t c = 0; c < cameras.size(); ++c) {
+        const TimedClips &camera = cameras[c];
         for (size_t k = 0; k < camera.clip.size(); ++k)
             clips.push_back({camera.start[k], camera.end[k], uint32_t(c), camera.clip[k]});
     }

@@ -8,7 +8,7 @@
 
 namespace moravel {
 
-// Clips on one time line, a camera's or the rolls', in the order they ended.
+// Clips on one time line, in the order they ended.
 struct TimedClips {
     std::vector<int32_t> clip; // index into the list (for the rolls, into ClipTimeLines::members)
     std::vector<int64_t> start;
@@ -16,7 +16,7 @@ struct TimedClips {
     int64_t longest = 0;      // the longest clip's length
 };
 
-// Where each camera's clips ran, in microseconds.
+// Where the clips ran, in microseconds, and which ran together.
 //
 // A list where every clip has a date puts them on the camera's wall clock
 // (since 1970-01-01T00:00). On a night shoot the date column often holds the
@@ -33,7 +33,6 @@ struct ClipTimeLines {
     static constexpr int64_t kDayMicros = 86'400'000'000;
 
     bool dated = false;
-    std::vector<TimedClips> cameras; // parallel to ClipCameras::names
     // The rolls: clips the cameras ran together, one per camera at most,
     // as one span from the earliest start to the latest end. A take goes
     // onto a roll, and so onto its A clip and its B clip alike. Here `clip`
@@ -44,7 +43,8 @@ struct ClipTimeLines {
     static ClipTimeLines of(const ClipList &list, const ClipCameras &cameras);
 
 private:
-    static void groupRolls(ClipTimeLines &lines);
+    // `cameras`: each camera's clips, parallel to ClipCameras::names.
+    static void groupRolls(const std::vector<TimedClips> &cameras, ClipTimeLines &lines);
 };
 
 } // namespace moravel

@@ -73,18 +73,6 @@ std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &jo
     return onClip;
 }
 
-ClipColumn columnNamed(const ClipList &list, std::initializer_list<std::string_view> names)
-{
-    for (std::string_view name : names) {
-        const auto column = std::ranges::find_if(list.columns, [name](const std::string &candidate) {
-            return ascii::equalsNoCase(candidate, name);
-        });
-        if (column != list.columns.end())
-            return ClipColumn(size_t(column - list.columns.begin()));
-    }
-    return {};
-}
-
 std::string_view clipFileName(const ClipList &list, const Clip &clip)
 {
     if (list.format == ClipListFormat::Ale) {

@@ -21,10 +21,6 @@ namespace moravel::writers {
 // cutting room more than a missing one, and the review lists those takes.
 std::vector<const Take *> takesOnClips(const TakeList &takes, const ClipJoin &join);
 
-// The first column whose name equals one of `names`, ignoring ASCII case (a
-// CSV's header is typed by whoever made it); none when the list lacks them.
-ClipColumn columnNamed(const ClipList &list, std::initializer_list<std::string_view> names);
-
 // The clip's media file name, the key Resolve matches metadata on: an ALE's
 // Source File without its folders (the DIT writes a path there) or, without
 // one, its Name; a CSV's name column as the list had it.

@@ -1,5 +1,7 @@
 #include "generated_camera_day.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -27,18 +29,10 @@ std::string twoDigits(int value)
     return text;
 }
 
-// Days since 1970-01-01 to year, month, day (proleptic Gregorian).
-void civil(int64_t days, int &year, int &month, int &day)
+// The calendar day `days` after 1970-01-01.
+QDate civil(int64_t days)
 {
-    days += 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t ofEra = days - era * 146097;
-    const int64_t yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365;
-    const int64_t ofYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t mp = (5 * ofYear + 2) / 153;
-    day = int(ofYear - (153 * mp + 2) / 5 + 1);
-    month = int(mp < 10 ? mp + 3 : mp - 9);
-    year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return QDate(1970, 1, 1).addDays(days);
 }
 
 } // namespace
@@ -55,8 +49,8 @@ bool GeneratedCameraDay::chance(double p)
 
 std::string GeneratedCameraDay::dateText(int64_t day) const
 {
-    int year = 0, month = 0, dayOfMonth = 0;
-    civil(day, year, month, dayOfMonth);
+    const QDate date = civil(day);
+    const int year = date.year(), month = date.month(), dayOfMonth = date.day();
     std::string text;
     append(text, {std::to_string(year), "-", twoDigits(month), "-", twoDigits(dayOfMonth)});
     return text;
@@ -86,8 +80,8 @@ std::string GeneratedCameraDay::rollClip(int camera, double start, double end)
         ++m_roll[index];
         m_clipOfRoll[index] = 1;
     }
-    int year = 0, month = 0, day = 0;
-    civil(m_day + int64_t(std::floor(start / kDay)), year, month, day);
+    const QDate date = civil(m_day + int64_t(std::floor(start / kDay)));
+    const int year = date.year(), month = date.month(), day = date.day();
     char name[64];
     std::snprintf(name, sizeof name, "%c%03dC%03d_%02d%02d%02d_R%dAB", char('A' + camera), m_roll[index],
                   m_clipOfRoll[index], year % 100, month, day, camera + 1);
