@@ -11,18 +11,27 @@ namespace moravel {
 DayOptions::DayOptions()
     : m_day(
           QStringLiteral("day"),
-          QStringLiteral("Only the takes of this shoot day: days are numbered from 1 in date order over the "
-                         "whole log (all the files given), and a day runs from 05:00 to 05:00 local time, so "
-                         "a night shoot past midnight stays one day."),
+          QStringLiteral("Only the takes of this shoot day: days are numbered from 1 in time order over the "
+                         "whole log (all the files given). A new day starts after a break of --day-break "
+                         "hours between two takes, so a night shoot past midnight or a dawn call stays "
+                         "one day."),
           QStringLiteral("number")),
-      m_date(QStringLiteral("date"), QStringLiteral("Only the takes of the shoot day of this date."),
-             QStringLiteral("YYYY-MM-DD"))
+      m_date(QStringLiteral("date"),
+             QStringLiteral("Only the takes of the shoot day that started on this date, local time."),
+             QStringLiteral("YYYY-MM-DD")),
+      m_dayBreak(QStringLiteral("day-break"),
+                 QStringLiteral("The break between two takes, in hours (%1 to %2), that starts a new shoot "
+                                "day: %3 when not given.")
+                     .arg(DayBreak::kFewestHours)
+                     .arg(DayBreak::kMostHours)
+                     .arg(DayBreak::kDefaultHours),
+                 QStringLiteral("hours"))
 {
 }
 
 void DayOptions::addTo(QCommandLineParser &parser) const
 {
-    parser.addOptions({m_day, m_date});
+    parser.addOptions({m_day, m_date, m_dayBreak});
 }
 
 std::optional<QString> DayOptions::read(const QCommandLineParser &parser)
@@ -46,18 +55,33 @@ std::optional<QString> DayOptions::read(const QCommandLineParser &parser)
         if (text.size() != 10 || !m_onDate.isValid())
             return QStringLiteral("--date takes a calendar date as YYYY-MM-DD, as in --date 2025-03-14.");
     }
+    if (parser.isSet(m_dayBreak)) {
+        const std::optional<int> hours = DayBreak::read(parser.value(m_dayBreak));
+        if (!hours)
+            return QStringLiteral(
+                       "--day-break takes a whole number of hours from %1 to %2, as in --day-break 8.")
+                .arg(DayBreak::kFewestHours)
+                .arg(DayBreak::kMostHours);
+        m_dayBreakHours = *hours;
+    }
     return std::nullopt;
+}
+
+ShootDays DayOptions::shootDays(const TakeLogSet &logs) const
+{
+    return ShootDays(logs, QTimeZone::systemTimeZone(), std::chrono::hours(m_dayBreakHours));
 }
 
 TakeList DayOptions::keep(const TakeLogSet &logs, TakeList takes) const
 {
     if (!chosen())
         return takes;
-    const ShootDays days(logs);
-    const qulonglong number = m_number ? *m_number : days.numberOn(m_onDate);
-    if (number == 0 || number > days.days().size())
+    const ShootDays days = shootDays(logs);
+    if (m_onDate.isValid())
+        return days.keep(takes, days.numbersOn(m_onDate));
+    if (*m_number > days.days().size())
         return {};
-    return days.keep(takes, static_cast<uint32_t>(number));
+    return days.keep(takes, static_cast<uint32_t>(*m_number));
 }
 
 } // namespace moravel

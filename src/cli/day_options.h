@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shoot_days.h"
 #include "take_list.h"
 
 #include <QCommandLineOption>
@@ -13,7 +14,8 @@ namespace moravel {
 
 class TakeLogSet;
 
-// The command line's choice of one shoot day, by its number or its date.
+// The command line's shoot days: the break that ends a day, and the choice of
+// one day by its number or its date.
 class DayOptions {
 public:
     DayOptions();
@@ -24,16 +26,21 @@ public:
     // Whether a day was chosen.
     bool chosen() const { return m_number || m_onDate.isValid(); }
 
-    // The takes of `takes` (of `logs`, in its order) shot on the chosen day,
-    // all of them when no day was chosen; none for a day without takes.
+    // The log's shoot days, on the system's clock, split by the chosen break.
+    ShootDays shootDays(const TakeLogSet &logs) const;
+    // The takes of `takes` (of `logs`, in its order) shot on the chosen day
+    // (the days dated the chosen date), all of them when no day was chosen;
+    // none for a day without takes.
     TakeList keep(const TakeLogSet &logs, TakeList takes) const;
 
 private:
     QCommandLineOption m_day;
     QCommandLineOption m_date;
+    QCommandLineOption m_dayBreak;
 
     std::optional<qulonglong> m_number;
     QDate m_onDate;
+    int m_dayBreakHours = DayBreak::kDefaultHours;
 };
 
 } // namespace moravel

@@ -238,7 +238,7 @@ TakeList checkedTakes(const TakeLogSet &logs, const TakeFilter &filter, const Op
 std::string drawReport(const TakeLogSet &logs, const TakeList &takes, const TakeChecks &checks,
                        std::string_view productionName, const Options &options)
 {
-    return DailyReport(DailyReportContent::build(takes, checks, productionName, ShootDays(logs).daysOf(takes),
+    return DailyReport(DailyReportContent::build(takes, checks, productionName, options.days.shootDays(logs).daysOf(takes),
                                                  options.language, options.exportedAt))
         .pdf(DailyReport::paperFor(QLocale::system()));
 }

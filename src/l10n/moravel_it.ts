@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>no clip near its time</source>
-        <translation>nessuna clip a quell'ora</translation>
+        <translation>nessuna clip a quell&apos;ora</translation>
     </message>
     <message>
         <source>two clips or two takes fit about as well</source>
@@ -613,12 +613,12 @@
         <translation>Giorni di ripresa</translation>
     </message>
     <message>
-        <source>A day starts at</source>
-        <translation>Il giorno inizia alle</translation>
-    </message>
-    <message>
         <source>Numbering checks</source>
         <translation>Controlli della numerazione</translation>
+    </message>
+    <message>
+        <source>New day after a break of</source>
+        <translation>Nuovo giorno dopo una pausa di</translation>
     </message>
 </context>
 <context>
@@ -840,6 +840,13 @@
     <message>
         <source>The report could not be printed.</source>
         <translation>Impossibile stampare il report.</translation>
+    </message>
+</context>
+<context>
+    <name>moravel::SettingsController</name>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ore</translation>
     </message>
 </context>
 </TS>

@@ -53,11 +53,11 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     connect(&d->settings, &SettingsController::languageChanged, &d->exportMenu,
             &ExportMenuModel::retranslate);
     d->browse.setLanguage(d->settings.language());
-    d->browse.setDayBreakHour(d->settings.dayBreakHour());
+    d->browse.setDayBreakHours(d->settings.dayBreakHours());
     connect(&d->settings, &SettingsController::languageChanged, &d->browse,
             [this] { d->browse.setLanguage(d->settings.language()); });
-    connect(&d->settings, &SettingsController::dayBreakHourChanged, &d->browse,
-            [this] { d->browse.setDayBreakHour(d->settings.dayBreakHour()); });
+    connect(&d->settings, &SettingsController::dayBreakHoursChanged, &d->browse,
+            [this] { d->browse.setDayBreakHours(d->settings.dayBreakHours()); });
     connect(&d->settings, &SettingsController::languageChanged, &d->checks, &CheckListModel::retranslate);
     connect(&d->settings, &SettingsController::languageChanged, d->browse.sceneSummary(),
             &SceneSummaryModel::retranslate);

@@ -24,6 +24,12 @@ QString onboardingShownKey()
 {
     return QStringLiteral("onboarding_shown");
 }
+QString dayBreakHoursKey()
+{
+    return QStringLiteral("day_break_hours");
+}
+// Older versions started a day at a fixed hour of the clock; a break has no
+// equivalent hour, so the stored hour gives way to the default break.
 QString dayBreakHourKey()
 {
     return QStringLiteral("day_break_hour");
@@ -41,7 +47,11 @@ QString absoluteCleanPath(const QString &path)
 
 } // namespace
 
-Preferences::Preferences() = default;
+Preferences::Preferences()
+{
+    if (m_settings.contains(dayBreakHourKey()))
+        remove(dayBreakHourKey());
+}
 
 bool Preferences::isDarkMode() const
 {
@@ -112,16 +122,14 @@ void Preferences::setOnboardingShown(bool shown)
     write(onboardingShownKey(), shown);
 }
 
-int Preferences::dayBreakHour() const
+int Preferences::dayBreakHours() const
 {
-    bool isNumber = false;
-    const int hour = m_settings.value(dayBreakHourKey()).toInt(&isNumber);
-    return isNumber && hour >= 0 && hour <= kLatestDayBreakHour ? hour : ShootDays::kDefaultDayBreakHour;
+    return DayBreak::read(m_settings.value(dayBreakHoursKey()).toString()).value_or(DayBreak::kDefaultHours);
 }
 
-void Preferences::setDayBreakHour(int hour)
+void Preferences::setDayBreakHours(int hours)
 {
-    write(dayBreakHourKey(), hour);
+    write(dayBreakHoursKey(), hours);
 }
 
 QString Preferences::clipListFor(const QString &takeExportPath) const

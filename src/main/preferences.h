@@ -7,14 +7,14 @@
 
 namespace moravel {
 
-// The six preference keys, in the platform's per-user store. Nothing else
-// is ever read or written. Tests point QSettings at a scratch folder.
+// The six preference keys, in the platform's per-user store. Nothing else is
+// ever read or written, but for dropping a key an older version stored.
+// Tests point QSettings at a scratch folder.
 class Preferences {
 public:
-    // A later day break would split a day shoot that starts early.
-    static constexpr int kLatestDayBreakHour = 12;
     static constexpr qsizetype kMaxRecentFiles = 5;
 
+    // Drops what an older version stored and this one no longer reads.
     Preferences();
 
     bool isDarkMode() const; // "is_dark_mode", true when absent
@@ -32,10 +32,10 @@ public:
     void clearRecentFiles();      // removes the key
     bool onboardingShown() const; // "onboarding_shown", false when absent
     void setOnboardingShown(bool shown);
-    // "day_break_hour": the hour a shoot day starts at, 0 to 12; 5 when
-    // absent or out of that range.
-    int dayBreakHour() const;
-    void setDayBreakHour(int hour);
+    // "day_break_hours": the break between takes that starts a new shoot
+    // day; DayBreak::kDefaultHours when absent or not allowed.
+    int dayBreakHours() const;
+    void setDayBreakHours(int hours);
     // "clip_lists": the clip list last read for a take export, by the
     // export's path (a log of several: their paths, one per line); empty
     // when none was.

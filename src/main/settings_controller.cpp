@@ -1,17 +1,18 @@
 #include "settings_controller.h"
 
+#include "shoot_days.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QTime>
 
 namespace moravel {
 
 SettingsController::SettingsController(Preferences &preferences, QStringList systemLocales, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_systemLocales(std::move(systemLocales)),
       m_localeOverride(preferences.localeOverride()), m_darkMode(preferences.isDarkMode()),
-      m_dayBreakHour(preferences.dayBreakHour())
+      m_dayBreakHours(preferences.dayBreakHours())
 {
     m_language = resolve();
     m_translation.follow(m_language);
@@ -39,26 +40,36 @@ QString SettingsController::languageCode() const
     return m_language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en");
 }
 
-int SettingsController::dayBreakHour() const
+int SettingsController::dayBreakHours() const
 {
-    return m_dayBreakHour;
+    return m_dayBreakHours;
 }
 
-void SettingsController::setDayBreakHour(int hour)
+void SettingsController::setDayBreakHours(int hours)
 {
-    if (hour == m_dayBreakHour || hour < 0 || hour > Preferences::kLatestDayBreakHour)
+    if (hours == m_dayBreakHours || !DayBreak::allowed(hours))
         return;
-    m_dayBreakHour = hour;
-    emit dayBreakHourChanged();
-    m_preferences.setDayBreakHour(hour);
+    m_dayBreakHours = hours;
+    emit dayBreakHoursChanged();
+    m_preferences.setDayBreakHours(hours);
 }
 
-QStringList SettingsController::dayBreakHours()
+QStringList SettingsController::dayBreakChoices()
 {
-    QStringList hours;
-    for (int hour = 0; hour <= Preferences::kLatestDayBreakHour; ++hour)
-        hours.append(QTime(hour, 0).toString(u"HH:mm"));
-    return hours;
+    QStringList choices;
+    for (int hours = DayBreak::kFewestHours; hours <= DayBreak::kMostHours; ++hours)
+        choices.append(tr("%1 hours").arg(hours));
+    return choices;
+}
+
+int SettingsController::dayBreakChoice() const
+{
+    return m_dayBreakHours - DayBreak::kFewestHours;
+}
+
+void SettingsController::setDayBreakChoice(int index)
+{
+    setDayBreakHours(index + DayBreak::kFewestHours);
 }
 
 void SettingsController::setEngine(QQmlEngine *engine)

@@ -27,10 +27,12 @@ class SettingsController : public QObject {
     // The stored language override ("en", "it", ...) or null.
     Q_PROPERTY(QVariant localeOverride READ localeOverride NOTIFY localeOverrideChanged)
     Q_PROPERTY(QString language READ languageCode NOTIFY languageChanged) // "en" or "it", resolved
-    // The hour a shoot day starts at, so that a night shoot stays one day.
-    Q_PROPERTY(int dayBreakHour READ dayBreakHour WRITE setDayBreakHour NOTIFY dayBreakHourChanged)
-    // The hours it may be, as the selector shows them: "00:00" is hour 0.
-    Q_PROPERTY(QStringList dayBreakHours READ dayBreakHours CONSTANT)
+    // The break between two takes, in hours, that starts a new shoot day.
+    Q_PROPERTY(int dayBreakHours READ dayBreakHours NOTIFY dayBreakHoursChanged)
+    // The breaks it may be, as the selector shows them, and the one chosen
+    // as an index into them.
+    Q_PROPERTY(QStringList dayBreakChoices READ dayBreakChoices NOTIFY languageChanged)
+    Q_PROPERTY(int dayBreakChoice READ dayBreakChoice WRITE setDayBreakChoice NOTIFY dayBreakHoursChanged)
 
 public:
     // `systemLocales` are the system's preferred languages in order.
@@ -40,10 +42,12 @@ public:
     QVariant localeOverride() const;
     Language language() const;
     QString languageCode() const;
-    int dayBreakHour() const;
-    // Switches at once, then stores; an hour out of range is refused.
-    void setDayBreakHour(int hour);
-    static QStringList dayBreakHours();
+    int dayBreakHours() const;
+    // Switches at once, then stores; a break not allowed is refused.
+    void setDayBreakHours(int hours);
+    static QStringList dayBreakChoices();
+    int dayBreakChoice() const;
+    void setDayBreakChoice(int index);
     // A language change retranslates this engine's bindings too.
     void setEngine(QQmlEngine *engine);
 
@@ -63,7 +67,7 @@ signals:
     void isDarkModeChanged();
     void localeOverrideChanged();
     void languageChanged(); // emitted once the translator and the engine have followed
-    void dayBreakHourChanged();
+    void dayBreakHoursChanged();
     void settingsRequested();
     void onboardingRequested();
 
@@ -80,7 +84,7 @@ private:
     QStringList m_systemLocales;
     std::optional<QString> m_localeOverride;
     bool m_darkMode = true;
-    int m_dayBreakHour;
+    int m_dayBreakHours;
     Language m_language = Language::English;
     Translation m_translation;
     QQmlEngine *m_engine = nullptr;

@@ -4,12 +4,12 @@
 #include "take_log_set.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace moravel {
 namespace {
 
-constexpr int64_t kMicrosPerHour = int64_t(3600) * 1'000'000;
-constexpr int64_t kMicrosPerDay = 24 * kMicrosPerHour;
+constexpr int64_t kMicrosPerDay = int64_t(24) * 3600 * 1'000'000;
 // Julian day of 1970-01-01, the day the wall-clock micros count from.
 constexpr int64_t kEpochJulianDay = 2440588;
 
@@ -18,54 +18,60 @@ int64_t floorDiv(int64_t value, int64_t divisor)
     return value / divisor - (value % divisor < 0);
 }
 
+QDate wallDate(int64_t wallMicros)
+{
+    return QDate::fromJulianDay(kEpochJulianDay + floorDiv(wallMicros, kMicrosPerDay));
+}
+
 } // namespace
 
-ShootDays::ShootDays(const TakeLogSet &logs, const QTimeZone &zone, int dayBreakHour) : m_all(&logs.takes())
+std::optional<int> DayBreak::read(const QString &text)
+{
+    bool isNumber = false;
+    const int hours = text.trimmed().toInt(&isNumber);
+    return isNumber && allowed(hours) ? std::optional<int>(hours) : std::nullopt;
+}
+
+ShootDays::ShootDays(const TakeLogSet &logs, const QTimeZone &zone, std::chrono::hours dayBreak)
+    : m_all(&logs.takes())
 {
     const TakeList &takes = logs.takes();
+    TakeClock clock(zone);
+    // Breaks are measured between instants, so a night across a change of
+    // summer time keeps its length; days are dated on the wall clock.
+    std::vector<int64_t> instants(takes.size());
+    for (size_t i = 0; i < takes.size(); ++i)
+        instants[i] = clock.instantMicros(takes[i]->createdAt);
     m_dayOfTake.resize(takes.size());
 
-    // First pass: every take's day since 1970, held in the dense array for
-    // now (years 1 to 9999 fit 32 bits), and the days where the day changes
-    // from one take to the next: a log of a million takes has a few hundred.
-    TakeClock clock(zone);
-    const int64_t shift = dayBreakHour * kMicrosPerHour;
-    std::vector<int32_t> seen;
-    int32_t previous = 0;
-    for (size_t i = 0; i < takes.size(); ++i) {
-        const auto day =
-            static_cast<int32_t>(floorDiv(clock.wallMicros(takes[i]->createdAt) - shift, kMicrosPerDay));
-        m_dayOfTake[i] = static_cast<uint32_t>(day);
-        if (i == 0 || day != previous)
-            seen.push_back(day);
-        previous = day;
+    // The takes in time order; a log or a merge of logs is mostly in order
+    // already, and then no sort is needed. Ties keep the log's order.
+    std::vector<uint32_t> order(takes.size());
+    std::iota(order.begin(), order.end(), 0u);
+    if (!std::is_sorted(instants.begin(), instants.end())) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&instants](uint32_t a, uint32_t b) { return instants[a] < instants[b]; });
     }
-    std::sort(seen.begin(), seen.end());
-    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
 
-    m_days.reserve(seen.size());
-    for (size_t n = 0; n < seen.size(); ++n)
-        m_days.push_back({static_cast<uint32_t>(n + 1), QDate::fromJulianDay(kEpochJulianDay + seen[n])});
-
-    // Second pass: each day since 1970 becomes its number.
-    int32_t lastDay = 0;
-    uint32_t lastNumber = 0;
-    for (uint32_t &entry : m_dayOfTake) {
-        const auto day = static_cast<int32_t>(entry);
-        if (lastNumber == 0 || day != lastDay) {
-            lastDay = day;
-            lastNumber =
-                static_cast<uint32_t>(std::lower_bound(seen.begin(), seen.end(), day) - seen.begin()) + 1;
-        }
-        entry = lastNumber;
+    const int64_t breakMicros = std::chrono::duration_cast<std::chrono::microseconds>(dayBreak).count();
+    for (size_t k = 0; k < order.size(); ++k) {
+        const uint32_t at = order[k];
+        if (k == 0 || instants[at] - instants[order[k - 1]] >= breakMicros)
+            m_days.push_back(
+                {static_cast<uint32_t>(m_days.size() + 1), wallDate(clock.wallMicros(takes[at]->createdAt))});
+        m_dayOfTake[at] = m_days.back().number;
     }
 }
 
-uint32_t ShootDays::numberOn(QDate date) const
+ShootDays::Range ShootDays::numbersOn(QDate date) const
 {
-    const auto found = std::lower_bound(m_days.begin(), m_days.end(), date,
+    const auto first = std::lower_bound(m_days.begin(), m_days.end(), date,
                                         [](const Day &day, QDate wanted) { return day.date < wanted; });
-    return found != m_days.end() && found->date == date ? found->number : 0;
+    const auto end = std::upper_bound(first, m_days.end(), date,
+                                      [](QDate wanted, const Day &day) { return wanted < day.date; });
+    if (first == end)
+        return {};
+    return {first->number, std::prev(end)->number};
 }
 
 template <typename Visit> void ShootDays::walk(const TakeList &takes, Visit visit) const
@@ -82,20 +88,23 @@ template <typename Visit> void ShootDays::walk(const TakeList &takes, Visit visi
     }
 }
 
-TakeList ShootDays::keep(const TakeList &takes, uint32_t number) const
+TakeList ShootDays::keep(const TakeList &takes, Range days) const
 {
     TakeList result;
+    const auto within = [days](uint32_t number) { return number >= days.first && number <= days.last; };
+    if (days.first == 0)
+        return result;
     // All the log's takes, as when no other filter is set: only the dense
     // array of days needs reading.
     if (takes.size() == m_all->size()) {
         for (size_t at = 0; at < m_dayOfTake.size(); ++at) {
-            if (m_dayOfTake[at] == number)
+            if (within(m_dayOfTake[at]))
                 result.push_back(takes[at]);
         }
         return result;
     }
     walk(takes, [&](const Take *take, uint32_t day) {
-        if (day == number)
+        if (within(day))
             result.push_back(take);
     });
     return result;

@@ -26,6 +26,17 @@ int64_t TakeClock::wallMicros(const DateTime &time)
     return time.fieldMicros() + stretchAt(time.fieldMicros()).offset;
 }
 
+int64_t TakeClock::instantMicros(const DateTime &time)
+{
+    const int64_t wall = time.fieldMicros();
+    if (time.isUtc() || !m_zone.isValid())
+        return wall;
+    // The offset of the instant the wall time would be at the offset of the
+    // wall time read as UTC: right on either side of a change of offset.
+    const int64_t guess = wall - stretchAt(wall).offset;
+    return wall - stretchAt(guess).offset;
+}
+
 std::vector<int64_t> TakeClock::wallMicros(const TakeList &takes)
 {
     std::vector<int64_t> times(takes.size());

@@ -18,6 +18,10 @@ public:
     explicit TakeClock(QTimeZone zone);
 
     int64_t wallMicros(const DateTime &time);
+    // The instant, in UTC microseconds since 1970: a time without a zone
+    // is read on this zone's clock (the earlier instant where summer time
+    // ends repeats an hour). An invalid zone reads it as UTC.
+    int64_t instantMicros(const DateTime &time);
     // One per take, in the order given.
     std::vector<int64_t> wallMicros(const TakeList &takes);
 

@@ -214,16 +214,16 @@ ModalLayer {
                     }
                     SettingsTile {
                         iconName: "schedule"
-                        title: qsTr("A day starts at")
+                        title: qsTr("New day after a break of")
                         GlassComboBox {
-                            objectName: "dayBreakHour"
+                            objectName: "dayBreak"
                             implicitWidth: 112
                             implicitHeight: 36
                             firstMeansAll: false
-                            model: App.settings.dayBreakHours
-                            currentIndex: App.settings.dayBreakHour
-                            onActivated: index => App.settings.dayBreakHour = index
-                            Accessible.name: qsTr("A day starts at")
+                            model: App.settings.dayBreakChoices
+                            currentIndex: App.settings.dayBreakChoice
+                            onActivated: index => App.settings.dayBreakChoice = index
+                            Accessible.name: qsTr("New day after a break of")
                         }
                     }
 

@@ -204,23 +204,29 @@ const ShootDays *BrowseController::shootDays() const
     return m_shootDays.get();
 }
 
-void BrowseController::setDayBreakHour(int hour)
+void BrowseController::setDayBreakHours(int hours)
 {
-    if (hour == m_dayBreakHour)
+    if (hours == m_dayBreakHours)
         return;
-    m_dayBreakHour = hour;
+    m_dayBreakHours = hours;
     if (!m_log)
         return;
     const uint32_t before = m_selectedDay;
     const QDate chosenDate = before ? m_shootDays->days()[before - 1].date : QDate();
-    m_shootDays = std::make_unique<const ShootDays>(*m_log, QTimeZone::systemTimeZone(), hour);
-    m_selectedDay = chosenDate.isValid() ? m_shootDays->numberOn(chosenDate) : 0;
+    m_shootDays = makeShootDays();
+    m_selectedDay = chosenDate.isValid() ? m_shootDays->numbersOn(chosenDate).first : 0;
     emit daysChanged();
     if (m_selectedDay != before)
         emit filtersChanged();
     // The day on the chosen date may have gained or lost takes.
     if (before)
         refilter(true);
+}
+
+std::unique_ptr<const ShootDays> BrowseController::makeShootDays() const
+{
+    return std::make_unique<const ShootDays>(*m_log, QTimeZone::systemTimeZone(),
+                                             std::chrono::hours(m_dayBreakHours));
 }
 
 void BrowseController::setLanguage(Language language)
@@ -241,9 +247,7 @@ void BrowseController::setLog(std::shared_ptr<const TakeLogSet> log, const QStri
     m_selectedDay = 0;
     m_filter = {};
     m_log = std::move(log);
-    m_shootDays = m_log
-                      ? std::make_unique<const ShootDays>(*m_log, QTimeZone::systemTimeZone(), m_dayBreakHour)
-                      : nullptr;
+    m_shootDays = m_log ? makeShootDays() : nullptr;
     m_fileNames = m_log ? fileNames : QStringList();
     m_filtered = m_log ? m_log->apply(m_filter) : TakeList();
     selectTake(nullptr);

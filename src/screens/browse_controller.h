@@ -103,8 +103,8 @@ public:
     // The shoot days of the open log, null without one.
     const ShootDays *shootDays() const;
     // The takes are grouped into days anew; the chosen day stays chosen
-    // while a day on its date remains.
-    void setDayBreakHour(int hour);
+    // while a day on its date remains (the first, when a date has two).
+    void setDayBreakHours(int hours);
     // The day entries are dated in it; texts made here follow it.
     void setLanguage(Language language);
     // A new log replaces the old: filters and selection cleared, the take
@@ -146,6 +146,8 @@ private:
     // `checkedToo`: the change reaches checkedTakes() as well.
     void refilter(bool checkedToo);
     TakeList keepSelectedDay(TakeList takes) const;
+    // The open log's days, split by the chosen break.
+    std::unique_ptr<const ShootDays> makeShootDays() const;
     void updateViews(bool listChanged);
 
     std::shared_ptr<const TakeLogSet> m_log;
@@ -155,7 +157,7 @@ private:
     std::optional<QString> m_selectedTitle;
     // Made with the log: it reads the log's takes.
     std::unique_ptr<const ShootDays> m_shootDays;
-    int m_dayBreakHour = ShootDays::kDefaultDayBreakHour;
+    int m_dayBreakHours = DayBreak::kDefaultHours;
     uint32_t m_selectedDay = 0;
     QLocale m_locale{QLocale::English};
     TakeFilter m_filter;

@@ -9,9 +9,9 @@ using moravel::testing::ids;
 
 namespace {
 
-// Five takes over three shoot days at the 05:00 day break (the tests run in
-// UTC): a night shoot past midnight (ids 1, 2) on 13 March, ids 3 and 5 on
-// the 14th, id 4 on the 16th.
+// Five takes over three shoot days at the default break (the tests run in
+// UTC): a night shoot past midnight (ids 1, 2) on 13 March, ids 5 and 3 on
+// the 14th after a ten-hour break, id 4 on the 16th.
 QByteArray nightShoot()
 {
     return R"({"takes": [
@@ -20,11 +20,11 @@ QByteArray nightShoot()
         {"id": 2, "title": "Alpha", "scene": 1, "take": 2, "is_good": false, "notes": "retake",
          "created_at": "2025-03-14T02:00:00Z"},
         {"id": 3, "title": "beta", "scene": 2, "take": 1, "is_good": true, "notes": "retake",
-         "created_at": "2025-03-14T10:00:00Z"},
+         "created_at": "2025-03-14T13:00:00Z"},
         {"id": 4, "title": "beta", "scene": 3, "take": 1, "is_good": false, "notes": "",
          "created_at": "2025-03-16T09:00:00Z"},
         {"id": 5, "title": "Alpha", "scene": 4, "take": 1, "is_good": true, "notes": "retake",
-         "created_at": "2025-03-14T06:00:00Z"}]})";
+         "created_at": "2025-03-14T12:00:00Z"}]})";
 }
 
 const std::vector<int64_t> kAll{1, 2, 3, 4, 5};
@@ -110,63 +110,82 @@ TEST_F(DayFilter, EscapeAndANewLogGoBackToAllDays)
     }
 }
 
-// A later or earlier day break moves takes between days; the chosen day is
-// the date it was on, kept while some take is still shot on it.
+// A longer or shorter break moves takes between days; the chosen day is the
+// date it was on, kept while a day still starts on it.
 TEST_F(DayFilter, AnotherDayBreakRegroupsTheTakesAndKeepsTheChosenDate)
 {
     const struct {
-        int chosen, hour, expectedDay;
+        int chosen, hours, expectedDay;
         std::vector<int64_t> expected;
         int dayCount;
     } cases[] = {
-        {2, 0, 2, {2, 3, 5}, 3},     // 02:00 moves to the 14th
-        {1, 0, 1, {1}, 3},           //
-        {1, 12, 1, {1, 2, 3, 5}, 2}, // the 14th's morning joins the 13th
-        {2, 12, 0, kAll, 2},         // no take left on the 14th
-        {3, 12, 0, kAll, 2},         // the 16th became the 15th
+        {2, 2, 2, {2}, 4},           // 02:00 starts a day of its own on the 14th
+        {1, 2, 1, {1}, 4},           //
+        {1, 12, 1, {1, 2, 3, 5}, 2}, // the 14th's takes join the night
+        {2, 12, 0, kAll, 2},         // no day starts on the 14th
+        {3, 12, 2, {4}, 2},          // the 16th is now day 2
         {0, 12, 0, kAll, 2},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "day " << c.chosen << " at " << c.hour << ":00");
-        settings->setDayBreakHour(ShootDays::kDefaultDayBreakHour);
+        SCOPED_TRACE(::testing::Message() << "day " << c.chosen << " after " << c.hours << " hours");
+        settings->setDayBreakHours(DayBreak::kDefaultHours);
         loadNightShoot();
         browse->setSelectedDay(c.chosen);
         QSignalSpy days(browse, &BrowseController::daysChanged);
         QSignalSpy filters(browse, &BrowseController::filtersChanged);
-        settings->setDayBreakHour(c.hour);
+        settings->setDayBreakHours(c.hours);
         EXPECT_EQ(browse->selectedDay(), c.expectedDay);
         EXPECT_EQ(ids(browse->filteredTakes()), c.expected);
         EXPECT_EQ(browse->days().size(), c.dayCount + 1);
         EXPECT_EQ(days.size(), 1);
         EXPECT_EQ(filters.size(), c.chosen == c.expectedDay ? 0 : 1);
-        EXPECT_EQ(Preferences().dayBreakHour(), c.hour);
+        EXPECT_EQ(Preferences().dayBreakHours(), c.hours);
     }
 }
 
-TEST_F(DayFilter, TheDayBreakIsAnHourFromMidnightToNoonStoredAtOnce)
+TEST_F(DayFilter, TheDayBreakIsTwoToTwentyFourHoursStoredAtOnce)
 {
     const struct {
         QVariant stored;
         int read;
-    } cases[] = {{QVariant(), 5}, {0, 0}, {12, 12}, {13, 5}, {-1, 5}, {QStringLiteral("dawn"), 5}};
+    } cases[] = {{QVariant(), 6},
+                 {2, 2},
+                 {24, 24},
+                 {QStringLiteral("8"), 8},
+                 {1, 6},
+                 {25, 6},
+                 {QStringLiteral("dawn"), 6}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored.toString().toStdString());
         QSettings store;
-        store.setValue(QStringLiteral("day_break_hour"), c.stored);
+        store.setValue(QStringLiteral("day_break_hours"), c.stored);
         if (!c.stored.isValid())
-            store.remove(QStringLiteral("day_break_hour"));
+            store.remove(QStringLiteral("day_break_hours"));
         store.sync();
-        EXPECT_EQ(Preferences().dayBreakHour(), c.read);
+        EXPECT_EQ(Preferences().dayBreakHours(), c.read);
     }
 
-    EXPECT_EQ(settings->dayBreakHours().size(), 13);
-    EXPECT_EQ(settings->dayBreakHours().front(), QStringLiteral("00:00"));
-    EXPECT_EQ(settings->dayBreakHours().back(), QStringLiteral("12:00"));
-    settings->setDayBreakHour(13);
-    EXPECT_EQ(settings->dayBreakHour(), ShootDays::kDefaultDayBreakHour);
+    // The hour of the clock an older version stored has no break to become:
+    // it is dropped and the default break holds.
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("day_break_hour"), 7);
+        store.remove(QStringLiteral("day_break_hours"));
+        store.sync();
+    }
+    EXPECT_EQ(Preferences().dayBreakHours(), DayBreak::kDefaultHours);
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("day_break_hour")));
 
-    // A new start groups by the stored hour.
-    settings->setDayBreakHour(12);
+    EXPECT_EQ(settings->dayBreakChoices().size(), 23);
+    EXPECT_EQ(settings->dayBreakChoices().front(), QStringLiteral("2 hours"));
+    EXPECT_EQ(settings->dayBreakChoices().back(), QStringLiteral("24 hours"));
+    EXPECT_EQ(settings->dayBreakChoice(), DayBreak::kDefaultHours - 2);
+    settings->setDayBreakHours(25);
+    EXPECT_EQ(settings->dayBreakHours(), DayBreak::kDefaultHours);
+
+    // A new start groups by the stored break.
+    settings->setDayBreakChoice(10);
+    EXPECT_EQ(settings->dayBreakHours(), 12);
     AppRoot restarted(*preferences, QStringList{QStringLiteral("en")});
     ASSERT_TRUE(moravel::testing::loadAndWait(*restarted.document(),
                                               write(QStringLiteral("night.json"), nightShoot())));
@@ -184,7 +203,7 @@ TEST_F(DayFilter, DaysAreNumberedOverEveryOpenFile)
     ASSERT_TRUE(QTest::qWaitFor([this] { return browse->fileCount() == 2 && !document->loading(); }, 10000));
     EXPECT_EQ(browse->days().size(), 4);
     ASSERT_NE(browse->shootDays(), nullptr);
-    EXPECT_EQ(browse->shootDays()->numberOn(QDate(2025, 3, 16)), 3U);
+    EXPECT_EQ(browse->shootDays()->numbersOn(QDate(2025, 3, 16)).first, 3U);
     browse->setSelectedDay(2);
     EXPECT_EQ(ids(browse->filteredTakes()), std::vector<int64_t>{7});
 }

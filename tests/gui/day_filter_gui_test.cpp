@@ -144,26 +144,26 @@ void DayFilterGuiTest::theDayBreakChosenInTheSettingsRegroupsAtOnce()
 {
     AppSession app;
     load(app, m_week);
-    QCOMPARE(app.browse().days().last(), u"Day 3 · Mon 17 Mar 2025"_s);
+    QCOMPARE(app.browse().days().size(), 4);
     app.settings().openSettings();
-    QQuickItem *hour = app.item(u"dayBreakHour"_s);
-    QTRY_VERIFY(hour->isVisible());
+    QQuickItem *dayBreak = app.item(u"dayBreak"_s);
+    QTRY_VERIFY(dayBreak->isVisible());
     QTest::qWait(kSettle);
-    QCOMPARE(hour->property("displayText").toString(), u"05:00"_s);
+    QCOMPARE(dayBreak->property("displayText").toString(), u"6 hours"_s);
 
     // Tab scrolls it into view.
-    for (int i = 0; i < 20 && !hour->hasActiveFocus(); ++i)
+    for (int i = 0; i < 20 && !dayBreak->hasActiveFocus(); ++i)
         press(app, Qt::Key_Tab);
-    QVERIFY(hour->hasActiveFocus());
+    QVERIFY(dayBreak->hasActiveFocus());
     QTest::qWait(kSettle);
-    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(hour));
-    QQuickItem *ten = nullptr;
-    QTRY_VERIFY((ten = app.button(u"10:00"_s)) != nullptr);
-    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(ten));
-    QTRY_COMPARE(app.settings().dayBreakHour(), 10);
-    QCOMPARE(hour->property("displayText").toString(), u"10:00"_s);
-    // 09:00 on the 17th now belongs to the 16th.
-    QCOMPARE(app.browse().days().last(), u"Day 3 · Sun 16 Mar 2025"_s);
+    // The arrows step through the breaks, each chosen at once.
+    for (int step = 0; step < 4; ++step)
+        press(app, Qt::Key_Up);
+    QTRY_COMPARE(app.settings().dayBreakHours(), 2);
+    QCOMPARE(dayBreak->property("displayText").toString(), u"2 hours"_s);
+    // The three and a half hours after 22:00 on the 14th now end a day.
+    QCOMPARE(app.browse().days().size(), 5);
+    QCOMPARE(app.browse().days().at(3), u"Day 3 · Sat 15 Mar 2025"_s);
 }
 
 int main(int argc, char *argv[])

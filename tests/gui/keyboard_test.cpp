@@ -510,7 +510,7 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
                                     {QAccessible::RadioButton, u"System"_s},
                                     {QAccessible::RadioButton, u"English"_s},
                                     {QAccessible::RadioButton, u"Italiano"_s},
-                                    {QAccessible::ComboBox, u"A day starts at"_s},
+                                    {QAccessible::ComboBox, u"New day after a break of"_s},
                                     {QAccessible::Button, u"sample_takes.json"_s},
                                     {QAccessible::Button, u"Remove sample_takes.json from recent files"_s},
                                     {QAccessible::Button, u"Clear recent files"_s},
@@ -522,7 +522,7 @@ void KeyboardTest::aScreenReaderIsToldTheControlsOfTheSettings_data()
                                     {QAccessible::RadioButton, u"Sistema"_s},
                                     {QAccessible::RadioButton, u"English"_s},
                                     {QAccessible::RadioButton, u"Italiano"_s},
-                                    {QAccessible::ComboBox, u"Il giorno inizia alle"_s},
+                                    {QAccessible::ComboBox, u"Nuovo giorno dopo una pausa di"_s},
                                     {QAccessible::Button, u"sample_takes.json"_s},
                                     {QAccessible::Button, u"Rimuovi sample_takes.json dai file recenti"_s},
                                     {QAccessible::Button, u"Cancella file recenti"_s},
@@ -567,7 +567,7 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt_data()
                                              u"languageSystem"_s,    u"languageEnglish"_s,
                                              u"languageItalian"_s,   u"recentFile0"_s,
                                              u"removeRecentFile0"_s, u"clearRecentFiles"_s,
-                                             u"dayBreakHour"_s,      u"showWelcomeWizard"_s};
+                                             u"dayBreak"_s,          u"showWelcomeWizard"_s};
     QTest::newRow("welcome") << u"onboardingDialog"_s
                              << QStringList{u"onboardingLeft"_s, u"onboardingRight"_s};
     QTest::newRow("clip review") << u"clipReviewSheet"_s

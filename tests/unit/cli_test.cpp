@@ -625,18 +625,21 @@ TEST_F(Cli, ATitleWithLineBreaksStillPrintsThePathOnOneLine)
     EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 }
 
-// A week's log kept in no time order: a day shoot, a night shoot past
-// midnight, and a UTC take that local time puts on the day after.
+// A week's log kept in no time order: a day shoot; a night shoot past
+// midnight and past 05:00, with a UTC take that local time puts at 06:11;
+// the next morning's dawn call.
 constexpr const char *kWeek = R"({"takes": [
     {"id": 1, "title": "A", "scene": 1, "take": 1, "is_good": true,  "created_at": "2025-03-14T10:00:00"},
-    {"id": 5, "title": "A", "scene": 3, "take": 1, "is_good": true,  "created_at": "2025-03-16T05:00:00"},
+    {"id": 5, "title": "A", "scene": 3, "take": 1, "is_good": true,  "created_at": "2025-03-16T05:21:00"},
+    {"id": 7, "title": "A", "scene": 4, "take": 1, "is_good": true,  "created_at": "2025-03-17T04:40:00"},
     {"id": 2, "title": "A", "scene": 2, "take": 1, "is_good": false, "created_at": "2025-03-15T22:00:00"},
     {"id": 3, "title": "B", "scene": 2, "take": 2, "is_good": true,  "created_at": "2025-03-16T02:30:00"},
     {"id": 4, "title": "A", "scene": 2, "take": 3, "is_good": true,  "created_at": "2025-03-16T04:59:00"},
-    {"id": 6, "title": "A", "scene": 3, "take": 2, "is_good": false, "created_at": "2025-03-16T04:30:00Z"}
+    {"id": 6, "title": "A", "scene": 3, "take": 2, "is_good": false, "created_at": "2025-03-16T05:11:00Z"},
+    {"id": 8, "title": "A", "scene": 4, "take": 2, "is_good": false, "created_at": "2025-03-17T04:52:00"}
 ]})";
 
-// The day is read on the system's clock: in Rome take 6 is shot at 05:30.
+// The days are read on the system's clock, in Rome.
 TEST(CliDays, DayAndDateKeepTheTakesOfThatShootDayWithTheOtherFilters)
 {
     QTemporaryDir dir;
@@ -644,11 +647,17 @@ TEST(CliDays, DayAndDateKeepTheTakesOfThatShootDayWithTheOtherFilters)
     moravel::testing::writeFile(file, kWeek);
     const TaveroExport week = TaveroExport::fromJson(kWeek);
     const std::pair<QStringList, std::vector<int64_t>> cases[] = {
-        {{QStringLiteral("--day=2")}, {2, 3, 4}},
-        {{QStringLiteral("--day"), QStringLiteral("3")}, {5, 6}},
+        {{QStringLiteral("--day=2")}, {5, 2, 3, 4, 6}},
+        {{QStringLiteral("--day"), QStringLiteral("3")}, {7, 8}},
         {{QStringLiteral("--date=2025-03-14")}, {1}},
-        {{QStringLiteral("--date=2025-03-15"), QStringLiteral("--good-only")}, {3, 4}},
-        {{QStringLiteral("--day=2"), QStringLiteral("--production=A"), QStringLiteral("--search=")}, {2, 4}},
+        {{QStringLiteral("--date=2025-03-15"), QStringLiteral("--good-only")}, {5, 3, 4}},
+        {{QStringLiteral("--date=2025-03-17")}, {7, 8}},
+        {{QStringLiteral("--day=2"), QStringLiteral("--production=A"), QStringLiteral("--search=")},
+         {5, 2, 4, 6}},
+        // A shorter break splits the night; a longer one joins the dawn call to it.
+        {{QStringLiteral("--day=2"), QStringLiteral("--day-break=3")}, {2}},
+        {{QStringLiteral("--day=3"), QStringLiteral("--day-break"), QStringLiteral("3")}, {5, 3, 4, 6}},
+        {{QStringLiteral("--day=2"), QStringLiteral("--day-break=24")}, {5, 7, 2, 3, 4, 6, 8}},
     };
     for (const auto &[options, ids] : cases) {
         TakeList takes;
@@ -682,6 +691,7 @@ TEST(CliDays, DaysAreNumberedOverAllTheFiles)
     const std::pair<QString, TakeList> cases[] = {
         {QStringLiteral("--day=1"), {&earlierTakes.takes()[0]}},
         {QStringLiteral("--day=2"), {&weekTakes.takes()[0]}},
+        {QStringLiteral("--day=4"), {&weekTakes.takes()[2], &weekTakes.takes()[7]}},
         {QStringLiteral("--date=2025-03-13"), {&earlierTakes.takes()[0]}},
     };
     for (const auto &[option, takes] : cases) {
@@ -792,6 +802,14 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("$SAMPLE")},
                 3,
                 "No takes found with selected filters\n"},
+        Failure{"dayBreakTooShort",
+                {QStringLiteral("--day-break=1"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --day-break takes a whole number of hours from 2 to 24"},
+        Failure{"dayBreakNotHours",
+                {QStringLiteral("--day-break=6h"), QStringLiteral("$SAMPLE")},
+                2,
+                "moravel-export: --day-break takes a whole number of hours from 2 to 24"},
         Failure{"dayZero",
                 {QStringLiteral("--day=0"), QStringLiteral("$SAMPLE")},
                 2,
