@@ -88,26 +88,23 @@ QPageSize::PageSizeId DailyReport::paperFor(const QLocale &locale)
                                                                                : QPageSize::A4;
 }
 
-void DailyReport::paint(QPagedPaintDevice &device) const
+void DailyReport::paint(QPagedPaintDevice &device, const Progress &progress) const
 {
-    paint(device, nullptr);
+    paint(device, nullptr, progress);
 }
 
-void DailyReport::paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts) const
+void DailyReport::paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts, const Progress &progress) const
 {
-    const DailyReportPages pages(m_content, device, fontFamilies());
+    DailyReportPages pages(m_content, device, fontFamilies(), progress);
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("cannot draw the report's pages");
-    for (int index = 0; index < pages.count(); ++index) {
-        if (index > 0 && !device.newPage())
-            throw std::runtime_error("cannot start a new page of the report");
-        pages.paint(painter, index, glyphTexts);
-    }
-    painter.end();
+    pages.paint(painter, glyphTexts);
+    if (!painter.end())
+        throw std::runtime_error("cannot finish the report's pages");
 }
 
-std::string DailyReport::pdf(QPageSize::PageSizeId paper) const
+std::string DailyReport::pdf(QPageSize::PageSizeId paper, const Progress &progress) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -115,11 +112,11 @@ std::string DailyReport::pdf(QPageSize::PageSizeId paper) const
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Moravel Desktop"));
-        writer.setTitle(m_content.title);
+        writer.setTitle(m_content.documentTitle);
         writer.setPageSize(QPageSize(paper));
         writer.setPageMargins(QMarginsF(16, 16, 16, 14), QPageLayout::Millimeter);
         writer.setResolution(300);
-        paint(writer, &emoji);
+        paint(writer, &emoji, progress);
     }
     setCreationDate(buffer.buffer(), m_content.exportedAt);
     if (!emoji.empty())
