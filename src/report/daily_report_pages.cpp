@@ -97,10 +97,31 @@ DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPain
       m_pointSize(device.logicalDpiY() / 72.0), m_width(device.width()),
       m_bottom(device.height() - points(kFooterHeight))
 {
+    m_row.body = font(9, false);
+    m_row.take = font(9, true);
+    m_row.badge = font(7, true);
+    m_row.time = font(8.5, false);
+    m_row.bodyHeight = QFontMetricsF(m_row.body, &m_device).height();
+    const QFontMetricsF take(m_row.take, &m_device);
+    const QFontMetricsF badge(m_row.badge, &m_device);
+    const QFontMetricsF time(m_row.time, &m_device);
+    m_row.takeAscent = take.ascent();
+    m_row.takeHeight = take.ascent() + take.descent();
+    m_row.badgeAscent = badge.ascent();
+    m_row.badgeHeight = badge.ascent() + badge.descent();
+    m_row.timeAscent = time.ascent();
+    m_row.timeHeight = time.ascent() + time.descent();
+    m_row.sceneStart = QFontMetricsF(font(13, true), &m_device).height() + points(6) +
+                       QFontMetricsF(font(7.5, true), &m_device).height() + points(2 * kRowPadding) + 1;
     for (const DailyReportContent::Production &production : content.productions) {
         for (const DailyReportContent::Day &day : production.days) {
-            for (const DailyReportContent::Scene &scene : day.sceneTables)
+            for (const DailyReportContent::Scene &scene : day.sceneTables) {
                 m_rows += scene.rows.size();
+                for (const DailyReportContent::Row &row : scene.rows) {
+                    if (!m_row.badgeWidths.contains(row.status))
+                        m_row.badgeWidths.insert(row.status, badge.horizontalAdvance(row.status));
+                }
+            }
         }
     }
     run();
@@ -319,17 +340,14 @@ void DailyReportPages::placeHandFilled()
 
 qreal DailyReportPages::rowStart(const DailyReportContent::Row &row) const
 {
-    const QFont body = font(9, false);
-    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : row.notes, body,
+    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : row.notes, m_row.body,
                              m_width - points(kNotesX) - points(kBarWidth + 4), kRowStartLines);
-    return std::max(QFontMetricsF(body, &m_device).height(), notes.height(kRowStartLines)) +
-           points(2 * kRowPadding) + 1;
+    return std::max(m_row.bodyHeight, notes.height(kRowStartLines)) + points(2 * kRowPadding) + 1;
 }
 
 qreal DailyReportPages::sceneStart(const DailyReportContent::Scene &scene) const
 {
-    qreal height = QFontMetricsF(font(13, true), &m_device).height() + points(6) +
-                   QFontMetricsF(font(7.5, true), &m_device).height() + points(2 * kRowPadding) + 1;
+    qreal height = m_row.sceneStart;
     for (size_t index = 0; index < std::min<size_t>(2, scene.rows.size()); ++index)
         height += rowStart(scene.rows[index]);
     return height;
@@ -417,40 +435,43 @@ void DailyReportPages::placeColumnHeader()
 
 void DailyReportPages::placeRow(const DailyReportContent::Row &row)
 {
-    const QFont body = font(9, false);
     const qreal padding = points(kRowPadding);
     const qreal indent = points(kBarWidth + 4);
     const QColor status = row.good ? kTeal : kRose;
     // An empty note reads as a dash, as in the HTML report.
-    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : row.notes, body,
+    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : row.notes, m_row.body,
                              m_width - points(kNotesX) - indent);
-    const qreal lineHeight = std::max(QFontMetricsF(body, &m_device).height(), notes.lines.front().height);
+    const qreal lineHeight = std::max(m_row.bodyHeight, notes.lines.front().height);
     reserve(2 * padding + lineHeight);
 
     const qreal top = m_y + padding;
     if (m_painter) {
-        const QFont badgeFont = font(7, true);
-        const QFontMetricsF badgeMetrics(badgeFont, &m_device);
-        const QSizeF badge(badgeMetrics.horizontalAdvance(row.status) + points(10),
-                           badgeMetrics.height() + points(2));
-        const QRectF badgeRect(QPointF(points(kStatusX) + indent, top + (lineHeight - badge.height()) / 2),
-                               badge);
-        const QRectF line(0, top, m_width, lineHeight);
+        // Single words at a baseline: text in a box would be laid out as a
+        // paragraph first, for every row.
+        const qreal badgeWidth = m_row.badgeWidths.value(row.status);
+        const QRectF badgeRect(points(kStatusX) + indent,
+                               top + (lineHeight - m_row.badgeHeight - points(2)) / 2,
+                               badgeWidth + points(10), m_row.badgeHeight + points(2));
         QPainter &painter = *m_painter;
-        painter.setFont(font(9, true));
+        painter.setFont(m_row.take);
         painter.setPen(kText);
-        painter.drawText(line.adjusted(indent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, row.take);
+        painter.drawText(QPointF(indent, top + (lineHeight - m_row.takeHeight) / 2 + m_row.takeAscent),
+                         row.take);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(faded(status, 0.25), 1));
         painter.setBrush(faded(status, 0.12));
         painter.drawRoundedRect(badgeRect, badgeRect.height() / 2, badgeRect.height() / 2);
-        painter.setFont(badgeFont);
+        painter.setFont(m_row.badge);
         painter.setPen(status);
-        painter.drawText(badgeRect, Qt::AlignCenter, row.status);
-        painter.setFont(font(8.5, false));
+        painter.drawText(
+            QPointF(badgeRect.center().x() - badgeWidth / 2,
+                    badgeRect.top() + (badgeRect.height() - m_row.badgeHeight) / 2 + m_row.badgeAscent),
+            row.status);
+        painter.setFont(m_row.time);
         painter.setPen(kText3);
-        painter.drawText(line.adjusted(points(kDateX) + indent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         row.time);
+        painter.drawText(
+            QPointF(points(kDateX) + indent, top + (lineHeight - m_row.timeHeight) / 2 + m_row.timeAscent),
+            row.time);
     }
 
     m_y = top;

@@ -3,6 +3,7 @@
 #include "daily_report_content.h"
 
 #include <QFont>
+#include <QHash>
 
 #include <cstdint>
 #include <functional>
@@ -79,6 +80,24 @@ private:
     qreal rowStart(const DailyReportContent::Row &row) const;
     void rowDone();
 
+    // What every row draws with, made once: fonts and their metrics are
+    // slow to come by, and a report may have a million rows.
+    struct RowStyle {
+        QFont body;
+        QFont take;
+        QFont badge;
+        QFont time;
+        qreal bodyHeight = 0;
+        qreal takeAscent = 0;
+        qreal takeHeight = 0;
+        qreal badgeAscent = 0;
+        qreal badgeHeight = 0;
+        qreal timeAscent = 0;
+        qreal timeHeight = 0;
+        qreal sceneStart = 0;              // a scene's heading and table header
+        QHash<QString, qreal> badgeWidths; // of each status word
+    };
+
     const DailyReportContent &m_content;
     QPagedPaintDevice &m_device;
     QStringList m_families;
@@ -95,6 +114,7 @@ private:
     // Places what heads a page continued from the one before: the table
     // header of the scene under way.
     std::function<void()> m_pageHeader;
+    RowStyle m_row;
     QPainter *m_painter = nullptr;      // of the painting pass
     GlyphTexts *m_glyphTexts = nullptr; // of the painting pass
 };

@@ -1,6 +1,6 @@
 #include "pdf_text_layer.h"
 
-#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace moravel {
 namespace {
@@ -46,6 +47,21 @@ std::string toUnicodeCMap(const std::vector<QString> &texts)
     return cmap.toStdString();
 }
 
+// The rewritten file straight into one buffer: a report of many pages is
+// hundreds of megabytes, of which no more copies are made than needed.
+class ByteArrayOutput : public Pipeline {
+public:
+    explicit ByteArrayOutput(QByteArray &out) : Pipeline("report.pdf", nullptr), m_out(out) {}
+    void write(unsigned char const *data, size_t length) override
+    {
+        m_out.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
+    }
+    void finish() override {}
+
+private:
+    QByteArray &m_out;
+};
+
 } // namespace
 
 void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vector<QString> &texts)
@@ -71,17 +87,18 @@ void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vecto
         if (found != 1)
             throw std::runtime_error("the PDF has " + std::to_string(found) + " fonts " +
                                      baseFont.toStdString());
+        QByteArray rewritten;
+        rewritten.reserve(pdf.size() + 4096);
+        ByteArrayOutput output(rewritten);
         QPDFWriter writer(document);
-        writer.setOutputMemory();
+        writer.setOutputPipeline(&output);
         // Its identifier from its content, not the clock; the page streams as they are.
         writer.setDeterministicID(true);
         writer.setDecodeLevel(qpdf_dl_none);
         writer.write();
         if (document.anyWarnings())
             throw std::runtime_error("the PDF could not be read back whole");
-        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        pdf = QByteArray(reinterpret_cast<const char *>(out->getBuffer()),
-                         static_cast<qsizetype>(out->getSize()));
+        pdf = std::move(rewritten);
     } catch (const std::exception &error) {
         throw std::runtime_error(std::string("cannot set the text of the PDF's emoji: ") + error.what());
     }
