@@ -4,6 +4,7 @@
 #include "export_texts.h"
 #include "take_log_set.h"
 
+#include <QHash>
 #include <QTime>
 
 #include <algorithm>
@@ -169,10 +170,9 @@ public:
             scene.rows.reserve(sceneTakes.size());
             for (const Take *take : sceneTakes) {
                 sceneGood += take->isGood;
-                scene.rows.push_back({QString::number(take->takeNumber), take->isGood,
-                                      take->isGood ? m_goodWord : m_discardedWord,
-                                      take->createdAtGiven ? timeOf(take->createdAt, m_locale) : QString(),
-                                      fromUtf8(take->notes)});
+                scene.rows.push_back(
+                    {numberText(take->takeNumber), take->isGood, take->isGood ? m_goodWord : m_discardedWord,
+                     take->createdAtGiven ? timeText(take->createdAt) : QString(), fromUtf8(take->notes)});
             }
             scene.goodCount =
                 fromUtf8(m_texts.goodTakes) + QStringLiteral(" %1/%2").arg(sceneGood).arg(sceneTakes.size());
@@ -201,6 +201,25 @@ public:
     }
 
 private:
+    // Take numbers and times repeat over a log: one shared string each
+    // keeps a million rows from holding a million copies.
+    QString numberText(int64_t take)
+    {
+        auto found = m_numbers.constFind(take);
+        if (found == m_numbers.cend())
+            found = m_numbers.insert(take, QString::number(take));
+        return *found;
+    }
+    QString timeText(const DateTime &at)
+    {
+        const DateTime::Fields fields = at.fields();
+        const int minute = fields.hour * 60 + fields.minute;
+        auto found = m_times.constFind(minute);
+        if (found == m_times.cend())
+            found = m_times.insert(minute, timeOf(at, m_locale));
+        return *found;
+    }
+
     Language m_language;
     const ExportTexts &m_texts;
     const ReportWords &m_words;
@@ -209,6 +228,8 @@ private:
     QString m_discardedWord;
     int64_t m_good = 0;
     size_t m_count = 0;
+    QHash<int64_t, QString> m_numbers;
+    QHash<int, QString> m_times;
 };
 
 // Some takes split by production, in the order of the log's productions.
