@@ -143,6 +143,12 @@ TEST_F(Report, ReadsInOrderInEitherLanguageWithNothingCut)
          "Controlli dei numeri delle take|Scena 2 (Film A): manca la take 3|"
          "Scena 2 (Film A): nessuna take buona|Take totali 5 \u00b7 Take buone 1|Pagina 4 di 4",
          4},
+        // Italian on US paper: the language's own clock.
+        {Language::Italian, "en_US", QPageSize::Letter,
+         "Film A \u2014 Report giornaliero|Giorno 1 \u00b7 venerd\u00ec 7 marzo 2025|"
+         "Esportato il 7 marzo 2025 21:30|Segretaria di edizione|Prima take 09:00 \u00b7 Ultima take 14:07|"
+         "Scena 2|ORA|09:00|w0001|Pagina 1 di |\f|Scena 10|BUONA|14:07|Take totali 5",
+         0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.region);
