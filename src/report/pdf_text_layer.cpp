@@ -49,27 +49,27 @@ std::string toUnicodeCMap(const std::vector<QString> &texts)
 
 // The rewritten file straight into one buffer: a report of many pages is
 // hundreds of megabytes, of which no more copies are made than needed.
-class ByteArrayOutput : public Pipeline {
+class StringOutput : public Pipeline {
 public:
-    explicit ByteArrayOutput(QByteArray &out) : Pipeline("report.pdf", nullptr), m_out(out) {}
+    explicit StringOutput(std::string &out) : Pipeline("report.pdf", nullptr), m_out(out) {}
     void write(unsigned char const *data, size_t length) override
     {
-        m_out.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
+        m_out.append(reinterpret_cast<const char *>(data), length);
     }
     void finish() override {}
 
 private:
-    QByteArray &m_out;
+    std::string &m_out;
 };
 
 } // namespace
 
-void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vector<QString> &texts)
+void setGlyphTexts(std::string &pdf, const QByteArray &baseFont, const std::vector<QString> &texts)
 {
     try {
         QPDF document;
         document.setSuppressWarnings(true);
-        document.processMemoryFile("report.pdf", pdf.constData(), static_cast<size_t>(pdf.size()));
+        document.processMemoryFile("report.pdf", pdf.data(), pdf.size());
         const std::string name = '/' + baseFont.toStdString();
         int found = 0;
         for (QPDFObjectHandle &font : document.getAllObjects()) {
@@ -87,9 +87,9 @@ void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vecto
         if (found != 1)
             throw std::runtime_error("the PDF has " + std::to_string(found) + " fonts " +
                                      baseFont.toStdString());
-        QByteArray rewritten;
+        std::string rewritten;
         rewritten.reserve(pdf.size() + 4096);
-        ByteArrayOutput output(rewritten);
+        StringOutput output(rewritten);
         QPDFWriter writer(document);
         writer.setOutputPipeline(&output);
         // Its identifier from its content, not the clock; the page streams as they are.
