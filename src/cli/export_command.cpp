@@ -214,14 +214,16 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
     return std::nullopt;
 }
 
-// One line per finding, for people and for scripts alike.
-QString checkReport(const TakeChecks &checks)
+// One line per finding, for people and for scripts alike; times as the
+// report of the same language prints them.
+QString checkReport(const TakeChecks &checks, Language language)
 {
     if (checks.findings().empty())
         return CheckMessages::noProblems() + QLatin1Char('\n');
+    const QLocale locale = DailyReportContent::localeFor(language, QLocale::system());
     QString lines;
     for (const TakeCheck &finding : checks.findings())
-        lines += CheckMessages::line(finding) + QLatin1Char('\n');
+        lines += CheckMessages::line(finding, locale) + QLatin1Char('\n');
     return lines;
 }
 
@@ -233,14 +235,18 @@ TakeList checkedTakes(const TakeLogSet &logs, const TakeFilter &filter, const Op
     return options.days.keep(logs, logs.apply(filter.productionOnly()));
 }
 
-// The daily report of the takes, on the paper of the system's locale, under
-// the shoot days they were shot on.
-std::string drawReport(const TakeLogSet &logs, const TakeList &takes, const TakeChecks &checks,
+// The daily report of the takes, on the paper of the system's locale, its
+// dates and times in the report language's forms for the system's region,
+// one section per shoot day with the checks of that day.
+std::string drawReport(const TakeLogSet &logs, const TakeList &takes, const TakeList &checked,
                        std::string_view productionName, const Options &options)
 {
-    return DailyReport(DailyReportContent::build(takes, checks, productionName, options.days.shootDays(logs).daysOf(takes),
-                                                 options.language, options.exportedAt))
-        .pdf(DailyReport::paperFor(QLocale::system()));
+    const QLocale region = QLocale::system();
+    const ShootDays shootDays = options.days.shootDays(logs);
+    return DailyReport(DailyReportContent::build(
+                           {logs, takes, checked, shootDays, productionName, options.language,
+                            DailyReportContent::localeFor(options.language, region), options.exportedAt}))
+        .pdf(DailyReport::paperFor(region));
 }
 
 // The list's values kept where the take's differ, so that whoever runs the
@@ -328,7 +334,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
     int status = Success;
     if (options.check) {
         const TakeChecks checks(logs, takes);
-        document = checkReport(checks).toStdString();
+        document = checkReport(checks, options.language).toStdString();
         status = checks.findings().empty() ? Success : ChecksFound;
     } else if (options.format->renderClips) {
         bool noneMatched = false;
@@ -343,8 +349,7 @@ int ExportCommand::run(const QStringList &arguments, std::FILE *out, std::FILE *
         }
         printConflicts(err, writers::cellConflicts(takes, *join, options.format->format));
     } else if (options.format->drawnByCaller) {
-        document = drawReport(logs, takes, TakeChecks(logs, checkedTakes(logs, filter, options)),
-                              productionName, options);
+        document = drawReport(logs, takes, checkedTakes(logs, filter, options), productionName, options);
     } else {
         document = options.format->render(takes, productionName, options.language, options.exportedAt);
     }

@@ -2,9 +2,12 @@
 
 #include "take_checks.h"
 
+#include <QTime>
 #include <QTranslator>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace moravel {
 namespace {
@@ -24,14 +27,14 @@ const QTranslator &italianCatalogue()
 
 } // namespace
 
-QString CheckMessages::line(const TakeCheck &check)
+QString CheckMessages::line(const TakeCheck &check, const QLocale &locale)
 {
-    return line(check, Choice{});
+    return line(check, Choice{}, locale);
 }
 
-QString CheckMessages::line(const TakeCheck &check, Language language)
+QString CheckMessages::line(const TakeCheck &check, Language language, const QLocale &locale)
 {
-    return line(check, Choice{language});
+    return line(check, Choice{language}, locale);
 }
 
 QString CheckMessages::noProblems()
@@ -59,9 +62,10 @@ QString CheckMessages::phrase(const char *source, Choice language, int n)
     return text;
 }
 
-QString CheckMessages::line(const TakeCheck &check, Choice language)
+QString CheckMessages::line(const TakeCheck &check, Choice language, const QLocale &locale)
 {
-    return phrase(QT_TR_NOOP("%1: %2"), language).arg(scene(check, language), problem(check, language));
+    return phrase(QT_TR_NOOP("%1: %2"), language)
+        .arg(scene(check, language), problem(check, language, locale));
 }
 
 QString CheckMessages::scene(const TakeCheck &check, Choice language)
@@ -74,12 +78,27 @@ QString CheckMessages::scene(const TakeCheck &check, Choice language)
         .arg(QString::fromUtf8(check.title.data(), static_cast<qsizetype>(check.title.size())));
 }
 
-QString CheckMessages::problem(const TakeCheck &check, Choice language)
+QString CheckMessages::problem(const TakeCheck &check, Choice language, const QLocale &locale)
 {
     switch (check.kind) {
-    case TakeCheck::Kind::Repeated:
-        return phrase(QT_TR_N_NOOP("take %1 logged %n times"), language, static_cast<int>(check.takes.size()))
-            .arg(check.firstTake);
+    case TakeCheck::Kind::Repeated: {
+        const QString logged =
+            phrase(QT_TR_N_NOOP("take %1 logged %n times"), language, static_cast<int>(check.takes.size()))
+                .arg(check.firstTake);
+        // A take without a time of its own holds the load time, which tells nothing.
+        std::vector<const Take *> shot(check.takes.begin(), check.takes.end());
+        std::ranges::stable_sort(shot, {}, [](const Take *take) { return take->createdAt.fieldMicros(); });
+        QStringList times;
+        for (const Take *take : shot) {
+            const DateTime::Fields fields = take->createdAt.fields();
+            times << (take->createdAtGiven
+                          ? locale.toString(QTime(fields.hour, fields.minute), QLocale::ShortFormat)
+                          : QStringLiteral("?"));
+        }
+        if (times.count(QStringLiteral("?")) == times.size())
+            return logged;
+        return logged + QStringLiteral(" (") + times.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     case TakeCheck::Kind::Missing:
         if (check.firstTake == check.lastTake)
             return phrase(QT_TR_NOOP("take %1 missing"), language).arg(check.firstTake);

@@ -3,6 +3,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -18,9 +19,12 @@ class CheckMessages {
     Q_DECLARE_TR_FUNCTIONS(CheckMessages)
 
 public:
-    // One line, "Scene 12 (Il Faro): take 3 logged 2 times".
-    static QString line(const TakeCheck &check);
-    static QString line(const TakeCheck &check, Language language);
+    // One line, "Scene 12 (Il Faro): take 3 logged 2 times (09:31, 16:01)":
+    // a repeated number with the time of each take that bears it, so that a
+    // pickup hours later tells apart from a double tap. Times in the short
+    // form of `locale`. Without a language, in the installed translator's.
+    static QString line(const TakeCheck &check, const QLocale &locale = QLocale());
+    static QString line(const TakeCheck &check, Language language, const QLocale &locale);
     static QString noProblems();
     static QString noProblems(Language language);
 
@@ -29,9 +33,9 @@ private:
     using Choice = std::optional<Language>;
 
     static QString phrase(const char *source, Choice language, int n = -1);
-    static QString line(const TakeCheck &check, Choice language);
+    static QString line(const TakeCheck &check, Choice language, const QLocale &locale);
     static QString scene(const TakeCheck &check, Choice language);
-    static QString problem(const TakeCheck &check, Choice language);
+    static QString problem(const TakeCheck &check, Choice language, const QLocale &locale);
 };
 
 } // namespace moravel

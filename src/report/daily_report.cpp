@@ -4,9 +4,9 @@
 #include "glyph_texts.h"
 #include "pdf_text_layer.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFontDatabase>
+#include <QIODevice>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -52,25 +52,45 @@ const QByteArray kEmojiPdfName = QByteArrayLiteral("NotoEmoji-Regular");
 // its offset from UTC ("D:YYYYMMDDHHmmSS+HH'mm'") or with "Z" where that is
 // none. The value is rewritten in place, as UTC in the same form and so at
 // the same length, so that every offset of the file holds.
-void setCreationDate(QByteArray &pdf, const DateTime &exportedAt)
+void setCreationDate(std::string &pdf, const DateTime &exportedAt)
 {
-    static const QByteArray key = QByteArrayLiteral("/CreationDate (D:");
+    static const std::string key = "/CreationDate (D:";
     const DateTime::Fields fields = exportedAt.fields();
     const QDateTime local(QDate(static_cast<int>(fields.year), fields.month, fields.day),
                           QTime(fields.hour, fields.minute, fields.second), Qt::LocalTime);
     const QByteArray utc = local.toUTC().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
-    const qsizetype found = pdf.indexOf(key);
-    const qsizetype at = found + key.size();
-    const qsizetype length = found < 0 ? -1 : pdf.indexOf(')', at) - at;
-    QByteArray date;
+    const size_t found = pdf.find(key);
+    const size_t at = found + key.size();
+    const size_t end = found == std::string::npos ? std::string::npos : pdf.find(')', at);
+    const size_t length = end == std::string::npos ? 0 : end - at;
+    std::string date;
     for (const char *zone : {"Z", "+00'00'"}) {
-        if (length == utc.size() + static_cast<qsizetype>(std::strlen(zone)))
-            date = utc + zone;
+        if (length == static_cast<size_t>(utc.size()) + std::strlen(zone))
+            date = utc.toStdString() + zone;
     }
-    if (date.isEmpty())
+    if (date.empty())
         throw std::runtime_error("cannot find the creation date in the PDF file");
     pdf.replace(at, length, date);
 }
+
+// The PDF writer's output appended to the string returned: a report of many
+// pages is hundreds of megabytes, not to be held twice.
+class StringDevice : public QIODevice {
+public:
+    explicit StringDevice(std::string &out) : m_out(out) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        m_out.append(data, static_cast<size_t>(length));
+        return length;
+    }
+
+private:
+    std::string &m_out;
+};
 
 } // namespace
 
@@ -88,43 +108,40 @@ QPageSize::PageSizeId DailyReport::paperFor(const QLocale &locale)
                                                                                : QPageSize::A4;
 }
 
-void DailyReport::paint(QPagedPaintDevice &device) const
+void DailyReport::paint(QPagedPaintDevice &device, const Progress &progress) const
 {
-    paint(device, nullptr);
+    paint(device, nullptr, progress);
 }
 
-void DailyReport::paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts) const
+void DailyReport::paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts, const Progress &progress) const
 {
-    const DailyReportPages pages(m_content, device, fontFamilies());
+    DailyReportPages pages(m_content, device, fontFamilies(), progress);
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("cannot draw the report's pages");
-    for (int index = 0; index < pages.count(); ++index) {
-        if (index > 0 && !device.newPage())
-            throw std::runtime_error("cannot start a new page of the report");
-        pages.paint(painter, index, glyphTexts);
-    }
-    painter.end();
+    pages.paint(painter, glyphTexts);
+    if (!painter.end())
+        throw std::runtime_error("cannot finish the report's pages");
 }
 
-std::string DailyReport::pdf(QPageSize::PageSizeId paper) const
+std::string DailyReport::pdf(QPageSize::PageSizeId paper, const Progress &progress) const
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    std::string pdf;
+    StringDevice device(pdf);
     GlyphTexts emoji(fontFamilies().last());
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&device);
         writer.setCreator(QStringLiteral("Moravel Desktop"));
-        writer.setTitle(m_content.title);
+        writer.setTitle(m_content.documentTitle);
         writer.setPageSize(QPageSize(paper));
         writer.setPageMargins(QMarginsF(16, 16, 16, 14), QPageLayout::Millimeter);
         writer.setResolution(300);
-        paint(writer, &emoji);
+        paint(writer, &emoji, progress);
     }
-    setCreationDate(buffer.buffer(), m_content.exportedAt);
+    setCreationDate(pdf, m_content.exportedAt);
     if (!emoji.empty())
-        setGlyphTexts(buffer.buffer(), kEmojiPdfName, emoji.texts());
-    return buffer.data().toStdString();
+        setGlyphTexts(pdf, kEmojiPdfName, emoji.texts());
+    return pdf;
 }
 
 } // namespace moravel

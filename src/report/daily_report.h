@@ -4,6 +4,7 @@
 
 #include <QPageSize>
 
+#include <functional>
 #include <string>
 
 class QLocale;
@@ -25,13 +26,16 @@ public:
     // the Philippines), else A4.
     static QPageSize::PageSizeId paperFor(const QLocale &locale);
 
+    // The share of the drawing done, from 0 to 1, told on the drawing thread.
+    using Progress = std::function<void(double)>;
+
     // Draws every page on `device`, whose page size and margins it keeps.
-    void paint(QPagedPaintDevice &device) const;
-    // The whole PDF file, fonts embedded.
-    std::string pdf(QPageSize::PageSizeId paper) const;
+    void paint(QPagedPaintDevice &device, const Progress &progress = {}) const;
+    // The whole PDF file, fonts embedded. It may be drawn on any thread.
+    std::string pdf(QPageSize::PageSizeId paper, const Progress &progress = {}) const;
 
 private:
-    void paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts) const;
+    void paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts, const Progress &progress) const;
 
     DailyReportContent m_content;
 };

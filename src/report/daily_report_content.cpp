@@ -2,9 +2,13 @@
 
 #include "check_messages.h"
 #include "export_texts.h"
-#include "take_order.h"
+#include "take_log_set.h"
 
-#include <QLocale>
+#include <QHash>
+#include <QTime>
+
+#include <algorithm>
+#include <map>
 
 namespace moravel {
 namespace {
@@ -13,16 +17,33 @@ namespace {
 struct ReportWords {
     const char *day;  // "%1": the number
     const char *days; // "%1": the numbers, runs shortened
+    const char *dailyReport;
+    const char *times; // "%1", "%2": the first and the last take's time
+    const char *scenesShot;
+    const char *time;
+    const char *untitled;
     const char *checks;
     const char *pageOf;
-    QLocale::Language locale;
+    const char *handFilled[4];
+    QLocale::Language language;
+    QLocale::Territory home;
 
     static const ReportWords &of(Language language)
     {
-        static const ReportWords english{"Day %1", "Days %1", "Take-number checks", "Page %1 of %2",
-                                         QLocale::English};
-        static const ReportWords italian{"Giorno %1", "Giorni %1", "Controlli dei numeri delle take",
-                                         "Pagina %1 di %2", QLocale::Italian};
+        static const ReportWords english{
+            "Day %1",         "Days %1",
+            "Daily report",   "First take %1 \u00b7 Last take %2",
+            "Scenes shot: ",  "Time",
+            "(untitled)",     "Take-number checks",
+            "Page %1 of %2",  {"Script supervisor", "Pages", "Set-ups", "Scenes completed"},
+            QLocale::English, QLocale::UnitedKingdom};
+        static const ReportWords italian{
+            "Giorno %1",          "Giorni %1",
+            "Report giornaliero", "Prima take %1 \u00b7 Ultima take %2",
+            "Scene girate: ",     "Ora",
+            "(senza titolo)",     "Controlli dei numeri delle take",
+            "Pagina %1 di %2",    {"Segretaria di edizione", "Pagine", "Inquadrature", "Scene completate"},
+            QLocale::Italian,     QLocale::Italy};
         return language == Language::Italian ? italian : english;
     }
 };
@@ -32,24 +53,41 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString minutes(const DateTime &time)
+// The take's clock as logged, in the locale's short form ("09:05", "9:05 AM").
+QString timeOf(const DateTime &time, const QLocale &locale)
 {
-    std::string text;
-    time.appendMinutes(text);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const DateTime::Fields fields = time.fields();
+    return locale.toString(QTime(fields.hour, fields.minute), QLocale::ShortFormat);
 }
 
-// "Day 3 · Friday, March 7, 2025"; for several days their numbers, a run of
+// The locale's long date without the weekday: "7 March 2025", "March 7, 2025".
+QString dateOf(const QDate &date, const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    const qsizetype weekday = format.indexOf(QLatin1String("dddd"));
+    if (weekday >= 0) {
+        qsizetype end = weekday + 4;
+        while (end < format.size() && (format.at(end) == QLatin1Char(',') || format.at(end).isSpace()))
+            ++end;
+        format.remove(weekday, end - weekday);
+    }
+    return locale.toString(date, format.trimmed());
+}
+
+QString dayHeading(const ShootDays::Day &day, const ReportWords &words, const QLocale &locale)
+{
+    return QString::fromUtf8(words.day).arg(day.number) + QStringLiteral(" \u00b7 ") +
+           locale.toString(day.date, QLocale::LongFormat);
+}
+
+// "Day 3 · Friday, 7 March 2025"; for several days their numbers, a run of
 // consecutive ones as "2–4": "Days 1, 3–5".
-QString dayLine(std::span<const ShootDays::Day> days, const ReportWords &words)
+QString dayLine(std::span<const ShootDays::Day> days, const ReportWords &words, const QLocale &locale)
 {
     if (days.empty())
         return {};
-    if (days.size() == 1) {
-        const QLocale locale(words.locale);
-        return QString::fromUtf8(words.day).arg(days.front().number) + QStringLiteral(" \u00b7 ") +
-               locale.toString(days.front().date, QLocale::LongFormat);
-    }
+    if (days.size() == 1)
+        return dayHeading(days.front(), words, locale);
     QStringList runs;
     for (size_t first = 0; first < days.size();) {
         size_t last = first;
@@ -62,56 +100,233 @@ QString dayLine(std::span<const ShootDays::Day> days, const ReportWords &words)
     return QString::fromUtf8(words.days).arg(runs.join(QStringLiteral(", ")));
 }
 
-QString goodOf(std::string_view label, int64_t good, size_t total)
+// Builds the sections, keeping the words every row shares once.
+class Builder {
+public:
+    Builder(Language language, const QLocale &locale)
+        : m_language(language), m_texts(ExportTexts::of(language)), m_words(ReportWords::of(language)),
+          m_locale(locale), m_goodWord(fromUtf8(m_texts.good)), m_discardedWord(fromUtf8(m_texts.discarded))
+    {
+    }
+
+    const ReportWords &words() const { return m_words; }
+    const QLocale &locale() const { return m_locale; }
+
+    void start(DailyReportContent &content, std::string_view title, std::span<const ShootDays::Day> days,
+               const DateTime &exportedAt) const
+    {
+        const QString dailyReport = QString::fromUtf8(m_words.dailyReport);
+        content.title =
+            title.empty() ? dailyReport : fromUtf8(title) + QStringLiteral(" \u2014 ") + dailyReport;
+        content.days = dayLine(days, m_words, m_locale);
+        content.documentTitle = content.days.isEmpty()
+                                    ? content.title
+                                    : content.title + QStringLiteral(" \u2014 ") + content.days;
+        const DateTime::Fields fields = exportedAt.fields();
+        content.stamp = fromUtf8(m_texts.exportedOn) +
+                        dateOf(QDate(static_cast<int>(fields.year), fields.month, fields.day), m_locale) +
+                        QLatin1Char(' ') + timeOf(exportedAt, m_locale);
+        content.exportedAt = exportedAt;
+        for (const char *label : m_words.handFilled)
+            content.handFilled << QString::fromUtf8(label);
+        content.takeColumn = fromUtf8(m_texts.take);
+        content.statusColumn = fromUtf8(m_texts.status);
+        content.timeColumn = QString::fromUtf8(m_words.time);
+        content.notesColumn = fromUtf8(m_texts.notes);
+        content.checksHeading = QString::fromUtf8(m_words.checks);
+        content.pageOf = QString::fromUtf8(m_words.pageOf);
+    }
+
+    // One day's section: `takes` in the log's order, `findings` its checks.
+    DailyReportContent::Day day(QString heading, const TakeList &takes, std::span<const TakeCheck> findings)
+    {
+        DailyReportContent::Day day;
+        day.heading = std::move(heading);
+        // Pickups restart take numbers: a scene's takes read in the order
+        // they were shot, never sorted by number.
+        std::map<int64_t, TakeList> scenes;
+        const Take *first = nullptr;
+        const Take *last = nullptr;
+        for (const Take *take : takes) {
+            scenes[take->scene].push_back(take);
+            if (!take->createdAtGiven)
+                continue;
+            if (!first || take->createdAt.fieldMicros() < first->createdAt.fieldMicros())
+                first = take;
+            if (!last || take->createdAt.fieldMicros() >= last->createdAt.fieldMicros())
+                last = take;
+        }
+        if (first)
+            day.times = QString::fromUtf8(m_words.times)
+                            .arg(timeOf(first->createdAt, m_locale), timeOf(last->createdAt, m_locale));
+        QStringList numbers;
+        for (auto &[number, sceneTakes] : scenes) {
+            numbers << QString::number(number);
+            std::ranges::stable_sort(sceneTakes, {},
+                                     [](const Take *take) { return take->createdAt.fieldMicros(); });
+            DailyReportContent::Scene scene;
+            scene.heading = fromUtf8(m_texts.shortScene) + QString::number(number);
+            int64_t sceneGood = 0;
+            scene.rows.reserve(sceneTakes.size());
+            for (const Take *take : sceneTakes) {
+                sceneGood += take->isGood;
+                scene.rows.push_back(
+                    {numberText(take->takeNumber), take->isGood, take->isGood ? m_goodWord : m_discardedWord,
+                     take->createdAtGiven ? timeText(take->createdAt) : QString(), fromUtf8(take->notes)});
+            }
+            scene.goodCount =
+                fromUtf8(m_texts.goodTakes) + QStringLiteral(" %1/%2").arg(sceneGood).arg(sceneTakes.size());
+            m_good += sceneGood;
+            day.sceneTables.push_back(std::move(scene));
+        }
+        if (!numbers.isEmpty())
+            day.scenes = QString::fromUtf8(m_words.scenesShot) + numbers.join(QStringLiteral(", "));
+        for (const TakeCheck &finding : findings)
+            day.checks << CheckMessages::line(finding, m_language, m_locale);
+        if (day.checks.isEmpty())
+            day.checks << CheckMessages::noProblems(m_language);
+        m_count += takes.size();
+        return day;
+    }
+
+    QString dayHeading(const ShootDays::Day &day) const
+    {
+        return moravel::dayHeading(day, m_words, m_locale);
+    }
+
+    QString totals() const
+    {
+        return fromUtf8(m_texts.totalTakes) + QStringLiteral(" %1 \u00b7 ").arg(m_count) +
+               fromUtf8(m_texts.goodTakes) + QStringLiteral(" %1").arg(m_good);
+    }
+
+private:
+    // Take numbers and times repeat over a log: one shared string each
+    // keeps a million rows from holding a million copies.
+    QString numberText(int64_t take)
+    {
+        auto found = m_numbers.constFind(take);
+        if (found == m_numbers.cend())
+            found = m_numbers.insert(take, QString::number(take));
+        return *found;
+    }
+    QString timeText(const DateTime &at)
+    {
+        const DateTime::Fields fields = at.fields();
+        const int minute = fields.hour * 60 + fields.minute;
+        auto found = m_times.constFind(minute);
+        if (found == m_times.cend())
+            found = m_times.insert(minute, timeOf(at, m_locale));
+        return *found;
+    }
+
+    Language m_language;
+    const ExportTexts &m_texts;
+    const ReportWords &m_words;
+    QLocale m_locale;
+    QString m_goodWord;
+    QString m_discardedWord;
+    int64_t m_good = 0;
+    size_t m_count = 0;
+    QHash<int64_t, QString> m_numbers;
+    QHash<int, QString> m_times;
+};
+
+// Some takes split by production, in the order of the log's productions.
+struct ProductionTakes {
+    std::string_view title;
+    TakeList takes;
+};
+
+std::vector<ProductionTakes> byProduction(const TakeLogSet &log, const TakeList &takes)
 {
-    return fromUtf8(label) + QStringLiteral(" %1/%2").arg(good).arg(total);
+    std::vector<ProductionTakes> productions(log.productions().size());
+    for (size_t index = 0; index < productions.size(); ++index)
+        productions[index].title = log.productions()[index];
+    for (const Take *take : takes)
+        productions[log.productionOf(take)].takes.push_back(take);
+    std::erase_if(productions, [](const ProductionTakes &production) { return production.takes.empty(); });
+    return productions;
 }
 
 } // namespace
+
+QLocale DailyReportContent::localeFor(Language language, const QLocale &region)
+{
+    const ReportWords &words = ReportWords::of(language);
+    const QLocale there(words.language, region.territory());
+    if (there.language() == words.language && there.territory() == region.territory())
+        return there;
+    // The language is not one of the region's: the region's paper tells
+    // the clock where its own language cannot.
+    if (language == Language::English && region.territory() != QLocale::AnyTerritory &&
+        QLocale(QLocale::AnyLanguage, region.territory())
+            .timeFormat(QLocale::ShortFormat)
+            .contains(QLatin1Char('a'), Qt::CaseInsensitive))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(words.language, words.home);
+}
+
+DailyReportContent DailyReportContent::build(const Source &source)
+{
+    Builder builder(source.language, source.locale);
+    const std::vector<ProductionTakes> productions = byProduction(source.log, source.takes);
+    const std::vector<ProductionTakes> checked = byProduction(source.log, source.checked);
+
+    DailyReportContent content;
+    const std::string_view title = productions.size() != 1             ? std::string_view()
+                                   : productions.front().title.empty() ? source.productionName
+                                                                       : productions.front().title;
+    builder.start(content, title, source.shootDays.daysOf(source.takes), source.exportedAt);
+    for (const ProductionTakes &production : productions) {
+        DailyReportContent::Production section;
+        if (productions.size() > 1)
+            section.heading = production.title.empty() ? QString::fromUtf8(builder.words().untitled)
+                                                       : fromUtf8(production.title);
+        const auto judged = std::ranges::find(checked, production.title, &ProductionTakes::title);
+        for (const ShootDays::Day &day : source.shootDays.daysOf(production.takes)) {
+            const TakeList dayChecked =
+                judged == checked.end() ? TakeList() : source.shootDays.keep(judged->takes, day.number);
+            const TakeChecks checks(source.log, dayChecked);
+            section.days.push_back(builder.day(builder.dayHeading(day),
+                                               source.shootDays.keep(production.takes, day.number),
+                                               checks.findings()));
+        }
+        content.productions.push_back(std::move(section));
+    }
+    content.totals = builder.totals();
+    return content;
+}
 
 DailyReportContent DailyReportContent::build(const TakeList &takes, const TakeChecks &checks,
                                              std::string_view productionName,
                                              std::span<const ShootDays::Day> days, Language language,
                                              const DateTime &exportedAt)
 {
-    const ExportTexts &texts = ExportTexts::of(language);
     const ReportWords &words = ReportWords::of(language);
-
+    Builder builder(language, QLocale(words.language, words.home));
     DailyReportContent content;
-    content.title = QStringLiteral("Moravel \u2014 ") + fromUtf8(productionName);
-    content.days = dayLine(days, words);
-    content.stamp = fromUtf8(texts.exportedOn) + minutes(exportedAt);
-    content.exportedAt = exportedAt;
-    content.takeColumn = fromUtf8(texts.take);
-    content.statusColumn = fromUtf8(texts.status);
-    content.dateColumn = fromUtf8(texts.date);
-    content.notesColumn = fromUtf8(texts.notes);
-    content.pageOf = QString::fromUtf8(words.pageOf);
-
-    int64_t good = 0;
-    for (const SceneGroup &group : groupByScene(takes)) {
-        Scene scene;
-        scene.heading = fromUtf8(texts.shortScene) + QString::number(group.scene);
-        int64_t sceneGood = 0;
-        scene.rows.reserve(group.takes.size());
-        for (const Take *take : group.takes) {
-            sceneGood += take->isGood;
-            scene.rows.push_back({QString::number(take->takeNumber), take->isGood,
-                                  fromUtf8(take->isGood ? texts.good : texts.discarded),
-                                  minutes(take->createdAt), fromUtf8(take->notes)});
-        }
-        scene.goodCount = goodOf(texts.goodTakes, sceneGood, group.takes.size());
-        good += sceneGood;
-        content.scenes.push_back(std::move(scene));
+    builder.start(content, productionName, days, exportedAt);
+    // Productions never share a table: one section each, by title.
+    std::vector<std::string_view> titles;
+    for (const Take *take : takes) {
+        if (std::ranges::find(titles, take->title) == titles.end())
+            titles.push_back(take->title);
     }
-    content.totals = fromUtf8(texts.totalTakes) + QStringLiteral(" %1 \u00b7 ").arg(takes.size()) +
-                     fromUtf8(texts.goodTakes) + QStringLiteral(" %1").arg(good);
-
-    content.checksHeading = QString::fromUtf8(words.checks);
-    for (const TakeCheck &finding : checks.findings())
-        content.checks << CheckMessages::line(finding, language);
-    if (content.checks.isEmpty())
-        content.checks << CheckMessages::noProblems(language);
+    for (const std::string_view title : titles) {
+        DailyReportContent::Production section;
+        if (titles.size() > 1)
+            section.heading = title.empty() ? QString::fromUtf8(words.untitled) : fromUtf8(title);
+        TakeList own;
+        std::ranges::copy_if(takes, std::back_inserter(own),
+                             [title](const Take *take) { return take->title == title; });
+        std::vector<TakeCheck> findings;
+        std::ranges::copy_if(checks.findings(), std::back_inserter(findings),
+                             [title](const TakeCheck &finding) { return finding.title == title; });
+        section.days.push_back(builder.day({}, own, findings));
+        content.productions.push_back(std::move(section));
+    }
+    content.totals = builder.totals();
     return content;
 }
 

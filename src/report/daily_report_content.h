@@ -6,6 +6,7 @@
 #include "take_checks.h"
 #include "take_list.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -15,15 +16,19 @@
 
 namespace moravel {
 
-// What the printable daily report says, in its language, before any of it is
-// placed on a page: the title block, the scenes in the writers' order with
-// their takes, the totals and the take-number checks.
+class TakeLogSet;
+
+// What the printable daily report says, in its language and its locale's
+// forms of dates and times, before any of it is placed on a page: the title
+// block, the lines left to be filled in by hand, then per production (when
+// there are several) and per shoot day the day's scenes with their takes in
+// the order they were shot, and the day's take-number checks.
 struct DailyReportContent {
     struct Row {
         QString take;
         bool good = false;
         QString status;
-        QString date;
+        QString time;
         QString notes;
     };
     struct Scene {
@@ -31,27 +36,58 @@ struct DailyReportContent {
         QString goodCount; // "Good takes 2/3"
         std::vector<Row> rows;
     };
+    struct Day {
+        QString heading; // "Day 3 · Friday, 7 March 2025"; empty for takes of no known day
+        QString times;   // "First take 09:00 · Last take 17:42"
+        QString scenes;  // "Scenes shot: 2, 10"
+        std::vector<Scene> sceneTables;
+        QStringList checks; // one line per finding, or the line that says there is none
+    };
+    struct Production {
+        QString heading; // empty when the report holds one production, named in the title
+        std::vector<Day> days;
+    };
 
-    QString title;
-    QString days; // "Day 3 · Friday, March 7, 2025"; empty when no day is given
+    // What the report is made from.
+    struct Source {
+        const TakeLogSet &log;
+        const TakeList &takes;   // the takes shown, in the log's order
+        const TakeList &checked; // what the checks judge: whole productions and days
+        const ShootDays &shootDays;
+        std::string_view productionName; // the title's name when the takes' own title is empty
+        Language language;
+        QLocale locale; // the forms of dates and times, from localeFor()
+        DateTime exportedAt;
+    };
+
+    QString title;         // "Il Faro — Daily report"
+    QString days;          // "Day 3 · Friday, 7 March 2025", "Days 1, 3–5"; empty when none
+    QString documentTitle; // the title and the days, on one line
     QString stamp;
-    DateTime exportedAt; // the stamp's time, local; also the PDF's creation date
+    DateTime exportedAt;    // the stamp's time, local; also the PDF's creation date
+    QStringList handFilled; // labels of the lines left blank for the script supervisor
     QString takeColumn;
     QString statusColumn;
-    QString dateColumn;
+    QString timeColumn;
     QString notesColumn;
-    std::vector<Scene> scenes;
-    QString totals;
     QString checksHeading;
-    QStringList checks; // one line per finding, or the line that says there is none
-    QString pageOf;     // "Page %1 of %2"
+    std::vector<Production> productions;
+    QString totals;
+    QString pageOf; // "Page %1 of %2"
 
-    // `days` are the shoot days the takes were shot on, in order. `checks`
-    // are those of the production and days the takes come from, which may
-    // hold takes the report leaves out.
+    static DailyReportContent build(const Source &source);
+
+    // The takes as one section under `days`, with `checks` after it: for
+    // callers that have neither the log nor its shoot days at hand. Dates
+    // and times in the language's home forms.
     static DailyReportContent build(const TakeList &takes, const TakeChecks &checks,
                                     std::string_view productionName, std::span<const ShootDays::Day> days,
                                     Language language, const DateTime &exportedAt);
+
+    // The locale of a report in `language` for a reader in `region`: the
+    // language's words for months and days, the region's order of a date
+    // and its 12 or 24 hour clock where the language is spoken there.
+    static QLocale localeFor(Language language, const QLocale &region);
 };
 
 } // namespace moravel

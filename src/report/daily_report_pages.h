@@ -3,7 +3,9 @@
 #include "daily_report_content.h"
 
 #include <QFont>
+#include <QHash>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,61 +18,105 @@ namespace moravel {
 
 class GlyphTexts;
 
-// The daily report laid out on the pages of one device: laid out whole first,
-// so that every page knows the page count, then painted a page at a time.
+// The daily report laid out on the pages of one device, in two passes over
+// the content: the first only measures, to learn the page count; the second
+// lays out and paints one page at a time. Nothing is kept from one page to
+// the next, so a report of a million takes draws in the memory of a page.
 // Nothing is cut: notes and check lines wrap, and a row taller than what is
 // left of a page goes on onto the next, under the scene's table header again.
+// A heading never ends a page: a day's, a scene's or the table's comes with
+// the first two rows under it.
 class DailyReportPages {
 public:
+    using Progress = std::function<void(double)>;
+
     // `fontFamilies` are families the font database holds, the first in
     // regular and bold, the last the emoji font; a character is drawn in the
     // first that has it, or in its emoji form (U+FE0F) in the last first.
+    // Measures the pages; `progress` is told the share done of both passes.
     DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
-                     const QStringList &fontFamilies);
+                     const QStringList &fontFamilies, Progress progress = {});
     ~DailyReportPages();
 
-    int count() const { return static_cast<int>(m_pages.size()); }
-    // Page `index` (from 0), its number in the footer included; each line
-    // of text told to `glyphTexts`, if given, as it is drawn.
-    void paint(QPainter &painter, int index, GlyphTexts *glyphTexts = nullptr) const;
+    int count() const { return m_count; }
+    // Paints every page on `painter`, begun on the device, starting each
+    // page after the first on it; each line of text told to `glyphTexts`,
+    // if given, as it is drawn.
+    void paint(QPainter &painter, GlyphTexts *glyphTexts = nullptr);
 
 private:
-    using Draw = std::function<void(QPainter &)>;
-    struct Scene;
+    struct Lines;
 
     QFont font(qreal points, bool bold) const;
     qreal points(qreal value) const { return value * m_pointSize; }
-    std::shared_ptr<QTextLayout> wrap(const QString &text, const QFont &font, qreal width) const;
+    // Its first `maxLines` lines at least, or all.
+    Lines wrap(const QString &text, const QFont &font, qreal width, size_t maxLines = SIZE_MAX) const;
 
+    // One pass over the content: painting when m_painter is set.
+    void run();
     void newPage();
+    void endPage();
     // Starts a new page unless `height` fits below the cursor.
     void reserve(qreal height);
     // The part of a block of lines on one page, from top to bottom.
     using Segment = std::function<void(qreal top, qreal bottom)>;
-    // Places the lines of `layout` at `x`, as many per page as fit (one at
-    // least), `gap` below the top of each page they go on to.
-    void placeLines(const std::shared_ptr<QTextLayout> &layout, qreal x, const QColor &color, qreal gap = 0,
+    // Places `lines` at `x`, as many per page as fit (one at least), `gap`
+    // below the top of each page they go on to.
+    void placeLines(const Lines &lines, qreal x, const QColor &color, qreal gap = 0,
                     const Segment &segment = {});
 
-    void placeTitle(const DailyReportContent &content);
-    void placeScene(const DailyReportContent &content, const DailyReportContent::Scene &scene);
+    void placeTitle();
+    void placeHandFilled();
+    void placeDay(const DailyReportContent::Day &day);
+    void placeScene(const DailyReportContent::Scene &scene);
     void placeSceneHeading(const DailyReportContent::Scene &scene);
-    void placeColumnHeader(const DailyReportContent &content);
+    void placeColumnHeader();
     void placeRow(const DailyReportContent::Row &row);
-    void placeEnd(const DailyReportContent &content);
+    void placeChecks(const DailyReportContent::Day &day);
+    void placeEnd();
+    // The height a scene needs to start on a page: its heading, the table
+    // header and its first two rows (of a long note, its first lines).
+    qreal sceneStart(const DailyReportContent::Scene &scene) const;
+    qreal rowStart(const DailyReportContent::Row &row) const;
+    void rowDone();
 
+    // What every row draws with, made once: fonts and their metrics are
+    // slow to come by, and a report may have a million rows.
+    struct RowStyle {
+        QFont body;
+        QFont take;
+        QFont badge;
+        QFont time;
+        qreal bodyHeight = 0;
+        qreal takeAscent = 0;
+        qreal takeHeight = 0;
+        qreal badgeAscent = 0;
+        qreal badgeHeight = 0;
+        qreal timeAscent = 0;
+        qreal timeHeight = 0;
+        qreal sceneStart = 0;              // a scene's heading and table header
+        QHash<QString, qreal> badgeWidths; // of each status word
+    };
+
+    const DailyReportContent &m_content;
     QPagedPaintDevice &m_device;
     QStringList m_families;
+    Progress m_progress;
     qreal m_pointSize = 1; // device units per point
     qreal m_width = 0;
     qreal m_bottom = 0; // of the body, above the footer
     qreal m_y = 0;
-    QString m_pageOf;
+    int m_page = 0;  // the page under way, from 1
+    int m_count = 0; // of the first pass
+    size_t m_rows = 0;
+    size_t m_rowsDone = 0;
+    int m_pass = 0;
     // Places what heads a page continued from the one before: the table
     // header of the scene under way.
     std::function<void()> m_pageHeader;
-    std::vector<std::vector<Draw>> m_pages;
-    mutable GlyphTexts *m_glyphTexts = nullptr; // of the page being drawn
+    RowStyle m_row;
+    QPainter *m_painter = nullptr;      // of the painting pass
+    GlyphTexts *m_glyphTexts = nullptr; // of the painting pass
 };
 
 } // namespace moravel

@@ -1,6 +1,6 @@
 #include "pdf_text_layer.h"
 
-#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace moravel {
 namespace {
@@ -46,14 +47,29 @@ std::string toUnicodeCMap(const std::vector<QString> &texts)
     return cmap.toStdString();
 }
 
+// The rewritten file straight into one buffer: a report of many pages is
+// hundreds of megabytes, of which no more copies are made than needed.
+class StringOutput : public Pipeline {
+public:
+    explicit StringOutput(std::string &out) : Pipeline("report.pdf", nullptr), m_out(out) {}
+    void write(unsigned char const *data, size_t length) override
+    {
+        m_out.append(reinterpret_cast<const char *>(data), length);
+    }
+    void finish() override {}
+
+private:
+    std::string &m_out;
+};
+
 } // namespace
 
-void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vector<QString> &texts)
+void setGlyphTexts(std::string &pdf, const QByteArray &baseFont, const std::vector<QString> &texts)
 {
     try {
         QPDF document;
         document.setSuppressWarnings(true);
-        document.processMemoryFile("report.pdf", pdf.constData(), static_cast<size_t>(pdf.size()));
+        document.processMemoryFile("report.pdf", pdf.data(), pdf.size());
         const std::string name = '/' + baseFont.toStdString();
         int found = 0;
         for (QPDFObjectHandle &font : document.getAllObjects()) {
@@ -71,17 +87,18 @@ void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vecto
         if (found != 1)
             throw std::runtime_error("the PDF has " + std::to_string(found) + " fonts " +
                                      baseFont.toStdString());
+        std::string rewritten;
+        rewritten.reserve(pdf.size() + 4096);
+        StringOutput output(rewritten);
         QPDFWriter writer(document);
-        writer.setOutputMemory();
+        writer.setOutputPipeline(&output);
         // Its identifier from its content, not the clock; the page streams as they are.
         writer.setDeterministicID(true);
         writer.setDecodeLevel(qpdf_dl_none);
         writer.write();
         if (document.anyWarnings())
             throw std::runtime_error("the PDF could not be read back whole");
-        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        pdf = QByteArray(reinterpret_cast<const char *>(out->getBuffer()),
-                         static_cast<qsizetype>(out->getSize()));
+        pdf = std::move(rewritten);
     } catch (const std::exception &error) {
         throw std::runtime_error(std::string("cannot set the text of the PDF's emoji: ") + error.what());
     }

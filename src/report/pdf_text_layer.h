@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace moravel {
@@ -11,6 +12,6 @@ namespace moravel {
 // glyph n (its code in the page content) reads as `texts[n]`, any sequence of
 // characters; a glyph with an empty text reads as nothing. The file is
 // written again whole, the same bytes for the same input.
-void setGlyphTexts(QByteArray &pdf, const QByteArray &baseFont, const std::vector<QString> &texts);
+void setGlyphTexts(std::string &pdf, const QByteArray &baseFont, const std::vector<QString> &texts);
 
 } // namespace moravel

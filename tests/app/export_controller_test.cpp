@@ -98,7 +98,7 @@ TEST_F(Export, SavesThePdfReportOfTheFilteredTakes)
                                          QStringLiteral("pdf")}));
     EXPECT_EQ(launcher.opened, QStringList{*dialog.answer});
     const QString text = moravel::testing::pdfText(*dialog.answer).out;
-    EXPECT_TRUE(text.contains(QStringLiteral("Moravel \u2014 beta"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("beta \u2014 Daily report"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Retake the wide"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Alpha"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
@@ -136,7 +136,7 @@ TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
         root->exporter()->printReport();
         ASSERT_EQ(printer.printed.size(), 1);
         EXPECT_EQ(printer.printed[0],
-                  QStringLiteral("Moravel — beta | Days 1, 3 | Print the daily report"));
+                  QStringLiteral("beta — Daily report | Days 1, 3 | Print the daily report"));
         ASSERT_EQ(messages.size(), c.message ? 1 : 0);
         if (c.message) {
             EXPECT_EQ(messages[0][0].toString(), QString::fromUtf8(c.message));

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {QStringLiteral("LANGUAGE=it")},
                                5,
                                "Scene 12 (Il Faro): take 2 missing\n"
-                               "Scene 12 (Il Faro): take 3 logged 2 times\n"
+                               "Scene 12 (Il Faro): take 3 logged 2 times (09:20, 09:25)\n"
                                "Scene 14 (Il Faro): takes 3 to 5 missing\n"
                                "Scene 14 (Il Faro): no good take\n"
                                "Scene 5: no good take\n"},
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {QStringLiteral("LANGUAGE=it")},
                                5,
                                "Scena 12 (Il Faro): manca la take 2\n"
-                               "Scena 12 (Il Faro): take 3 registrata 2 volte\n"
+                               "Scena 12 (Il Faro): take 3 registrata 2 volte (09:20, 09:25)\n"
                                "Scena 14 (Il Faro): mancano le take da 3 a 5\n"
                                "Scena 14 (Il Faro): nessuna take buona\n"
                                "Scena 5: nessuna take buona\n"},
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                5,
                                "Scena 12 (Il Faro): manca la take 2\n"
-                               "Scena 12 (Il Faro): take 3 registrata 2 volte\n"
+                               "Scena 12 (Il Faro): take 3 registrata 2 volte (09:20, 09:25)\n"
                                "Scena 14 (Il Faro): mancano le take da 3 a 5\n"
                                "Scena 14 (Il Faro): nessuna take buona\n"
                                "Scena 5: nessuna take buona\n"},
@@ -338,7 +338,7 @@ TEST_F(Cli, DrawsThePdfReportOfTheChosenDayOffscreen)
     EXPECT_EQ(moravel::testing::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).exitCode,
               0);
     const QString text = moravel::testing::pdfText(path).out;
-    for (const char *line : {"Giorno 1 \u00b7 mercoled\u00ec 5 marzo 2025", "Esportato il 07/03/2025 09:30",
+    for (const char *line : {"Giorno 1 \u00b7 mercoled\u00ec 5 marzo 2025", "Esportato il 7 marzo 2025 09:30",
                              "Scena 9", "Rain machine late", "Take totali", "Pagina 1 di 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Scena 3"))) << "a take of day 2";
