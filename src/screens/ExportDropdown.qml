@@ -78,6 +78,13 @@ FocusButton {
     bottomPadding: 8
     onClicked: menu.open()
 
+    // The next turn of the event loop, once the menu has finished closing.
+    Timer {
+        id: printAfterClosing
+        interval: 0
+        onTriggered: root.printChosen()
+    }
+
     FontMetrics {
         id: labelMetrics
         font.pixelSize: 13
@@ -135,7 +142,7 @@ FocusButton {
         onClosed: {
             if (menu.printPending) {
                 menu.printPending = false;
-                Qt.callLater(root.printChosen);
+                printAfterClosing.start();
             }
         }
         background: Rectangle {
