@@ -33,7 +33,7 @@ ExportController::ExportController(const BrowseController &browse, const Setting
         Drawn drawn = m_worker.result();
         ExportRequest request = std::exchange(m_drawing, {});
         setBusy(false);
-        if (!drawn.error.isNull()) {
+        if (!drawn.pdf) {
             emit message(SharedMessages::exportFailed() + drawn.error, true);
             return;
         }
@@ -168,7 +168,7 @@ void ExportController::drawThenSend(ExportRequest request)
         try {
             return {draw(*report, paper, std::function<void(double)>(progress)), QString()};
         } catch (const std::exception &error) {
-            return {std::string(), QString::fromUtf8(error.what())};
+            return {std::nullopt, QString::fromUtf8(error.what())};
         }
     }));
 }

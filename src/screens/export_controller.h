@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace moravel {
@@ -86,8 +87,8 @@ signals:
 private:
     // What the worker hands back: the PDF, or why there is none.
     struct Drawn {
-        std::string pdf;
-        QString error;
+        std::optional<std::string> pdf;
+        QString error; // when there is no PDF
     };
 
     // The daily report of the request's takes, with the shoot days they cover.

@@ -97,6 +97,8 @@ TEST(SystemReportPrinter, PrintsOnThePagesOfThePdfExport)
         EXPECT_EQ(intoFile.docName(), report.content().title);
         EXPECT_EQ(intoFile.outputFileName(), file);
         EXPECT_EQ(intoFile.pageLayout().pageSize().id(), paper);
+        // ... while the system's printer stays the one first offered.
+        EXPECT_EQ(intoFile.outputFormat(), QPrinter(QPrinter::HighResolution).outputFormat());
         chooseFile(intoFile, file);
         const ReportPrinter::Result result = SystemReportPrinter::printOn(intoFile, report);
         EXPECT_EQ(result.outcome, ReportPrinter::Outcome::SavedToFile) << result.error.toStdString();
