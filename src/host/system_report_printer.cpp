@@ -52,8 +52,8 @@ ReportPrinter::Result SystemReportPrinter::printOn(QPrinter &printer, const Dail
         if (printer.outputFormat() == QPrinter::PdfFormat) {
             const QString file = printer.outputFileName();
             QPageSize::PageSizeId paper = printer.pageLayout().pageSize().id();
-            if (paper ==
-                QPageSize::Custom) // a paper of the user's own measures: the report has its own pages
+            // A paper of the user's own measures: the report keeps to its own.
+            if (paper == QPageSize::Custom)
                 paper = DailyReport::paperFor(QLocale::system());
             writeFileAtomically(file, report.pdf(paper));
             return {Outcome::SavedToFile, file, {}};
