@@ -214,7 +214,7 @@ TEST_F(Export, ThePdfIsDrawnOffTheUiThreadWithItsProgress)
     std::atomic<int> drawings = 0;
     root->exporter()->setPdfDrawing([&](const DailyReport &report, QPageSize::PageSizeId paper,
                                         const std::function<void(double)> &progress) {
-        offTheUiThread = QThread::currentThread() != qApp->thread();
+        offTheUiThread = QThread::currentThread() != QCoreApplication::instance()->thread();
         ++drawings;
         progress(0.25);
         progress(0.252); // under a percent: not news
