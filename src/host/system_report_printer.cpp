@@ -1,25 +1,68 @@
 #include "system_report_printer.h"
 
+#include "atomic_file.h"
 #include "daily_report.h"
 
 #include <QLocale>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace moravel {
+#include <exception>
 
-ReportPrinter::Outcome SystemReportPrinter::print(const DailyReport &report, const QString &title)
+namespace moravel {
+namespace {
+
+// The pages of the report's PDF: its paper and its margins, which
+// DailyReport::pdf sets on its own writer.
+QPageLayout reportPageLayout(QPageSize::PageSizeId paper)
+{
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(16, 16, 16, 14),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace
+
+ReportPrinter::Result SystemReportPrinter::print(const DailyReport &report, const QString &dialogTitle,
+                                                 const QString &suggestedFile)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(DailyReport::paperFor(QLocale::system())));
-    printer.setDocName(title);
+    prepare(printer, report, DailyReport::paperFor(QLocale::system()), suggestedFile);
     QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(dialogTitle);
     if (dialog.exec() != QDialog::Accepted)
-        return Outcome::Cancelled;
-    report.paint(printer);
-    return printer.printerState() == QPrinter::Error ? Outcome::Failed : Outcome::Printed;
+        return {Outcome::Cancelled, {}, {}};
+    return printOn(printer, report);
+}
+
+void SystemReportPrinter::prepare(QPrinter &printer, const DailyReport &report, QPageSize::PageSizeId paper,
+                                  const QString &file)
+{
+    // Naming the file turns the printer into a PDF one: the dialog is to
+    // offer the system's printer first, with the file kept for "Print to file".
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(format);
+    printer.setPageLayout(reportPageLayout(paper));
+    printer.setDocName(report.content().title);
+}
+
+ReportPrinter::Result SystemReportPrinter::printOn(QPrinter &printer, const DailyReport &report)
+{
+    try {
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            const QString file = printer.outputFileName();
+            QPageSize::PageSizeId paper = printer.pageLayout().pageSize().id();
+            // A paper of the user's own measures: the report keeps to its own.
+            if (paper == QPageSize::Custom)
+                paper = DailyReport::paperFor(QLocale::system());
+            writeFileAtomically(file, report.pdf(paper));
+            return {Outcome::SavedToFile, file, {}};
+        }
+        report.paint(printer);
+    } catch (const std::exception &error) {
+        return {Outcome::Failed, {}, QString::fromUtf8(error.what())};
+    }
+    return {printer.printerState() == QPrinter::Error ? Outcome::Failed : Outcome::Printed, {}, {}};
 }
 
 } // namespace moravel

@@ -55,13 +55,14 @@ ApplicationWindow {
         browse: App.browse
     }
 
+    // A file loading, or the report being drawn for its export.
     LoadingBar {
         objectName: "loadingBar"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        progress: App.document.loadProgress
-        visible: App.document.loading
+        progress: App.document.loading ? App.document.loadProgress : App.exporter.progress
+        visible: App.document.loading || App.exporter.busy
     }
 
     DropOverlay {
@@ -243,12 +244,12 @@ ApplicationWindow {
     }
     Shortcut {
         sequence: "Ctrl+E" // Command-E on macOS
-        enabled: App.browse.hasExport && page.activeFocus
+        enabled: App.browse.hasExport && !App.exporter.busy && page.activeFocus
         onActivated: App.exporter.exportAs(ExportFormat.Markdown)
     }
     Shortcut {
         sequence: "Ctrl+P" // Command-P on macOS
-        enabled: App.browse.hasExport && page.activeFocus
+        enabled: App.browse.hasExport && !App.exporter.busy && page.activeFocus
         onActivated: App.exporter.printReport()
     }
     Shortcut {

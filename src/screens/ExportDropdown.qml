@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic
 import Moravel
 
 // The export menu of the toolbar. Disabled (faded, opens nothing) while no
-// take passes the filters; a chosen entry reports its ExportFormat index.
+// take passes the filters; a chosen entry reports its ExportFormat index,
+// the print entry reports once the menu has closed.
 // The entries come from the application root, one per export form.
 FocusButton {
     id: root
@@ -35,7 +36,12 @@ FocusButton {
         implicitHeight: 48
         leftPadding: 14
         rightPadding: 14
-        onTriggered: item.format < 0 ? root.printChosen() : root.formatChosen(item.format)
+        onTriggered: {
+            if (item.format < 0)
+                menu.printPending = true; // once the menu is gone: see its onClosed
+            else
+                root.formatChosen(item.format);
+        }
 
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
@@ -71,6 +77,13 @@ FocusButton {
     topPadding: 8
     bottomPadding: 8
     onClicked: menu.open()
+
+    // The next turn of the event loop, once the menu has finished closing.
+    Timer {
+        id: printAfterClosing
+        interval: 0
+        onTriggered: root.printChosen()
+    }
 
     FontMetrics {
         id: labelMetrics
@@ -118,9 +131,20 @@ FocusButton {
 
     Menu {
         id: menu
+
+        // The print dialog is modal and waits for the user: the menu closes
+        // and is drawn away first, or it stays painted behind the dialog.
+        property bool printPending: false
+
         objectName: "exportMenu"
         y: 40
         padding: 6
+        onClosed: {
+            if (menu.printPending) {
+                menu.printPending = false;
+                printAfterClosing.start();
+            }
+        }
         background: Rectangle {
             implicitWidth: 240
             radius: 14

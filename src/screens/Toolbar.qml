@@ -51,7 +51,8 @@ GlassContainer {
             id: exportButton
             objectName: "exportButton"
             compact: row.compact
-            enabled: root.browse.filteredCount > 0
+            // A report still being drawn holds the next export back.
+            enabled: root.browse.filteredCount > 0 && !App.exporter.busy
             onFormatChosen: format => App.exporter.exportAs(format)
             onPrintChosen: App.exporter.printReport()
         }

@@ -8,8 +8,12 @@
 #include "settings_controller.h"
 #include "shared_messages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 
@@ -17,8 +21,32 @@ namespace moravel {
 
 ExportController::ExportController(const BrowseController &browse, const SettingsController &settings,
                                    ExportPlatform *platform, QObject *parent)
-    : QObject(parent), m_browse(browse), m_settings(settings), m_platform(platform)
+    : QObject(parent), m_browse(browse), m_settings(settings), m_platform(platform),
+      m_drawPdf([](const DailyReport &report, QPageSize::PageSizeId paper,
+                   const std::function<void(double)> &) { return report.pdf(paper); })
 {
+    m_pool.setMaxThreadCount(1);
+    connect(&m_worker, &QFutureWatcher<Drawn>::finished, this, [this] {
+        // The watcher follows the newest drawing only; a dropped one's end is no news.
+        if (m_running != m_generation)
+            return;
+        Drawn drawn = m_worker.result();
+        ExportRequest request = std::exchange(m_drawing, {});
+        setBusy(false);
+        if (!drawn.pdf) {
+            emit message(SharedMessages::exportFailed() + drawn.error, true);
+            return;
+        }
+        request.document = std::move(drawn.pdf);
+        deliver(std::move(request));
+    });
+    // Another log: the report being drawn is of takes no longer on screen.
+    connect(&m_browse, &BrowseController::exportChanged, this, &ExportController::dropDrawing);
+}
+
+ExportController::~ExportController()
+{
+    m_pool.waitForDone();
 }
 
 void ExportController::setPlatform(ExportPlatform *platform)
@@ -31,9 +59,14 @@ void ExportController::setPrinter(ReportPrinter *printer)
     m_printer = printer;
 }
 
+void ExportController::setPdfDrawing(PdfDrawing drawing)
+{
+    m_drawPdf = std::move(drawing);
+}
+
 void ExportController::exportAs(ExportFormat format)
 {
-    if (m_browse.filteredTakes().empty())
+    if (m_browse.filteredTakes().empty() || m_busy)
         return;
     if (ExportFormats::of(format).renderClips) {
         emit clipsNeeded(format);
@@ -55,20 +88,39 @@ ExportRequest ExportController::requestFor(ExportFormat format) const
 
 void ExportController::printReport()
 {
-    if (m_browse.filteredTakes().empty() || !m_printer)
+    if (m_browse.filteredTakes().empty() || !m_printer || m_busy)
         return;
     const ExportRequest request = requestFor(ExportFormat::Pdf);
     const DailyReport report(reportContent(request));
-    switch (m_printer->print(report, tr("Print the daily report"))) {
+    const ReportPrinter::Result result =
+        m_printer->print(report, tr("Print the daily report"), suggestedPrintFile(request));
+    switch (result.outcome) {
     case ReportPrinter::Outcome::Printed:
         emit message(tr("Sent to the printer"), false);
         break;
-    case ReportPrinter::Outcome::Failed:
-        emit message(tr("The report could not be printed."), true);
+    case ReportPrinter::Outcome::SavedToFile:
+        m_lastFolder = QFileInfo(result.file).absolutePath();
+        emit message(tr("Exported to: ") + result.file, false);
         break;
+    case ReportPrinter::Outcome::Failed: {
+        QString text = tr("The report could not be printed.");
+        if (!result.error.isEmpty())
+            text.append(u' ').append(result.error);
+        emit message(text, true);
+        break;
+    }
     case ReportPrinter::Outcome::Cancelled:
         break;
     }
+}
+
+QString ExportController::suggestedPrintFile(const ExportRequest &request) const
+{
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(QString::fromStdString(
+        suggestedFileName(request.productionName, ExportFormats::of(request.format).extension)));
 }
 
 DailyReportContent ExportController::reportContent(const ExportRequest &request) const
@@ -80,21 +132,82 @@ DailyReportContent ExportController::reportContent(const ExportRequest &request)
 
 void ExportController::send(ExportRequest request)
 {
-    if (ExportFormats::of(request.format).drawnByCaller) {
-        try {
-            request.document =
-                DailyReport(reportContent(request)).pdf(DailyReport::paperFor(QLocale::system()));
-        } catch (const std::exception &error) {
-            emit message(SharedMessages::exportFailed() + QString::fromUtf8(error.what()), true);
+    if (ExportFormats::of(request.format).drawnByCaller)
+        drawThenSend(std::move(request));
+    else
+        deliver(std::move(request));
+}
+
+void ExportController::drawThenSend(ExportRequest request)
+{
+    if (m_busy)
+        return;
+    // The content is read from the takes here, on the thread that may change
+    // them; the worker reads only its own copy.
+    auto report = std::make_shared<const DailyReport>(reportContent(request));
+    const QPageSize::PageSizeId paper = DailyReport::paperFor(QLocale::system());
+    m_drawing = std::move(request);
+    m_running = ++m_generation;
+    setProgress(-1);
+    setBusy(true);
+    const uint64_t generation = m_running;
+    // Called from the worker: a step under a percent is no news to the bar.
+    const auto progress = [this, generation, told = -1.0](double done) mutable {
+        if (done < 1 && done - told < 0.01)
             return;
+        told = done;
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, done] {
+                if (generation == m_generation)
+                    setProgress(done);
+            },
+            Qt::QueuedConnection);
+    };
+    m_worker.setFuture(QtConcurrent::run(&m_pool, [draw = m_drawPdf, report, paper, progress]() -> Drawn {
+        try {
+            return {draw(*report, paper, std::function<void(double)>(progress)), QString()};
+        } catch (const std::exception &error) {
+            return {std::nullopt, QString::fromUtf8(error.what())};
         }
-    }
+    }));
+}
+
+void ExportController::dropDrawing()
+{
+    if (!m_busy)
+        return;
+    ++m_generation;
+    m_drawing = {};
+    setBusy(false);
+}
+
+void ExportController::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+void ExportController::setProgress(double progress)
+{
+    if (m_progress == progress)
+        return;
+    m_progress = progress;
+    emit progressChanged();
+}
+
+void ExportController::deliver(ExportRequest request)
+{
     const QPointer<ExportController> self(this);
     ExportService::exportTakes(
         std::move(request), *m_platform,
         [self](const ExportResult &result) {
             if (!self || !result.success)
                 return;
+            if (result.path)
+                self->m_lastFolder = QFileInfo(*result.path).absolutePath();
             emit self->message(result.usedFallback ? tr("Exported as text file (Apple Notes not available)")
                                : result.path       ? tr("Exported to: ") + *result.path
                                                    : tr("Exported successfully"),

@@ -3,12 +3,21 @@
 #include "export_format.h"
 #include "export_service.h"
 
+#include <QFutureWatcher>
 #include <QObject>
+#include <QPageSize>
+#include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace moravel {
 
 class BrowseController;
+class DailyReport;
 class ReportPrinter;
 class SettingsController;
 struct DailyReportContent;
@@ -21,20 +30,36 @@ QML_NAMED_ELEMENT(ExportFormat)
 } // namespace ExportFormatForeign
 
 // The export action: the takes that pass the filters, in the language in
-// effect, through the platform's dialogs and programs.
+// effect, through the platform's dialogs and programs. The PDF report is
+// drawn on a worker thread, long for a long day: meanwhile the export is busy
+// and says how far it got, and a second export waits for its end.
 class ExportController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the application root")
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // 0..1 of the report drawn, or below 0 while that is not known.
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
 
 public:
+    // Draws the report's whole PDF on that paper; runs on a worker thread
+    // and may tell `progress` the share done (0..1) from there.
+    using PdfDrawing = std::function<std::string(const DailyReport &report, QPageSize::PageSizeId paper,
+                                                 const std::function<void(double)> &progress)>;
+
     ExportController(const BrowseController &browse, const SettingsController &settings,
                      ExportPlatform *platform, QObject *parent = nullptr);
+    ~ExportController() override;
 
     // Tests hand in their own dialogs and programs.
     void setPlatform(ExportPlatform *platform);
     // Where "Print…" prints; without one it does nothing.
     void setPrinter(ReportPrinter *printer);
+    // Tests draw the report their own way: slowly, failing, telling progress.
+    void setPdfDrawing(PdfDrawing drawing);
+
+    bool busy() const { return m_busy; }
+    double progress() const { return m_progress; }
 
     // Exports the filtered takes in that form and reports the outcome
     // through message(); nothing when no take passes. A form written onto
@@ -42,7 +67,7 @@ public:
     Q_INVOKABLE void exportAs(moravel::exports::ExportFormat format);
 
     // Prints the daily report of the filtered takes through the platform's
-    // print dialog; nothing when no take passes.
+    // print dialog; nothing when no take passes or while busy.
     Q_INVOKABLE void printReport();
 
     // The export of the filtered takes in that form, as exportAs sends it.
@@ -56,15 +81,45 @@ signals:
     void clipsNeeded(moravel::exports::ExportFormat format);
     // A transient message at the bottom of the window.
     void message(const QString &text, bool isError);
+    void busyChanged();
+    void progressChanged();
 
 private:
+    // What the worker hands back: the PDF, or why there is none.
+    struct Drawn {
+        std::optional<std::string> pdf;
+        QString error; // when there is no PDF
+    };
+
     // The daily report of the request's takes, with the shoot days they cover.
     DailyReportContent reportContent(const ExportRequest &request) const;
+    // Draws the report of the request on the worker, then sends it on.
+    void drawThenSend(ExportRequest request);
+    void deliver(ExportRequest request);
+    // The report being drawn is of takes no longer shown: its end is dropped.
+    void dropDrawing();
+    void setBusy(bool busy);
+    void setProgress(double progress);
+    // The PDF report a print into a file is first offered as: the name its
+    // export is offered under, in the folder of the last export, else in Documents.
+    QString suggestedPrintFile(const ExportRequest &request) const;
 
     const BrowseController &m_browse;
     const SettingsController &m_settings;
     ExportPlatform *m_platform;
     ReportPrinter *m_printer = nullptr;
+    PdfDrawing m_drawPdf;
+    QString m_lastFolder; // where the last export or printed file went, this session
+
+    QFutureWatcher<Drawn> m_worker;
+    ExportRequest m_drawing; // the request being drawn; its owner keeps the takes alive
+    uint64_t m_generation = 0;
+    uint64_t m_running = 0; // the generation the worker draws for
+    bool m_busy = false;
+    double m_progress = -1;
+    // The workers' own pool: the destructor waits for a dropped drawing too,
+    // which still tells this its progress.
+    QThreadPool m_pool;
 };
 
 } // namespace moravel

@@ -7,13 +7,20 @@
 #include "pdf_tools.h"
 #include "report_printer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
 
 using namespace moravel;
 using moravel::testing::FakeLauncher;
@@ -42,6 +49,8 @@ protected:
     {
         QSignalSpy messages(root->exporter(), &ExportController::message);
         root->exporter()->exportAs(format);
+        // The PDF report is drawn on a worker first.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !root->exporter()->busy(); }, 20000));
         QTest::qWait(50); // every step of a fake platform ends on the next turn of the loop
         return messages;
     }
@@ -107,14 +116,16 @@ TEST_F(Export, SavesThePdfReportOfTheFilteredTakes)
 // Answers the print dialog as a test says, and keeps what it was to print.
 class FakePrinter : public ReportPrinter {
 public:
-    Outcome print(const DailyReport &report, const QString &title) override
+    Result print(const DailyReport &report, const QString &dialogTitle, const QString &suggestedFile) override
     {
         printed.append(report.content().title + QStringLiteral(" | ") + report.content().days +
-                       QStringLiteral(" | ") + title);
-        return outcome;
+                       QStringLiteral(" | ") + dialogTitle);
+        suggested.append(suggestedFile);
+        return result;
     }
-    Outcome outcome = Outcome::Printed;
+    Result result{Outcome::Printed, {}, {}};
     QStringList printed;
+    QStringList suggested;
 };
 
 TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
@@ -122,24 +133,33 @@ TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
     FakePrinter printer;
     root->exporter()->setPrinter(&printer);
     browse->setSelectedTitle(QStringLiteral("beta"));
+    const QString printedFile = folder() + QStringLiteral("/printed/day 3.pdf");
     struct Case {
-        ReportPrinter::Outcome outcome;
-        const char *message; // nullptr: none
+        ReportPrinter::Result result;
+        QString message; // null: none
         bool isError;
     };
-    for (const Case &c : {Case{ReportPrinter::Outcome::Printed, "Sent to the printer", false},
-                          Case{ReportPrinter::Outcome::Failed, "The report could not be printed.", true},
-                          Case{ReportPrinter::Outcome::Cancelled, nullptr, false}}) {
-        printer.outcome = c.outcome;
+    const Case cases[] = {
+        {{ReportPrinter::Outcome::Printed, {}, {}}, QStringLiteral("Sent to the printer"), false},
+        {{ReportPrinter::Outcome::SavedToFile, printedFile, {}},
+         QStringLiteral("Exported to: ") + printedFile,
+         false},
+        {{ReportPrinter::Outcome::Failed, {}, {}}, QStringLiteral("The report could not be printed."), true},
+        {{ReportPrinter::Outcome::Failed, {}, QStringLiteral("The printer is out of paper.")},
+         QStringLiteral("The report could not be printed. The printer is out of paper."),
+         true},
+        {{ReportPrinter::Outcome::Cancelled, {}, {}}, QString(), false},
+    };
+    for (const Case &c : cases) {
+        printer.result = c.result;
         printer.printed.clear();
         QSignalSpy messages(root->exporter(), &ExportController::message);
         root->exporter()->printReport();
         ASSERT_EQ(printer.printed.size(), 1);
-        EXPECT_EQ(printer.printed[0],
-                  QStringLiteral("beta — Daily report | Days 1, 3 | Print the daily report"));
-        ASSERT_EQ(messages.size(), c.message ? 1 : 0);
-        if (c.message) {
-            EXPECT_EQ(messages[0][0].toString(), QString::fromUtf8(c.message));
+        EXPECT_EQ(printer.printed[0], QStringLiteral("beta — Daily report | Days 1, 3 | Print the daily report"));
+        ASSERT_EQ(messages.size(), c.message.isNull() ? 0 : 1);
+        if (!c.message.isNull()) {
+            EXPECT_EQ(messages[0][0].toString(), c.message);
             EXPECT_EQ(messages[0][1].toBool(), c.isError);
         }
     }
@@ -148,6 +168,142 @@ TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
     browse->setSearchText(QStringLiteral("no such note"));
     root->exporter()->printReport();
     EXPECT_TRUE(printer.printed.isEmpty());
+}
+
+// A print into a file is offered under the PDF export's name, in Documents
+// until an export or a printed file has gone to a folder of the user's.
+TEST_F(Export, PrintOffersTheExportsFileNameInTheLastFolderUsed)
+{
+    FakePrinter printer;
+    printer.result = {ReportPrinter::Outcome::Cancelled, {}, {}};
+    root->exporter()->setPrinter(&printer);
+    browse->setSelectedTitle(QStringLiteral("beta"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(folder()).mkpath(QStringLiteral("exports"));
+    QDir(folder()).mkpath(QStringLiteral("printed"));
+    const auto suggestedAfter = [&](const std::function<void()> &step) {
+        step();
+        root->exporter()->printReport();
+        return printer.suggested.value(printer.suggested.size() - 1);
+    };
+    EXPECT_EQ(suggestedAfter([] {}), QDir(documents).filePath(QStringLiteral("moravel_beta.pdf")));
+    EXPECT_EQ(suggestedAfter([&] {
+                  dialog.answer = folder() + QStringLiteral("/exports/list.csv");
+                  exportAs(kCsv);
+              }),
+              folder() + QStringLiteral("/exports/moravel_beta.pdf"));
+    EXPECT_EQ(suggestedAfter([&] {
+                  printer.result = {
+                      ReportPrinter::Outcome::SavedToFile, folder() + QStringLiteral("/printed/a.pdf"), {}};
+                  root->exporter()->printReport();
+                  printer.result = {ReportPrinter::Outcome::Cancelled, {}, {}};
+              }),
+              folder() + QStringLiteral("/printed/moravel_beta.pdf"));
+    // A folder gone since is not offered.
+    QDir(folder() + QStringLiteral("/printed")).removeRecursively();
+    EXPECT_EQ(suggestedAfter([] {}), QDir(documents).filePath(QStringLiteral("moravel_beta.pdf")));
+}
+
+// The PDF report is drawn on a worker thread: the export is busy meanwhile,
+// says how far the drawing got, and refuses a second export and a print;
+// a drawing whose takes another log replaced ends in nothing.
+TEST_F(Export, ThePdfIsDrawnOffTheUiThreadWithItsProgress)
+{
+    std::atomic<bool> release = false;
+    std::atomic<bool> offTheUiThread = false;
+    std::atomic<int> drawings = 0;
+    root->exporter()->setPdfDrawing([&](const DailyReport &report, QPageSize::PageSizeId paper,
+                                        const std::function<void(double)> &progress) {
+        offTheUiThread = QThread::currentThread() != QCoreApplication::instance()->thread();
+        ++drawings;
+        progress(0.25);
+        progress(0.252); // under a percent: not news
+        while (!release)
+            QThread::msleep(5);
+        progress(1);
+        return report.pdf(paper);
+    });
+    FakePrinter printer;
+    root->exporter()->setPrinter(&printer);
+    browse->setSelectedTitle(QStringLiteral("beta"));
+    dialog.answer = folder() + QStringLiteral("/day.pdf");
+    QSignalSpy messages(root->exporter(), &ExportController::message);
+    QSignalSpy progress(root->exporter(), &ExportController::progressChanged);
+
+    root->exporter()->exportAs(ExportFormat::Pdf);
+    EXPECT_TRUE(root->exporter()->busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return root->exporter()->progress() == 0.25; }));
+    EXPECT_TRUE(offTheUiThread);
+    EXPECT_TRUE(dialog.asked.isEmpty()); // the file is asked for once the report is drawn
+    root->exporter()->exportAs(kCsv);
+    root->exporter()->printReport();
+    QTest::qWait(50);
+    EXPECT_TRUE(dialog.asked.isEmpty());
+    EXPECT_TRUE(printer.printed.isEmpty());
+
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }));
+    EXPECT_FALSE(root->exporter()->busy());
+    EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Exported to: ") + *dialog.answer);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(progress.size(), 2); // a quarter, then all
+    EXPECT_TRUE(moravel::testing::pdfText(*dialog.answer).out.contains(QStringLiteral("Retake the wide")));
+
+    // Another log opened while the report is drawn: the drawing ends in nothing.
+    release = false;
+    dialog.asked.clear();
+    messages.clear();
+    root->exporter()->exportAs(ExportFormat::Pdf);
+    ASSERT_TRUE(root->exporter()->busy());
+    ASSERT_TRUE(loadAndWait(*root->document(), write(QStringLiteral("day2.json"), twoProductions())));
+    EXPECT_FALSE(root->exporter()->busy());
+    release = true;
+    QTest::qWait(100);
+    EXPECT_TRUE(dialog.asked.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(drawings, 2);
+    // ... and the next export goes through.
+    EXPECT_EQ(exportAs(ExportFormat::Pdf).size(), 1);
+    EXPECT_EQ(drawings, 3);
+}
+
+// A report that cannot be drawn, or a file that cannot be written, is
+// told in red with its own text, and the export is free again.
+TEST_F(Export, AFailedDrawingOrWriteOfThePdfIsReportedWithItsText)
+{
+    write(QStringLiteral("plain"), "not a folder");
+    struct Case {
+        const char *name;
+        bool drawingFails;
+        QString answer;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"drawing", true, folder() + QStringLiteral("/day.pdf"), "the fonts went missing"},
+        {"write under a file", false, folder() + QStringLiteral("/plain/day.pdf"), nullptr},
+    };
+    for (const Case &c : cases) {
+        root->exporter()->setPdfDrawing([&c](const DailyReport &report, QPageSize::PageSizeId paper,
+                                             const std::function<void(double)> &) {
+            if (c.drawingFails)
+                throw std::runtime_error(c.error);
+            return report.pdf(paper);
+        });
+        dialog.answer = c.answer;
+        const auto messages = exportAs(ExportFormat::Pdf);
+        ASSERT_EQ(messages.size(), 1) << c.name;
+        const QString text = messages[0][0].toString();
+        const QString prefix = QStringLiteral("Error during export: ");
+        EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
+        if (c.error)
+            EXPECT_EQ(text, prefix + QString::fromUtf8(c.error));
+        else
+            EXPECT_GT(text.size(), prefix.size() + 10) << text.toStdString();
+        EXPECT_TRUE(messages[0][1].toBool()) << c.name;
+        EXPECT_FALSE(root->exporter()->busy()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(c.answer)) << c.name;
+    }
+    EXPECT_TRUE(launcher.opened.isEmpty());
 }
 
 TEST_F(Export, CancelSaysNothingAndAnEmptyListAsksNothing)

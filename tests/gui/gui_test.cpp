@@ -29,11 +29,13 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -192,6 +194,7 @@ private slots:
     void anEmptyFileAfterALargeOneWhileTheTableIsHidden();
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void exportMenuListsEveryFormAndFollowsTheLanguage();
+    void theReportDrawsUnderTheLoadingBarAndHoldsTheExportBack();
     void theSaveDialogSavesUnderTheTypedName_data();
     void theSaveDialogSavesUnderTheTypedName();
     void anExistingFileIsReplacedOnlyWhenTheUserSaysSo_data();
@@ -974,25 +977,71 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
-    // The print entry hands the report of the filtered takes to the printer.
+    // The print entry hands the report of the filtered takes to the printer,
+    // once the menu is gone: the print dialog is modal, and a menu still
+    // open would stay painted behind it.
     struct Printer : ReportPrinter {
-        Outcome print(const DailyReport &report, const QString &) override
+        Result print(const DailyReport &report, const QString &, const QString &) override
         {
             titles << report.content().title;
-            return Outcome::Cancelled;
+            menuShown << menu->property("visible").toBool();
+            return {Outcome::Cancelled, {}, {}};
         }
+        QObject *menu = nullptr;
         QStringList titles;
+        QList<bool> menuShown;
     } printer;
+    printer.menu = menu;
     app.root().exporter()->setPrinter(&printer);
     click(app, QStringLiteral("exportButton"));
     QTRY_VERIFY(menu->property("opened").toBool());
     click(app, QStringLiteral("printReport"));
     QTRY_COMPARE(printer.titles.size(), 1);
     QVERIFY(printer.titles[0].startsWith(u"Moravel"_s));
+    QCOMPARE(printer.menuShown, QList<bool>{false});
 
     // The screen takes the message it shares with the command line from the same catalogue.
     app.browse().setSearchText(u"no note says this"_s);
     QTRY_VERIFY(app.visibleTexts().contains(u"Nessuna take trovata con i filtri selezionati"_s));
+}
+
+// The PDF report is drawn off the window's thread: the loading bar runs
+// meanwhile, and the export button and its shortcut rest until it is done.
+void GuiTest::theReportDrawsUnderTheLoadingBarAndHoldsTheExportBack()
+{
+    AppSession app;
+    loadSample(app);
+    std::atomic<bool> release = false;
+    app.root().exporter()->setPdfDrawing([&release](const DailyReport &report, QPageSize::PageSizeId paper,
+                                                    const std::function<void(double)> &) {
+        while (!release)
+            QThread::msleep(5);
+        return report.pdf(paper);
+    });
+    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("saveDialog"));
+    QObject *menu = app.window().findChild<QObject *>(QStringLiteral("exportMenu"));
+    QQuickItem *bar = app.item(QStringLiteral("loadingBar"));
+    QQuickItem *button = app.item(QStringLiteral("exportButton"));
+    QVERIFY(!bar->isVisible());
+
+    click(app, QStringLiteral("exportButton"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    click(app, QStringLiteral("exportPdf"));
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY(!button->isEnabled());
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(button));
+    QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
+    QTest::qWait(kSettle);
+    QVERIFY(!menu->property("visible").toBool());
+    QVERIFY(!dialog->property("visible").toBool());
+
+    release = true;
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(!bar->isVisible());
+    QVERIFY(button->isEnabled());
+    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("PDF (*.pdf)")});
+    QMetaObject::invokeMethod(dialog, "reject");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
 void GuiTest::theSaveDialogSavesUnderTheTypedName_data()

@@ -5,6 +5,7 @@
 #include "app_root.h"
 #include "browse_controller.h"
 #include "clip_match_controller.h"
+#include "daily_report.h"
 #include "document_controller.h"
 #include "export_controller.h"
 #include "generated_camera_day.h"
@@ -19,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <tuple>
@@ -514,6 +516,49 @@ int main(int argc, char *argv[])
                             s.document().openRecentFile(gone);
                             QTRY_VERIFY(s.item(QStringLiteral("messageAction"))->isVisible());
                         });
+        }
+    }
+    // The PDF report of a long day being drawn: the loading bar runs along
+    // the top and the export button rests. Drawn for real (its share done is
+    // not told yet), then at a share told by a drawing of the test's own.
+    const QString longDay = exports.filePath(QStringLiteral("long_day.json"));
+    QFile longDayFile(longDay);
+    ok &= longDayFile.open(QIODevice::WriteOnly);
+    longDayFile.write(R"({"takes": [)");
+    for (int id = 1; id <= 50000; ++id) {
+        longDayFile.write(
+            (id > 1 ? "," : "") + QByteArray(R"({"id": )") + QByteArray::number(id) +
+            R"(, "title": "Night Ferry", "scene": )" + QByteArray::number(id / 12 + 1) + R"(, "take": )" +
+            QByteArray::number(id % 12 + 1) + R"(, "is_good": )" + (id % 3 ? "false" : "true") +
+            R"(, "notes": "Wide on the deck, rain starting", "created_at": "2025-03-07T09:00:00Z"})");
+    }
+    longDayFile.write("]}");
+    longDayFile.close();
+    for (const Look &look : {looks[0], looks[3]}) {
+        for (const bool told : {false, true}) {
+            const QString name = QStringLiteral("37_report_drawing_%1_%2")
+                                     .arg(told ? QStringLiteral("share") : QStringLiteral("real"), look.name);
+            ok &= shoot(folder, name, look.options, [&](AppSession &s) {
+                s.dropFiles({longDay});
+                QTRY_VERIFY_WITH_TIMEOUT(s.browse().hasExport(), 20000);
+                QTest::qWait(600);
+                if (told) {
+                    s.root().exporter()->setPdfDrawing([](const moravel::DailyReport &, QPageSize::PageSizeId,
+                                                          const std::function<void(double)> &progress) {
+                        progress(0.4);
+                        QThread::sleep(2);
+                        return std::string();
+                    });
+                }
+                QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                                  s.centreOf(s.item(QStringLiteral("exportButton"))));
+                QObject *menu = s.window().findChild<QObject *>(QStringLiteral("exportMenu"));
+                QTRY_VERIFY(menu->property("opened").toBool());
+                QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                                  s.centreOf(s.item(QStringLiteral("exportPdf"))));
+                QTRY_VERIFY(s.root().exporter()->busy());
+                QTest::mouseMove(&s.window(), s.centreOf(s.item(QStringLiteral("exportButton"))));
+            });
         }
     }
     return ok ? 0 : 1;

@@ -1,0 +1,143 @@
+#include "daily_report.h"
+#include "pdf_pages.h"
+#include "system_report_printer.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRect>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using namespace moravel;
+using moravel::testing::pdfPage;
+using moravel::testing::runTool;
+
+namespace {
+
+// One scene of two takes: enough to put ink near every margin of the page.
+DailyReport nightFerry()
+{
+    DailyReportContent content;
+    content.title = QStringLiteral("Night Ferry \u2013 Daily report");
+    content.days = QStringLiteral("Day 3 \u00b7 Friday, March 7, 2025");
+    content.stamp = QStringLiteral("Exported March 7, 2025 at 18:00");
+    content.exportedAt = DateTime::fromFields({2025, 3, 7, 18, 0, 0}, false);
+    content.takeColumn = QStringLiteral("Take");
+    content.statusColumn = QStringLiteral("Status");
+    content.dateColumn = QStringLiteral("Date");
+    content.notesColumn = QStringLiteral("Notes");
+    content.scenes.push_back({QStringLiteral("Scene 14"),
+                              QStringLiteral("Good takes 1/2"),
+                              {{QStringLiteral("1"), false, QStringLiteral("NG"), QStringLiteral("March 7"),
+                                QStringLiteral("Boom in shot")},
+                               {QStringLiteral("2"), true, QStringLiteral("Good"), QStringLiteral("March 7"),
+                                QStringLiteral("Print")}}});
+    content.totals = QStringLiteral("2 takes \u00b7 1 good");
+    content.checksHeading = QStringLiteral("Take numbers");
+    content.checks = {QStringLiteral("No gaps or repeats")};
+    content.pageOf = QStringLiteral("Page %1 of %2");
+    return DailyReport(std::move(content));
+}
+
+// The smallest rectangle holding every inked pixel of the first page.
+QRect inkBounds(const QString &pdf)
+{
+    const QImage page = pdfPage(pdf, 1, 72).convertToFormat(QImage::Format_Grayscale8);
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar *line = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x) {
+            if (line[x] < 200)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A printer as the print dialog hands it back once the user has chosen to
+// print into `file`.
+void chooseFile(QPrinter &printer, const QString &file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+}
+
+} // namespace
+
+// Printed, the report has the pages of its PDF export: into a file it is
+// that very PDF, and on a printer it is drawn within the same margins.
+TEST(SystemReportPrinter, PrintsOnThePagesOfThePdfExport)
+{
+    QTemporaryDir folder;
+    const DailyReport report = nightFerry();
+    for (const auto &[paper, name] : {std::pair{QPageSize::A4, QStringLiteral("A4")},
+                                      std::pair{QPageSize::Letter, QStringLiteral("Letter")}}) {
+        const QString exported = folder.filePath(name + QStringLiteral(" export.pdf"));
+        {
+            QFile file(exported);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            const std::string pdf = report.pdf(paper);
+            ASSERT_EQ(file.write(pdf.data(), qint64(pdf.size())), qint64(pdf.size()));
+        }
+
+        // The dialog first offers the file under the report's own name.
+        const QString file = folder.filePath(name + QStringLiteral(" printed.pdf"));
+        QPrinter intoFile(QPrinter::HighResolution);
+        SystemReportPrinter::prepare(intoFile, report, paper, file);
+        EXPECT_EQ(intoFile.docName(), report.content().title);
+        EXPECT_EQ(intoFile.outputFileName(), file);
+        EXPECT_EQ(intoFile.pageLayout().pageSize().id(), paper);
+        // ... while the system's printer stays the one first offered.
+        EXPECT_EQ(intoFile.outputFormat(), QPrinter(QPrinter::HighResolution).outputFormat());
+        chooseFile(intoFile, file);
+        const ReportPrinter::Result result = SystemReportPrinter::printOn(intoFile, report);
+        EXPECT_EQ(result.outcome, ReportPrinter::Outcome::SavedToFile) << result.error.toStdString();
+        EXPECT_EQ(result.file, file);
+        EXPECT_EQ(contents(file), contents(exported)) << name.toStdString();
+
+        // A printer is drawn on through the report's own paint path: printed
+        // into PDF here, to see where the ink falls.
+        const QString drawn = folder.filePath(name + QStringLiteral(" drawn.pdf"));
+        QPrinter onPaper(QPrinter::HighResolution);
+        SystemReportPrinter::prepare(onPaper, report, paper, QString());
+        chooseFile(onPaper, drawn);
+        report.paint(onPaper);
+        const QRect expected = inkBounds(exported);
+        ASSERT_FALSE(expected.isEmpty());
+        const QRect ink = inkBounds(drawn);
+        EXPECT_LE((ink.topLeft() - expected.topLeft()).manhattanLength(), 2)
+            << name.toStdString() << " " << ink.x() << "," << ink.y() << " against " << expected.x() << ","
+            << expected.y();
+        EXPECT_LE((ink.bottomRight() - expected.bottomRight()).manhattanLength(), 2) << name.toStdString();
+        const QString info = runTool(QStringLiteral("pdfinfo"), {drawn}).out;
+        EXPECT_TRUE(info.contains(
+            QRegularExpression(QStringLiteral("(^|\n)Title: +Night Ferry \u2013 Daily report\n"))))
+            << info.toStdString();
+    }
+}
+
+TEST(SystemReportPrinter, AFileThatCannotBeWrittenFailsWithItsText)
+{
+    QTemporaryDir folder;
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QPrinter printer(QPrinter::HighResolution);
+    const QString file = folder.filePath(QStringLiteral("plain/report.pdf"));
+    SystemReportPrinter::prepare(printer, nightFerry(), QPageSize::A4, file);
+    chooseFile(printer, file);
+    const ReportPrinter::Result result = SystemReportPrinter::printOn(printer, nightFerry());
+    EXPECT_EQ(result.outcome, ReportPrinter::Outcome::Failed);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+}
