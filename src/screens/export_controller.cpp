@@ -23,7 +23,7 @@ ExportController::ExportController(const BrowseController &browse, const Setting
                                    ExportPlatform *platform, QObject *parent)
     : QObject(parent), m_browse(browse), m_settings(settings), m_platform(platform),
       m_drawPdf([](const DailyReport &report, QPageSize::PageSizeId paper,
-                   const std::function<void(double)> &) { return report.pdf(paper); })
+                   const std::function<void(double)> &progress) { return report.pdf(paper, progress); })
 {
     m_pool.setMaxThreadCount(1);
     connect(&m_worker, &QFutureWatcher<Drawn>::finished, this, [this] {
