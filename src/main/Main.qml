@@ -53,6 +53,17 @@ ApplicationWindow {
         anchors.fill: parent
         focus: true
         browse: App.browse
+        // A text box that keeps Escape from the shortcut lets it rise here.
+        Keys.onEscapePressed: window.escapePressed()
+    }
+
+    // The newest message first, then the filters.
+    function escapePressed() {
+        const fromMessages = messageStack.activeFocus;
+        if (!messages.closeNewest())
+            App.browse.resetFilters();
+        else if (fromMessages)
+            page.forceActiveFocus();
     }
 
     LoadingBar {
@@ -79,13 +90,22 @@ ApplicationWindow {
         backdrop: page
     }
 
-    MessageBar {
-        id: messageBar
-        objectName: "messageBar"
+    // Time runs for a message only while the window can be read.
+    MessageQueue {
+        id: messages
+        objectName: "messageQueue"
+        blocked: settingsDialog.opened || onboarding.opened || clipReviewSheet.opened || replaceDialog.opened
+                 || openDialog.visible || clipListDialog.visible || saveDialog.visible
+    }
+
+    MessageStack {
+        id: messageStack
+        objectName: "messageStack"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        onActionTaken: page.forceActiveFocus()
+        queue: messages
+        onMessageLeft: page.forceActiveFocus()
     }
 
     DropArea {
@@ -196,8 +216,8 @@ ApplicationWindow {
             openDialog.open();
         }
         function onRecentFileFailed(text: string, path: string) {
-            messageBar.offer(text, true, qsTr("Remove from recent files"),
-                             () => App.document.removeRecentFile(path));
+            messages.offer(text, true, qsTr("Remove from recent files"),
+                           () => App.document.removeRecentFile(path));
         }
     }
     Connections {
@@ -212,7 +232,7 @@ ApplicationWindow {
     Connections {
         target: App
         function onMessage(text: string, isError: bool) {
-            messageBar.show(text, isError);
+            messages.post(text, isError);
         }
     }
 
@@ -258,7 +278,7 @@ ApplicationWindow {
     }
     Shortcut {
         sequence: "Escape"
-        enabled: page.activeFocus
-        onActivated: App.browse.resetFilters()
+        enabled: page.activeFocus || messageStack.activeFocus
+        onActivated: window.escapePressed()
     }
 }

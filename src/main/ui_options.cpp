@@ -1,6 +1,8 @@
 #include "ui_options.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QQuickStyle>
 
 #include <algorithm>
@@ -27,6 +29,19 @@ bool UiOptions::asksBeforeReplacing(const QObject *fileDialog)
     const QList<QObject *> helpers = fileDialog->findChildren<QObject *>(Qt::FindDirectChildrenOnly);
     return std::none_of(helpers.begin(), helpers.end(),
                         [](const QObject *helper) { return helper->inherits("QQuickPlatformFileDialog"); });
+}
+
+QString UiOptions::nativeShortcut(const QString &portable)
+{
+    return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
+void UiOptions::announce(QObject *item)
+{
+    if (!item || !QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(item, QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void UiOptions::applyDialogChoice()
