@@ -133,6 +133,7 @@ ModalLayer {
 
     // A click outside does nothing.
     GlassContainer {
+        objectName: "onboardingPanel"
         anchors.centerIn: parent
         // Smaller in a small window, never past its edges.
         width: Math.min(480, root.width - 32)

@@ -53,6 +53,7 @@ ModalLayer {
 
     GlassContainer {
         id: panel
+        objectName: "settingsPanel"
         anchors.centerIn: parent
         // Smaller in a small window: the sections scroll, the header and
         // its close button stay.

@@ -23,6 +23,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
+#include <functional>
 #include <QtQml/qqmlextensionplugin.h>
 
 #ifdef MORAVEL_SANITIZE
@@ -149,6 +152,27 @@ LiquidGlass &AppSession::palette() const
 QQuickItem *AppSession::findItem(const QString &objectName) const
 {
     return ::findItem(m_window->contentItem(), objectName);
+}
+
+QStringList AppSession::shownMessages() const
+{
+    QList<const QQuickItem *> texts;
+    const std::function<void(const QQuickItem *)> collect = [&](const QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == u"messageText")
+            texts << item;
+        for (const QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(m_window->contentItem());
+    std::sort(texts.begin(), texts.end(), [](const QQuickItem *a, const QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    QStringList shown;
+    for (const QQuickItem *text : texts)
+        shown << text->property("text").toString();
+    return shown;
 }
 
 QQuickItem *AppSession::item(const QString &objectName) const

@@ -48,6 +48,8 @@ public:
     QQuickItem *item(const QString &objectName) const;
     // The same, or null: for items that are yet to come.
     QQuickItem *findItem(const QString &objectName) const;
+    // The texts of the visible messages at the bottom of the window, top to bottom.
+    QStringList shownMessages() const;
     // Whether a visible item of this C++ class is on screen, popups included.
     bool showsItemOf(const char *className) const;
     // The visible button that reads `text`, popups included; null when there is none.

@@ -13,12 +13,14 @@
 #include "export_service.h"
 #include "fake_platform.h"
 #include "liquid_glass.h"
+#include "message_queue.h"
 #include "preferences.h"
 #include "report_printer.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -170,6 +172,7 @@ private slots:
     void startsWithTheEmptyStateInTheSystemLanguage();
     void dragShowsTheOverlayAndADropLoadsTheTable();
     void dropWithoutJsonShowsAnErrorOnRed();
+    void aMessageStaysUntilItCanHaveBeenRead();
     void headerSortsAndRowsSelect();
     void aLongNoteIsShortenedOnScreen();
     void rowHoverTintsAfterTheAnimation();
@@ -271,13 +274,70 @@ void GuiTest::dropWithoutJsonShowsAnErrorOnRed()
 {
     AppSession app({{QStringLiteral("it-IT")}, true});
     app.dropFiles({QStringLiteral("/tmp/clapper.png")});
+    QTRY_VERIFY(app.findItem(QStringLiteral("messageBar")));
     QQuickItem *bar = app.item(QStringLiteral("messageBar"));
-    QTRY_VERIFY(bar->isVisible());
     QCOMPARE(app.item(QStringLiteral("messageText"))->property("text").toString(),
              QStringLiteral("Sono supportati solo file .json"));
     QCOMPARE(bar->property("color").value<QColor>(), LiquidGlass::accentRed());
     QVERIFY(!app.item(QStringLiteral("dropOverlay"))->isVisible());
     QVERIFY(!app.browse().hasExport());
+}
+
+// Information stays for a time that grows with its length, and the time
+// stands still while the pointer rests on it or a dialog covers the window;
+// an error stays until closed. Each is told to a screen reader.
+void GuiTest::aMessageStaysUntilItCanHaveBeenRead()
+{
+    using namespace std::chrono_literals;
+    AppSession app;
+    loadSample(app);
+    auto *queue = app.window().findChild<MessageQueue *>(u"messageQueue"_s);
+    QVERIFY(queue);
+    queue->setTimes(400ms, 4ms);
+    QCOMPARE(queue->showTime(u"Exported"_s), 432ms);
+    QVERIFY(queue->showTime(u"Exported to: /a/longer/path/of/an/export.md"_s) > 432ms);
+    QAccessible::setActive(true);
+    const auto shown = [&app] { return app.shownMessages(); };
+    const int longer = 3 * 432;
+
+    queue->post(u"Exported"_s, false);
+    QTRY_COMPARE(shown(), QStringList{u"Exported"_s});
+    // A screen reader meets it as an alert, named by its text.
+    QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(app.item(u"messageBar"_s));
+    QVERIFY(alert);
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->text(QAccessible::Name), u"Exported"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList{}, longer);
+
+    // The pointer on it; then a dialog over the window, the message posted under it.
+    const struct {
+        const char *name;
+        std::function<void()> cover, uncover;
+    } pauses[] = {
+        {"hovered",
+         [&] { QTest::mouseMove(&app.window(), QPoint(40, app.window().height() - 20)); },
+         [&] { QTest::mouseMove(&app.window(), QPoint(40, 40)); }},
+        {"dialog", [&] { app.settings().openSettings(); },
+         [&] { QTest::keyClick(&app.window(), Qt::Key_Escape); }},
+    };
+    for (const auto &pause : pauses) {
+        queue->post(u"Exported"_s, false);
+        QTRY_COMPARE(shown(), QStringList{u"Exported"_s});
+        pause.cover();
+        QTest::qWait(longer);
+        QVERIFY2(shown() == QStringList{u"Exported"_s}, pause.name);
+        pause.uncover();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList{}, 2 * longer);
+    }
+
+    // An error stays until its close button is pressed.
+    queue->post(u"Error parsing file: bad"_s, true);
+    QTRY_COMPARE(shown(), QStringList{u"Error parsing file: bad"_s});
+    QTest::qWait(longer);
+    QCOMPARE(shown(), QStringList{u"Error parsing file: bad"_s});
+    QCOMPARE(app.item(u"messageBar"_s)->property("color").value<QColor>(), LiquidGlass::accentRed());
+    click(app, u"messageClose"_s);
+    QTRY_COMPARE(shown(), QStringList{});
 }
 
 void GuiTest::headerSortsAndRowsSelect()
@@ -623,8 +683,9 @@ void GuiTest::aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens()
     QVERIFY(QFile::remove(first));
     click(app, u"recentFile1"_s);
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(app.findItem(u"messageAction"_s));
     QQuickItem *action = app.item(u"messageAction"_s);
-    QTRY_VERIFY(action->isVisible());
+    QVERIFY(action->isVisible());
     QCOMPARE(action->property("text").toString(), actionText);
     QVERIFY(app.item(u"messageText"_s)->property("text").toString().startsWith(errorPrefix));
     QCOMPARE(app.document().recentFiles(), (QStringList{third, first})); // only if the user says so
@@ -632,12 +693,12 @@ void GuiTest::aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens()
 
     click(app, u"messageAction"_s);
     QTRY_COMPARE(app.document().recentFiles(), QStringList{third});
-    QTRY_VERIFY(!app.item(u"messageBar"_s)->isVisible());
+    QTRY_VERIFY(!app.findItem(u"messageBar"_s));
     QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
     // A plain error offers nothing.
     app.document().loadFile(first);
-    QTRY_VERIFY(app.item(u"messageBar"_s)->isVisible());
-    QVERIFY(!action->isVisible());
+    QTRY_VERIFY(app.findItem(u"messageBar"_s));
+    QVERIFY(!app.item(u"messageAction"_s)->isVisible());
 }
 
 void GuiTest::theWelcomeWizardOpensOnTheFirstStartOnly()
@@ -905,7 +966,7 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QTest::qWait(50);
-    QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
+    QVERIFY(!app.findItem(QStringLiteral("messageBar"))); // a cancel says nothing
 
     QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier); // Markdown too
     QTRY_VERIFY(dialog->property("visible").toBool());
@@ -1092,7 +1153,7 @@ void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
                      u"Exported to: "_s + existing);
     } else {
         QTest::qWait(50);
-        QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
+        QVERIFY(!app.findItem(QStringLiteral("messageBar"))); // a cancel says nothing
     }
 }
 

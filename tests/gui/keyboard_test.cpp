@@ -10,6 +10,7 @@
 #include "document_controller.h"
 #include "export_controller.h"
 #include "liquid_glass.h"
+#include "message_queue.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 
@@ -203,6 +204,7 @@ private slots:
     void keysActivateTheControlsOfTheDialogs();
     void aRecentFileIsForgottenFromTheKeyboard();
     void theReplaceQuestionAnswersFromTheKeyboard();
+    void messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost();
     void theClipReviewAnswersFromTheKeyboard();
 
 private:
@@ -922,6 +924,40 @@ void KeyboardTest::theClipReviewAnswersFromTheKeyboard()
     QCOMPARE(saveDialog->property("nameFilters").toStringList(), QStringList{u"ALE (*.ale)"_s});
     QMetaObject::invokeMethod(saveDialog, "reject");
     QTRY_VERIFY(!saveDialog->property("visible").toBool());
+}
+
+// Errors stay until closed: more than fit on screen wait their turn, Escape
+// closes the newest shown, the close button is reached by Tab; once none is
+// left, Escape resets the filters again.
+void KeyboardTest::messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost()
+{
+    AppSession app;
+    load(app, kSample);
+    auto *queue = app.window().findChild<MessageQueue *>(u"messageQueue"_s);
+    QVERIFY(queue);
+    const auto shown = [&app] { return app.shownMessages(); };
+    for (const QString &text : {u"one"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s})
+        queue->post(text, true);
+    QTRY_COMPARE(shown(), (QStringList{u"one"_s, u"two"_s, u"three"_s}));
+    app.browse().setGoodOnly(true);
+
+    press(app, Qt::Key_Escape);
+    QTRY_COMPARE(shown(), (QStringList{u"one"_s, u"two"_s, u"four"_s}));
+    QVERIFY(app.browse().goodOnly());
+
+    QVERIFY(tabTo(app, u"messageClose"_s)); // the first message's
+    expectRingOnFocus(app);
+    press(app, Qt::Key_Return);
+    QTRY_COMPARE(shown(), (QStringList{u"two"_s, u"four"_s, u"five"_s}));
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+
+    for (const QStringList &left : {QStringList{u"two"_s, u"four"_s}, QStringList{u"two"_s}, QStringList{}}) {
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE(shown(), left);
+        QVERIFY(app.browse().goodOnly());
+    }
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!app.browse().goodOnly());
 }
 
 int main(int argc, char *argv[])

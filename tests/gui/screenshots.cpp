@@ -512,7 +512,7 @@ int main(int argc, char *argv[])
                             const QString gone = loadCopies(s, {QStringLiteral("day 2 – second unit.json")});
                             QFile::remove(gone);
                             s.document().openRecentFile(gone);
-                            QTRY_VERIFY(s.item(QStringLiteral("messageAction"))->isVisible());
+                            QTRY_VERIFY(s.findItem(QStringLiteral("messageAction")));
                         });
         }
     }
