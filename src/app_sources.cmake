@@ -2,6 +2,8 @@
 set(MORAVEL_APP_SOURCES
     main/app_root.cpp
     main/app_root.h
+    main/file_choice.cpp
+    main/file_choice.h
     main/message_queue.cpp
     main/message_queue.h
     main/open_dialog.h

@@ -1,6 +1,9 @@
 #include "settings_controller.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QLocale>
 #include <QQmlEngine>
@@ -59,6 +62,27 @@ QStringList SettingsController::dayBreakHours()
     for (int hour = 0; hour <= Preferences::kLatestDayBreakHour; ++hour)
         hours.append(QTime(hour, 0).toString(u"HH:mm"));
     return hours;
+}
+
+QUrl SettingsController::openFolder() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString &folder : {m_preferences.openFolder(), documents}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QUrl::fromLocalFile(folder);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+void SettingsController::rememberOpened(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString folder = QFileInfo(paths.first()).absolutePath();
+    if (folder == m_preferences.openFolder())
+        return;
+    m_preferences.setOpenFolder(folder);
+    emit openFolderChanged();
 }
 
 void SettingsController::setEngine(QQmlEngine *engine)

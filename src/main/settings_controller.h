@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +32,9 @@ class SettingsController : public QObject {
     Q_PROPERTY(int dayBreakHour READ dayBreakHour WRITE setDayBreakHour NOTIFY dayBreakHourChanged)
     // The hours it may be, as the selector shows them: "00:00" is hour 0.
     Q_PROPERTY(QStringList dayBreakHours READ dayBreakHours CONSTANT)
+    // Where the open dialogs start: the folder a file was last opened from,
+    // else the user's documents, else the home folder.
+    Q_PROPERTY(QUrl openFolder READ openFolder NOTIFY openFolderChanged)
 
 public:
     // `systemLocales` are the system's preferred languages in order.
@@ -44,6 +48,9 @@ public:
     // Switches at once, then stores; an hour out of range is refused.
     void setDayBreakHour(int hour);
     static QStringList dayBreakHours();
+    QUrl openFolder() const;
+    // The files the user just opened: their folder is where the next open dialog starts.
+    Q_INVOKABLE void rememberOpened(const QStringList &paths);
     // A language change retranslates this engine's bindings too.
     void setEngine(QQmlEngine *engine);
 
@@ -64,6 +71,7 @@ signals:
     void localeOverrideChanged();
     void languageChanged(); // emitted once the translator and the engine have followed
     void dayBreakHourChanged();
+    void openFolderChanged();
     void settingsRequested();
     void onboardingRequested();
 

@@ -255,18 +255,6 @@ void resize(AppSession &app, QSize size)
     QTRY_VERIFY(!drawn.isEmpty());
 }
 
-// The file dialog's row of `fileName`, once the dialog shows it.
-QQuickItem *fileDialogRow(AppSession &app, const QString &fileName)
-{
-    for (int i = 0;; ++i) {
-        QQuickItem *row = app.findItem(QStringLiteral("fileDialogDelegate%1").arg(i));
-        if (!row)
-            return nullptr;
-        if (row->property("fileName").toString() == fileName)
-            return row;
-    }
-}
-
 void openClipReview(AppSession &app, const std::function<void()> &chooseForm)
 {
     openClipReview(app, QStringLiteral(MORAVEL_CLIPS_DIR "/day1_takes.json"),
@@ -279,15 +267,13 @@ void openClipReview(AppSession &app, const QString &takes, const QString &clipLi
     app.dropFiles({takes});
     QTRY_VERIFY(app.browse().hasExport());
     QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
-    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
-    const QFileInfo list(clipList);
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(list.absolutePath()));
+    // Picked in the app's own chooser by its whole path, typed.
+    QQuickItem *chooser = app.item(QStringLiteral("fileChooser"));
     chooseForm();
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    // The folder is read in the background; the filter leaves the clip lists.
-    QQuickItem *row = nullptr;
-    QTRY_VERIFY((row = fileDialogRow(app, list.fileName())));
-    QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(row));
+    QTRY_VERIFY(chooser->isVisible());
+    QTRY_VERIFY(app.item(QStringLiteral("fileChooserName"))->hasActiveFocus());
+    typeText(app, QFileInfo(clipList).absoluteFilePath());
+    QTest::keyClick(&app.window(), Qt::Key_Return);
     QTRY_VERIFY(app.item(QStringLiteral("clipReviewSheet"))->isVisible());
     QTRY_VERIFY(!app.root().clipMatch()->busy());
 }
@@ -295,6 +281,18 @@ void openClipReview(AppSession &app, const QString &takes, const QString &clipLi
 void openClipReview(AppSession &app)
 {
     openClipReview(app, [&app] { app.root().exporter()->exportAs(ExportFormat::Ale); });
+}
+
+void typeText(AppSession &app, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 128) {
+            QTest::keyClick(&app.window(), char(character.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, &app.window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &app.window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+    }
 }
 
 QColor pixel(const QImage &image, int x, int y)

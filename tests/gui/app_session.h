@@ -95,6 +95,9 @@ void openClipReview(AppSession &app, const QString &takes, const QString &clipLi
 void openClipReview(AppSession &app, const std::function<void()> &chooseForm);
 void openClipReview(AppSession &app);
 
+// Types `text` into the focused field of the window, key by key.
+void typeText(AppSession &app, const QString &text);
+
 // The colour of an image pixel, as 0..255 channels.
 QColor pixel(const QImage &image, int x, int y);
 

@@ -512,19 +512,92 @@ void GuiTest::viewToggleNamesTheOtherView()
     QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
 }
 
+// Qt Quick's own open dialog picks one file only: the app's own chooser
+// stands in for it. It starts where a file was last opened from, takes
+// several files by Ctrl and Shift clicks, and a typed path as it is.
 void GuiTest::openShortcutOpensTheDialog()
 {
+    QTemporaryDir dir;
+    const QString day = dir.filePath(u"day 2"_s);
+    QVERIFY(QDir().mkpath(day + u"/second unit"_s));
+    for (const QString &name : {u"a.json"_s, u"b.json"_s, u"c.json"_s, u"second unit/d.json"_s}) {
+        QFile file(day + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(R"({"takes": [{"id": 1, "scene": 1, "take": 1}]})") > 0);
+    }
+    QFile other(day + u"/notes.txt"_s);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
     AppSession app;
-    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("openDialog"));
-    QVERIFY(dialog);
-    QVERIFY(!dialog->property("visible").toBool());
+    QQuickItem *chooser = app.item(u"fileChooser"_s);
+    QObject *qtOwn = app.window().findChild<QObject *>(u"openDialog"_s);
+    const auto folderShown = [&] { return app.item(u"fileChooserFolder"_s)->property("text").toString(); };
+    const auto rowNames = [&] {
+        QStringList names;
+        for (int row = 0; QQuickItem *item = app.findItem(u"fileChooserRow%1"_s.arg(row)); ++row)
+            names << item->property("fileName").toString();
+        return names;
+    };
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(&app.window(), Qt::LeftButton, modifiers,
+                          app.centreOf(app.item(u"fileChooserRow%1"_s.arg(row))));
+    };
+    const auto type = [&](const QString &text) {
+        QTRY_VERIFY(app.item(u"fileChooserName"_s)->hasActiveFocus());
+        typeText(app, text);
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+    };
+
     QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    // Qt Quick's own dialog, inside the window: a native one could not be driven.
-    QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
-    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("JSON (*.json)")});
-    QMetaObject::invokeMethod(dialog, "reject");
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(chooser->isVisible());
+    QVERIFY(!qtOwn->property("visible").toBool());
+    QCOMPARE(chooser->property("title").toString(), u"Open take exports"_s);
+    QCOMPARE(QUrl::fromLocalFile(folderShown()), app.settings().openFolder()); // documents, else home
+
+    type(day); // a folder typed whole opens as it is
+    QTRY_COMPARE(folderShown(), day);
+    QTRY_COMPARE(rowNames(), (QStringList{u"second unit"_s, u"a.json"_s, u"b.json"_s, u"c.json"_s}));
+    clickRow(1, Qt::NoModifier);
+    clickRow(3, Qt::ControlModifier);
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_VERIFY(!chooser->isVisible());
+    QTRY_COMPARE(app.browse().fileCount(), 2);
+    QCOMPARE(app.window().title(), u"Moravel — 2 files"_s);
+
+    // Adding starts where the last files came from; a typed name lies in the folder shown.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(chooser->property("title").toString(), u"Add take exports"_s);
+    QCOMPARE(folderShown(), day);
+    type(u"second unit"_s);
+    QTRY_COMPARE(rowNames(), QStringList{u"d.json"_s});
+    type(u"d.json"_s);
+    QTRY_COMPARE(app.browse().fileCount(), 3);
+
+    // A path that names nothing is told, and the chooser stays; Escape leaves all as it was.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(folderShown(), day + u"/second unit"_s);
+    type(dir.filePath(u"gone/x.json"_s));
+    QTRY_VERIFY(app.item(u"fileChooserProblem"_s)->isVisible());
+    QVERIFY(chooser->isVisible());
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!chooser->isVisible());
+    QCOMPARE(app.browse().fileCount(), 3);
+
+    // A run by Shift, from the folder above, opened by the button.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    click(app, u"fileChooserUp"_s);
+    QTRY_COMPARE(rowNames(), (QStringList{u"second unit"_s, u"a.json"_s, u"b.json"_s, u"c.json"_s}));
+    clickRow(1, Qt::NoModifier);
+    clickRow(3, Qt::ShiftModifier);
+    click(app, u"fileChooserOpen"_s);
+    QTRY_VERIFY(!chooser->isVisible());
+    QTRY_COMPARE(app.window().title(), u"Moravel — 3 files"_s);
+    for (const QString &name : {u"/a.json"_s, u"/b.json"_s, u"/c.json"_s})
+        QVERIFY2(app.document().recentFiles().contains(day + name), qPrintable(name));
 }
 
 // Two phones' logs dropped at once, a third added through the open dialog:
@@ -554,16 +627,18 @@ void GuiTest::severalFilesOpenTogetherAndMoreAreAdded()
     QTRY_VERIFY(
         app.item(QStringLiteral("statusText"))->property("text").toString().endsWith(u"phone_b.json"_s));
 
-    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("openDialog"));
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(dir.filePath(u"later"_s)));
+    QQuickItem *chooser = app.item(QStringLiteral("fileChooser"));
     click(app, QStringLiteral("addFileButton"));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QCOMPARE(dialog->property("title").toString(), u"Add take exports"_s);
-    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")) &&
-                app.findItem(QStringLiteral("fileDialogDelegate0"))->property("fileName").toString() ==
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(chooser->property("title").toString(), u"Add take exports"_s);
+    QTRY_VERIFY(app.item(QStringLiteral("fileChooserName"))->hasActiveFocus());
+    typeText(app, dir.filePath(u"later"_s));
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_VERIFY(app.findItem(QStringLiteral("fileChooserRow0")) &&
+                app.findItem(QStringLiteral("fileChooserRow0"))->property("fileName").toString() ==
                     u"phone_c.json"_s);
     QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
-                       app.centreOf(app.item(QStringLiteral("fileDialogDelegate0"))));
+                       app.centreOf(app.item(QStringLiteral("fileChooserRow0"))));
     QTRY_COMPARE(app.browse().fileCount(), 3);
     QCOMPARE(app.browse().filteredCount(), 3);
     QCOMPARE(app.window().title(), u"Moravel — 3 files"_s);
@@ -574,10 +649,10 @@ void GuiTest::severalFilesOpenTogetherAndMoreAreAdded()
         {Qt::ControlModifier | Qt::ShiftModifier, u"Add take exports"_s}};
     for (const auto &[modifiers, title] : shortcuts) {
         QTest::keyClick(&app.window(), Qt::Key_O, modifiers);
-        QTRY_VERIFY(dialog->property("visible").toBool());
-        QCOMPARE(dialog->property("title").toString(), title);
-        QMetaObject::invokeMethod(dialog, "reject");
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(chooser->isVisible());
+        QCOMPARE(chooser->property("title").toString(), title);
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!chooser->isVisible());
     }
 }
 
@@ -1149,8 +1224,7 @@ void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
     const QByteArray content = old.readAll();
     QCOMPARE(content == "yesterday's cut", !replaced);
     if (replaced) {
-        QTRY_COMPARE(app.item(QStringLiteral("messageText"))->property("text").toString(),
-                     u"Exported to: "_s + existing);
+        QTRY_COMPARE(app.shownMessages(), QStringList{u"Exported to: "_s + existing});
     } else {
         QTest::qWait(50);
         QVERIFY(!app.findItem(QStringLiteral("messageBar"))); // a cancel says nothing
@@ -1185,11 +1259,12 @@ void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs()
         QTRY_VERIFY(menu->property("opened").toBool());
         click(app, QStringLiteral("exportAle"));
     });
-    QObject *openDialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
+    QQuickItem *openDialog = app.item(QStringLiteral("fileChooser"));
     QCOMPARE(openDialog->property("title").toString(), texts[0]);
-    QCOMPARE(openDialog->property("nameFilters").toStringList().size(), 2);
+    const QStringList patterns = openDialog->property("nameFilters").toStringList();
+    QVERIFY2(patterns.contains(u"*.ale"_s) && patterns.contains(u"*.csv"_s), qPrintable(patterns.join(u' ')));
     QQuickItem *sheet = app.item(QStringLiteral("clipReviewSheet"));
-    QTRY_VERIFY(!openDialog->property("visible").toBool());
+    QTRY_VERIFY(!openDialog->isVisible());
     QVERIFY(app.visibleTexts().contains(texts[1]));
     QVERIFY(app.visibleTexts().contains(u"day1.ale"_s));
     QCOMPARE(app.item(QStringLiteral("clipMatchRows"))->property("count").toInt(), 4);
