@@ -25,8 +25,8 @@ Rectangle {
     Component.onCompleted: UiOptions.announce(root)
 
     // Shown with a fade; a message going leaves at once, so the next takes its place.
-    opacity: 0
     NumberAnimation on opacity {
+        from: 0
         to: 1
         duration: 250
     }

@@ -71,6 +71,11 @@ void FileChoice::click(int row, int modifiers)
     select({row});
 }
 
+bool FileChoice::isSelected(int row) const
+{
+    return m_selected.contains(row);
+}
+
 void FileChoice::clearSelection()
 {
     m_anchor = -1;

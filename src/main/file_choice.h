@@ -34,6 +34,7 @@ public:
     // Ctrl (Command on macOS) it adds or removes it; with Shift it selects
     // every row from the last one clicked.
     Q_INVOKABLE void click(int row, int modifiers);
+    Q_INVOKABLE bool isSelected(int row) const;
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void openFolder(const QString &path);
     // The folder above; false at the top.

@@ -47,7 +47,8 @@ QVariant MessageQueue::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MessageQueue::roleNames() const
 {
-    return {{IdRole, "messageId"}, {TextRole, "text"}, {IsErrorRole, "isError"}, {ActionTextRole, "actionText"}};
+    return {
+        {IdRole, "messageId"}, {TextRole, "text"}, {IsErrorRole, "isError"}, {ActionTextRole, "actionText"}};
 }
 
 milliseconds MessageQueue::showTime(const QString &text) const

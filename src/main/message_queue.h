@@ -57,7 +57,8 @@ public:
     Q_INVOKABLE int post(const QString &text, bool isError);
     // A message with a button reading `actionText`; pressing it calls `action`
     // and closes the message.
-    Q_INVOKABLE int offer(const QString &text, bool isError, const QString &actionText, const QJSValue &action);
+    Q_INVOKABLE int offer(const QString &text, bool isError, const QString &actionText,
+                          const QJSValue &action);
     Q_INVOKABLE void close(int id);
     // Closes the newest message shown; false when none is.
     Q_INVOKABLE bool closeNewest();

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QTime>
 
 namespace moravel {

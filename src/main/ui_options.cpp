@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <QRegularExpression>
 #include <QQuickStyle>
+#include <QRegularExpression>
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@ ModalLayer {
 
     property Item backdrop: null
     property string title
-    property list<string> nameFilters: ["*.json"]
+    property var nameFilters: ["*.json"]
     property alias multiple: choice.multiple
     property string problem
 
@@ -207,7 +207,8 @@ ModalLayer {
                         required property int index
                         required property string fileName
                         required property bool fileIsDir
-                        readonly property bool selected: choice.selectedRows.includes(row.index)
+                        // Read again whenever the selection changes.
+                        readonly property bool selected: choice.selectedRows.length >= 0 && choice.isSelected(row.index)
 
                         objectName: "fileChooserRow" + row.index
                         width: files.width

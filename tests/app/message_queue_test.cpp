@@ -95,7 +95,8 @@ TEST_F(Messages, AnOfferedActionRunsOnceAndClosesItsMessage)
 {
     QJSEngine engine;
     engine.globalObject().setProperty(u"taken"_s, 0);
-    const int id = queue.offer(u"File gone"_s, true, u"Remove"_s, engine.evaluate(u"(function () { taken++; })"_s));
+    const int id =
+        queue.offer(u"File gone"_s, true, u"Remove"_s, engine.evaluate(u"(function () { taken++; })"_s));
     EXPECT_EQ(queue.data(queue.index(0), MessageQueue::ActionTextRole).toString(), u"Remove"_s);
     queue.act(id);
     queue.act(id);

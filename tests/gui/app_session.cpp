@@ -24,9 +24,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <functional>
-#include <QtQml/qqmlextensionplugin.h>
 
 #ifdef MORAVEL_SANITIZE
 #include <sanitizer/lsan_interface.h>
@@ -289,8 +289,10 @@ void typeText(AppSession &app, const QString &text)
         if (character.unicode() < 128) {
             QTest::keyClick(&app.window(), char(character.unicode()));
         } else {
-            QTest::sendKeyEvent(QTest::Press, &app.window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, &app.window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, &app.window(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &app.window(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
         }
     }
 }

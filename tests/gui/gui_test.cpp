@@ -314,8 +314,7 @@ void GuiTest::aMessageStaysUntilItCanHaveBeenRead()
         const char *name;
         std::function<void()> cover, uncover;
     } pauses[] = {
-        {"hovered",
-         [&] { QTest::mouseMove(&app.window(), QPoint(40, app.window().height() - 20)); },
+        {"hovered", [&] { QTest::mouseMove(&app.window(), QPoint(40, app.window().height() - 20)); },
          [&] { QTest::mouseMove(&app.window(), QPoint(40, 40)); }},
         {"dialog", [&] { app.settings().openSettings(); },
          [&] { QTest::keyClick(&app.window(), Qt::Key_Escape); }},
@@ -520,16 +519,28 @@ void GuiTest::openShortcutOpensTheDialog()
     QTemporaryDir dir;
     const QString day = dir.filePath(u"day 2"_s);
     QVERIFY(QDir().mkpath(day + u"/second unit"_s));
+    // Scene 1 in a.json, 2 in b.json, ...
+    int scene = 0;
     for (const QString &name : {u"a.json"_s, u"b.json"_s, u"c.json"_s, u"second unit/d.json"_s}) {
         QFile file(day + u'/' + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(R"({"takes": [{"id": 1, "scene": 1, "take": 1}]})") > 0);
+        ++scene;
+        QVERIFY(file.write(R"({"takes": [{"id": )" + QByteArray::number(scene) + R"(, "scene": )" +
+                           QByteArray::number(scene) + R"(, "take": 1}]})") > 0);
     }
     QFile other(day + u"/notes.txt"_s);
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
 
     AppSession app;
+    const auto scenesShown = [&app] {
+        QList<int> scenes;
+        const TakeTableModel &table = *app.browse().takeTable();
+        for (int row = 0; row < table.rowCount(); ++row)
+            scenes << int(table.takeAt(row)->scene);
+        std::sort(scenes.begin(), scenes.end());
+        return scenes;
+    };
     QQuickItem *chooser = app.item(u"fileChooser"_s);
     QObject *qtOwn = app.window().findChild<QObject *>(u"openDialog"_s);
     const auto folderShown = [&] { return app.item(u"fileChooserFolder"_s)->property("text").toString(); };
@@ -564,6 +575,7 @@ void GuiTest::openShortcutOpensTheDialog()
     QTRY_VERIFY(!chooser->isVisible());
     QTRY_COMPARE(app.browse().fileCount(), 2);
     QCOMPARE(app.window().title(), u"Moravel — 2 files"_s);
+    QTRY_COMPARE(scenesShown(), (QList<int>{1, 3}));
 
     // Adding starts where the last files came from; a typed name lies in the folder shown.
     QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
@@ -574,6 +586,7 @@ void GuiTest::openShortcutOpensTheDialog()
     QTRY_COMPARE(rowNames(), QStringList{u"d.json"_s});
     type(u"d.json"_s);
     QTRY_COMPARE(app.browse().fileCount(), 3);
+    QTRY_COMPARE(scenesShown(), (QList<int>{1, 3, 4}));
 
     // A path that names nothing is told, and the chooser stays; Escape leaves all as it was.
     QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
@@ -595,9 +608,8 @@ void GuiTest::openShortcutOpensTheDialog()
     clickRow(3, Qt::ShiftModifier);
     click(app, u"fileChooserOpen"_s);
     QTRY_VERIFY(!chooser->isVisible());
-    QTRY_COMPARE(app.window().title(), u"Moravel — 3 files"_s);
-    for (const QString &name : {u"/a.json"_s, u"/b.json"_s, u"/c.json"_s})
-        QVERIFY2(app.document().recentFiles().contains(day + name), qPrintable(name));
+    QTRY_COMPARE(scenesShown(), (QList<int>{1, 2, 3})); // in place of the three before
+    QCOMPARE(app.window().title(), u"Moravel — 3 files"_s);
 }
 
 // Two phones' logs dropped at once, a third added through the open dialog:

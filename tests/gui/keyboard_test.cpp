@@ -16,8 +16,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -44,7 +44,7 @@ const QStringList kTabOrder = {
     u"settingsButton"_s, u"openFileButton"_s,  u"addFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,
     u"checkPill"_s,      u"productionCombo"_s, u"dayCombo"_s,      u"searchField"_s,   u"goodOnlyChip"_s,
     u"headerButton0"_s,  u"headerButton1"_s,   u"headerButton2"_s, u"headerButton3"_s, u"headerButton4"_s,
-    u"takeList"_s,       u"closeDetail"_s,       u"detailNotes"_s,
+    u"takeList"_s,       u"closeDetail"_s,     u"detailNotes"_s,
 };
 
 void load(AppSession &app, const QString &path)
@@ -416,7 +416,8 @@ void KeyboardTest::theNotesOfATakeScrollAndCopyFromTheKeyboard()
         {Qt::Key_Down, [](qreal before, qreal after) { return after > before && after - before < 40; }},
         {Qt::Key_PageDown, [&](qreal before, qreal after) { return after - before > view->height() / 2; }},
         {Qt::Key_Up, [](qreal before, qreal after) { return after < before && before - after < 40; }},
-        {Qt::Key_PageUp, [&](qreal before, qreal after) { return before - after > view->height() / 2 || after == 0; }},
+        {Qt::Key_PageUp,
+         [&](qreal before, qreal after) { return before - after > view->height() / 2 || after == 0; }},
         {Qt::Key_End, [&](qreal, qreal after) { return qFuzzyCompare(after, bottom); }},
         {Qt::Key_Down, [&](qreal, qreal after) { return qFuzzyCompare(after, bottom); }}, // stays at the end
         {Qt::Key_Home, [](qreal, qreal after) { return after == 0; }},
@@ -424,7 +425,8 @@ void KeyboardTest::theNotesOfATakeScrollAndCopyFromTheKeyboard()
     for (const auto &step : steps) {
         const qreal before = top();
         press(app, step.key);
-        QVERIFY2(step.moved(before, top()), qPrintable(u"%1: %2 -> %3"_s.arg(step.key).arg(before).arg(top())));
+        QVERIFY2(step.moved(before, top()),
+                 qPrintable(u"%1: %2 -> %3"_s.arg(step.key).arg(before).arg(top())));
         QCOMPARE(focusName(app), u"detailNotes"_s);
     }
 

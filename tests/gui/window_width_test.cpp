@@ -476,9 +476,10 @@ void WindowWidthTest::theDialogsFitTheWindowAndTheKeyCapsTheirKeys()
             keys << text->property("text").toString();
             QVERIFY2(text->implicitWidth() + 16 <= cap->width(), qPrintable(keys.last()));
         }
-        QCOMPARE(keys, (QStringList{QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Ctrl+E"),
-                                    QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl+F"), QStringLiteral("Ctrl+K"),
-                                    QStringLiteral("Esc")}));
+        QCOMPARE(keys,
+                 (QStringList{QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+Shift+O"),
+                              QStringLiteral("Ctrl+E"), QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl+F"),
+                              QStringLiteral("Ctrl+K"), QStringLiteral("Esc")}));
     }
 }
 
@@ -487,4 +488,3 @@ int main(int argc, char *argv[])
     return runGuiTests(argc, argv, [] { return std::make_unique<WindowWidthTest>(); });
 }
 #include "window_width_test.moc"
-
