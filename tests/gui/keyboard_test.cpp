@@ -721,6 +721,22 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
     QVERIFY(!app.browse().hasSelection());
     QVERIFY(dialog->isVisible());
     QCOMPARE(strays, QStringList{});
+
+    // Closed from a control and opened again by a click: the dialog starts
+    // afresh, without a ring, and the first Shift+Tab goes round to the last control.
+    if (dialogName == u"settingsDialog"_s) {
+        press(app, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+        QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                          app.centreOf(app.item(u"settingsButton"_s)));
+        QTRY_VERIFY(dialog->hasActiveFocus());
+        QTest::qWait(kSettle);
+        QCOMPARE(app.window().activeFocusItem(), dialog);
+        QVERIFY(visibleRings(app).isEmpty());
+        press(app, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(app), controls.last());
+        expectRingOnFocus(app);
+    }
 }
 
 // The remove button of a row: the focus goes on to the row that takes its

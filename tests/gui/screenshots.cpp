@@ -557,6 +557,17 @@ int main(int argc, char *argv[])
                                   s.centreOf(s.item(QStringLiteral("fileChooserRow%1").arg(row))));
         });
     }
+    // The shortcuts' key caps: Backtab from the opened settings scrolls to their end.
+    for (const Look &look : looks) {
+        ok &= shoot(folder, QStringLiteral("41_settings_keys_800_") + look.name, look.options,
+                    [](AppSession &s) {
+                        resize(s, QSize(800, 500));
+                        s.settings().openSettings();
+                        QTRY_VERIFY(s.item(QStringLiteral("settingsDialog"))->isVisible());
+                        QTest::qWait(300);
+                        QTest::keyClick(&s.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+                    });
+    }
     ok &= shoot(folder, QStringLiteral("40_notes_focus_italian"), italian, [](AppSession &s) {
         loadSample(s);
         s.browse().chooseTakeAt(2);
