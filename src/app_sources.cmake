@@ -2,6 +2,10 @@
 set(MORAVEL_APP_SOURCES
     main/app_root.cpp
     main/app_root.h
+    main/file_choice.cpp
+    main/file_choice.h
+    main/message_queue.cpp
+    main/message_queue.h
     main/open_dialog.h
     main/report_printer.h
     main/open_dialog_bridge.cpp
@@ -32,6 +36,8 @@ set(MORAVEL_APP_SOURCES
     screens/export_menu_model.h
     widgets/display_text.cpp
     widgets/display_text.h
+    widgets/line_spacing.cpp
+    widgets/line_spacing.h
     widgets/scene_summary_model.cpp
     widgets/scene_summary_model.h
     widgets/take_table_model.cpp

@@ -274,6 +274,41 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>No file or folder “%1”</source>
+        <translation>Nessun file o cartella “%1”</translation>
+    </message>
+    <message>
+        <source>Folder above</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nothing to open in this folder</source>
+        <translation>Niente da aprire in questa cartella</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>A file name, or a path from / or ~</source>
+        <translation>Un nome di file, o un percorso da / o ~</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>File name</source>
@@ -406,6 +441,13 @@
     <message>
         <source>; takes logged typically %1 s before the cut.</source>
         <translation>; take registrate di solito %1 s prima dello stop.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBar</name>
+    <message>
+        <source>Close message</source>
+        <translation>Chiudi messaggio</translation>
     </message>
 </context>
 <context>

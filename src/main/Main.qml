@@ -53,6 +53,17 @@ ApplicationWindow {
         anchors.fill: parent
         focus: true
         browse: App.browse
+        // A text box that keeps Escape from the shortcut lets it rise here.
+        Keys.onEscapePressed: window.escapePressed()
+    }
+
+    // The newest message first, then the filters.
+    function escapePressed() {
+        const fromMessages = messageStack.activeFocus;
+        if (!messages.closeNewest())
+            App.browse.resetFilters();
+        else if (fromMessages)
+            page.forceActiveFocus();
     }
 
     // A file loading, or the report being drawn for its export.
@@ -80,13 +91,22 @@ ApplicationWindow {
         backdrop: page
     }
 
-    MessageBar {
-        id: messageBar
-        objectName: "messageBar"
+    // Time runs for a message only while the window can be read.
+    MessageQueue {
+        id: messages
+        objectName: "messageQueue"
+        blocked: settingsDialog.opened || onboarding.opened || clipReviewSheet.opened || replaceDialog.opened
+                 || fileChooser.opened || openDialog.visible || clipListDialog.visible || saveDialog.visible
+    }
+
+    MessageStack {
+        id: messageStack
+        objectName: "messageStack"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        onActionTaken: page.forceActiveFocus()
+        queue: messages
+        onMessageLeft: page.forceActiveFocus()
     }
 
     DropArea {
@@ -108,22 +128,75 @@ ApplicationWindow {
 
         fileMode: FileDialog.OpenFiles
         nameFilters: ["JSON (*.json)"]
-        title: openDialog.adding ? qsTr("Add take exports") : qsTr("Open take exports")
-        onAccepted: {
-            const paths = UiOptions.localPaths(openDialog.selectedFiles);
-            if (openDialog.adding)
-                App.document.addFiles(paths);
-            else
-                App.document.loadFiles(paths);
-        }
+        onAccepted: window.openTakeExports(UiOptions.localPaths(openDialog.selectedFiles), openDialog.adding)
     }
 
     FileDialog {
         id: clipListDialog
         objectName: "clipListDialog"
+
+        property bool probing: false
+
         fileMode: FileDialog.OpenFile
-        onAccepted: App.openDialog.accept(clipListDialog.selectedFile)
-        onRejected: App.openDialog.cancel()
+        onAccepted: {
+            App.settings.rememberOpened([UiOptions.localPath(clipListDialog.selectedFile)]);
+            App.openDialog.accept(clipListDialog.selectedFile);
+        }
+        onRejected: {
+            if (!clipListDialog.probing)
+                App.openDialog.cancel();
+        }
+    }
+
+    function openTakeExports(paths, adding: bool) {
+        App.settings.rememberOpened(paths);
+        if (adding)
+            App.document.addFiles(paths);
+        else
+            App.document.loadFiles(paths);
+    }
+
+    // The desktop's own open dialog where it has one; else the app's own
+    // chooser, which Qt Quick's own cannot stand in for: it picks one file
+    // only. Which of the two a dialog is shows once it has been opened.
+    function askToOpen(dialog: FileDialog, title: string, nameFilters, patterns,
+                       multiple: bool) {
+        if (!UiOptions.isQtOwnDialog(dialog)) {
+            dialog.title = title;
+            dialog.nameFilters = nameFilters;
+            dialog.currentFolder = App.settings.openFolder;
+            dialog.open();
+            if (!UiOptions.isQtOwnDialog(dialog))
+                return;
+            clipListDialog.probing = true;
+            dialog.close();
+            clipListDialog.probing = false;
+        }
+        fileChooser.forClipList = dialog === clipListDialog;
+        fileChooser.multiple = multiple;
+        fileChooser.nameFilters = patterns;
+        fileChooser.ask(title, App.settings.openFolder);
+    }
+
+    FileChooser {
+        id: fileChooser
+
+        property bool forClipList: false
+
+        anchors.fill: parent
+        backdrop: page
+        onChosen: paths => {
+            if (fileChooser.forClipList) {
+                App.settings.rememberOpened(paths);
+                App.openDialog.acceptPath(paths[0]);
+            } else {
+                window.openTakeExports(paths, openDialog.adding);
+            }
+        }
+        onCancelled: {
+            if (fileChooser.forClipList)
+                App.openDialog.cancel();
+        }
     }
 
     FileDialog {
@@ -161,9 +234,7 @@ ApplicationWindow {
     Connections {
         target: App.openDialog
         function onRequested(title: string, nameFilters: list<string>) {
-            clipListDialog.title = title;
-            clipListDialog.nameFilters = nameFilters;
-            clipListDialog.open();
+            window.askToOpen(clipListDialog, title, nameFilters, UiOptions.patterns(nameFilters), false);
         }
     }
     Connections {
@@ -190,15 +261,15 @@ ApplicationWindow {
         target: App.document
         function onOpenFileRequested() {
             openDialog.adding = false;
-            openDialog.open();
+            window.askToOpen(openDialog, qsTr("Open take exports"), openDialog.nameFilters, ["*.json"], true);
         }
         function onAddFileRequested() {
             openDialog.adding = true;
-            openDialog.open();
+            window.askToOpen(openDialog, qsTr("Add take exports"), openDialog.nameFilters, ["*.json"], true);
         }
         function onRecentFileFailed(text: string, path: string) {
-            messageBar.offer(text, true, qsTr("Remove from recent files"),
-                             () => App.document.removeRecentFile(path));
+            messages.offer(text, true, qsTr("Remove from recent files"),
+                           () => App.document.removeRecentFile(path));
         }
     }
     Connections {
@@ -213,7 +284,7 @@ ApplicationWindow {
     Connections {
         target: App
         function onMessage(text: string, isError: bool) {
-            messageBar.show(text, isError);
+            messages.post(text, isError);
         }
     }
 
@@ -259,7 +330,7 @@ ApplicationWindow {
     }
     Shortcut {
         sequence: "Escape"
-        enabled: page.activeFocus
-        onActivated: App.browse.resetFilters()
+        enabled: page.activeFocus || messageStack.activeFocus
+        onActivated: window.escapePressed()
     }
 }

@@ -3,41 +3,52 @@ import QtQuick
 import QtQuick.Layouts
 import Moravel
 
-// The transient message at the bottom of the window; errors on red. A
-// message may offer one action, a button at its end: it then stays longer,
-// and while the pointer is on it or the button has the keyboard focus.
+// One message at the bottom of the window; errors on red. It may offer one
+// action, a button before the close button. A screen reader is told the
+// message as an alert the moment it shows.
 Rectangle {
     id: root
 
-    property bool isError: false
-    property alias text: label.text
-    property string actionText: ""
-    property var action: null // a function, which the button calls
+    required property int messageId
+    required property string text
+    required property bool isError
+    required property string actionText
 
-    // The action was taken; the bar is going.
-    signal actionTaken
+    signal closeRequested
+    signal actionRequested
 
-    function show(message: string, error: bool) {
-        root.offer(message, error, "", null);
-    }
-
-    function offer(message: string, error: bool, actionText: string, action) {
-        label.text = message;
-        root.isError = error;
-        root.actionText = actionText;
-        root.action = action;
-        root.opacity = 1;
-        hideTimer.restart();
-    }
-
-    implicitHeight: Math.max(48, Math.max(label.implicitHeight, actionButton.implicitHeight) + 28)
+    objectName: "messageBar"
+    implicitHeight: Math.max(48, Math.max(label.implicitHeight, closeButton.implicitHeight) + 28)
     color: root.isError ? LiquidGlass.accentRed : LiquidGlass.messageBackground
-    opacity: 0
-    visible: opacity > 0
-    Behavior on opacity { NumberAnimation { duration: 250 } }
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: root.text
+    Component.onCompleted: UiOptions.announce(root)
 
-    HoverHandler {
-        id: hover
+    // Shown with a fade; a message going leaves at once, so the next takes its place.
+    NumberAnimation on opacity {
+        from: 0
+        to: 1
+        duration: 250
+    }
+
+    // A line between stacked messages of the same colour.
+    Rectangle {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: LiquidGlass.alpha(label.color, 0.2)
+    }
+
+    component BarButton: FocusButton {
+        id: barButton
+
+        hoverEnabled: true
+        ringRadius: 8
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        Keys.onEscapePressed: event => event.accepted = false // the window's Escape closes a message
     }
 
     RowLayout {
@@ -45,36 +56,27 @@ Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        spacing: 16
+        anchors.rightMargin: 10
+        spacing: 12
 
         Text {
             id: label
             objectName: "messageText"
             Layout.fillWidth: true
+            text: root.text
             color: root.isError ? LiquidGlass.onAccent : LiquidGlass.messageText
             font.pixelSize: 14
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
-        FocusButton {
+        BarButton {
             id: actionButton
             objectName: "messageAction"
             visible: root.actionText !== ""
             implicitWidth: actionButton.implicitContentWidth + 28
             implicitHeight: 32
-            ringRadius: 8
-            hoverEnabled: true
             text: root.actionText
-            onClicked: {
-                root.action.call(null);
-                root.opacity = 0;
-                root.actionTaken();
-            }
-
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
+            onClicked: root.actionRequested()
             background: Rectangle {
                 radius: actionButton.ringRadius
                 border.width: 1
@@ -91,15 +93,23 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
             }
         }
-    }
-    Timer {
-        id: hideTimer
-        interval: root.actionText !== "" ? 10000 : 4000
-        onTriggered: {
-            if (hover.hovered || actionButton.activeFocus)
-                hideTimer.restart();
-            else
-                root.opacity = 0;
+        BarButton {
+            id: closeButton
+            objectName: "messageClose"
+            implicitWidth: 32
+            implicitHeight: 32
+            text: qsTr("Close message")
+            onClicked: root.closeRequested()
+            background: Rectangle {
+                radius: closeButton.ringRadius
+                color: LiquidGlass.alpha(label.color, closeButton.hovered ? 0.16 : 0)
+                Behavior on color { ColorAnimation { duration: 250 } }
+            }
+            contentItem: Icon {
+                name: "close"
+                size: 18
+                color: label.color
+            }
         }
     }
 }

@@ -23,6 +23,11 @@ void OpenDialogBridge::accept(const QUrl &file)
     answer(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
 }
 
+void OpenDialogBridge::acceptPath(const QString &path)
+{
+    answer(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+}
+
 void OpenDialogBridge::cancel()
 {
     answer(std::nullopt);

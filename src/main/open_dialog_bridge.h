@@ -24,6 +24,7 @@ public:
     void askOpenPath(const QString &title, const QStringList &nameFilters, Answer answer) override;
 
     Q_INVOKABLE void accept(const QUrl &file);
+    Q_INVOKABLE void acceptPath(const QString &path);
     Q_INVOKABLE void cancel();
 
 signals:

@@ -38,6 +38,10 @@ QString clipListsKey()
 {
     return QStringLiteral("clip_lists");
 }
+QString openFolderKey()
+{
+    return QStringLiteral("open_folder");
+}
 
 // A file named the same way wherever the app was started from, and once.
 QString absoluteCleanPath(const QString &path)
@@ -143,6 +147,16 @@ void Preferences::setClipListFor(const QString &takeExportPath, const QString &c
     lists.removeIf([](const auto &entry) { return !QFileInfo::exists(entry.value().toString()); });
     lists.insert(takeExportPath, clipListPath);
     write(clipListsKey(), lists);
+}
+
+QString Preferences::openFolder() const
+{
+    return m_settings.value(openFolderKey()).toString();
+}
+
+void Preferences::setOpenFolder(const QString &folder)
+{
+    write(openFolderKey(), folder);
 }
 
 // Written through at once: a crash right after a load or a theme switch

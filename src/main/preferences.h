@@ -7,8 +7,8 @@
 
 namespace moravel {
 
-// The six preference keys, in the platform's per-user store. Nothing else is
-// ever read or written, but for dropping a key an older version stored.
+// The seven preference keys, in the platform's per-user store. Nothing else
+// is ever read or written, but for dropping a key an older version stored.
 // Tests point QSettings at a scratch folder.
 class Preferences {
 public:
@@ -42,6 +42,9 @@ public:
     QString clipListFor(const QString &takeExportPath) const;
     // Entries whose clip list is gone are dropped on the way.
     void setClipListFor(const QString &takeExportPath, const QString &clipListPath);
+    // "open_folder": the folder a file was last opened from; empty when none was.
+    QString openFolder() const;
+    void setOpenFolder(const QString &folder);
 
 private:
     void write(const QString &key, const QVariant &value);

@@ -3,9 +3,12 @@
 #include "shoot_days.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 namespace moravel {
 
@@ -70,6 +73,27 @@ int SettingsController::dayBreakChoice() const
 void SettingsController::setDayBreakChoice(int index)
 {
     setDayBreakHours(index + DayBreak::kFewestHours);
+}
+
+QUrl SettingsController::openFolder() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString &folder : {m_preferences.openFolder(), documents}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QUrl::fromLocalFile(folder);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+void SettingsController::rememberOpened(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString folder = QFileInfo(paths.first()).absolutePath();
+    if (folder == m_preferences.openFolder())
+        return;
+    m_preferences.setOpenFolder(folder);
+    emit openFolderChanged();
 }
 
 void SettingsController::setEngine(QQmlEngine *engine)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,6 +34,9 @@ class SettingsController : public QObject {
     // as an index into them.
     Q_PROPERTY(QStringList dayBreakChoices READ dayBreakChoices NOTIFY languageChanged)
     Q_PROPERTY(int dayBreakChoice READ dayBreakChoice WRITE setDayBreakChoice NOTIFY dayBreakHoursChanged)
+    // Where the open dialogs start: the folder a file was last opened from,
+    // else the user's documents, else the home folder.
+    Q_PROPERTY(QUrl openFolder READ openFolder NOTIFY openFolderChanged)
 
 public:
     // `systemLocales` are the system's preferred languages in order.
@@ -48,6 +52,9 @@ public:
     static QStringList dayBreakChoices();
     int dayBreakChoice() const;
     void setDayBreakChoice(int index);
+    QUrl openFolder() const;
+    // The files the user just opened: their folder is where the next open dialog starts.
+    Q_INVOKABLE void rememberOpened(const QStringList &paths);
     // A language change retranslates this engine's bindings too.
     void setEngine(QQmlEngine *engine);
 
@@ -68,6 +75,7 @@ signals:
     void localeOverrideChanged();
     void languageChanged(); // emitted once the translator and the engine have followed
     void dayBreakHoursChanged();
+    void openFolderChanged();
     void settingsRequested();
     void onboardingRequested();
 

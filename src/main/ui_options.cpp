@@ -1,7 +1,10 @@
 #include "ui_options.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QQuickStyle>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -22,11 +25,40 @@ QStringList UiOptions::localPaths(const QList<QUrl> &urls)
 
 bool UiOptions::asksBeforeReplacing(const QObject *fileDialog)
 {
-    // The dialog keeps the helper it shows through as a child; Qt Quick's own
-    // comes with a helper of its own kind.
+    return !isQtOwnDialog(fileDialog);
+}
+
+bool UiOptions::isQtOwnDialog(const QObject *fileDialog)
+{
+    // The dialog keeps the helper it shows through as a child, from its
+    // first opening on; Qt Quick's own comes with a helper of its own kind.
     const QList<QObject *> helpers = fileDialog->findChildren<QObject *>(Qt::FindDirectChildrenOnly);
-    return std::none_of(helpers.begin(), helpers.end(),
-                        [](const QObject *helper) { return helper->inherits("QQuickPlatformFileDialog"); });
+    return std::any_of(helpers.begin(), helpers.end(),
+                       [](const QObject *helper) { return helper->inherits("QQuickPlatformFileDialog"); });
+}
+
+QStringList UiOptions::patterns(const QStringList &nameFilters)
+{
+    static const QRegularExpression inBrackets(QStringLiteral(R"(\(([^)]*)\))"));
+    QStringList found;
+    for (const QString &filter : nameFilters) {
+        const QRegularExpressionMatch match = inBrackets.match(filter);
+        found += (match.hasMatch() ? match.captured(1) : filter).split(u' ', Qt::SkipEmptyParts);
+    }
+    return found;
+}
+
+QString UiOptions::nativeShortcut(const QString &portable)
+{
+    return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
+void UiOptions::announce(QObject *item)
+{
+    if (!item || !QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(item, QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void UiOptions::applyDialogChoice()

@@ -23,6 +23,17 @@ public:
     // replaces an existing file. The platforms' own dialogs do; Qt Quick's
     // own, shown where the desktop offers none, does not in Qt 6.4.
     Q_INVOKABLE static bool asksBeforeReplacing(const QObject *fileDialog);
+    // Whether an opened QtQuick.Dialogs file dialog is Qt Quick's own, the
+    // one the desktop's dialog is missing for.
+    Q_INVOKABLE static bool isQtOwnDialog(const QObject *fileDialog);
+    // The file name patterns of dialog name filters: ["*.ale", "*.csv"] of
+    // "Clip lists (*.ale *.csv)".
+    Q_INVOKABLE static QStringList patterns(const QStringList &nameFilters);
+    // A shortcut as the platform writes it: "Ctrl+Shift+O" here, "⇧⌘O" on
+    // macOS. `portable` is written as for QML's Shortcut.
+    Q_INVOKABLE static QString nativeShortcut(const QString &portable);
+    // Tells a screen reader that `item` (an alert) has just shown.
+    Q_INVOKABLE static void announce(QObject *item);
 
     // Users get the platform's own file dialog; a native GTK dialog cannot be
     // driven by tests, so MORAVEL_NON_NATIVE_DIALOGS=1 swaps in Qt Quick's

@@ -133,9 +133,11 @@ ModalLayer {
 
     // A click outside does nothing.
     GlassContainer {
+        objectName: "onboardingPanel"
         anchors.centerIn: parent
-        width: 480
-        height: 380
+        // Smaller in a small window, never past its edges.
+        width: Math.min(480, root.width - 32)
+        height: Math.min(380, root.height - 32)
         blur: 24
         radius: 14
         padding: 24

@@ -16,7 +16,8 @@ ModalLayer {
     // Set from the controllers each time the dialog opens.
     property var currentLocale: null
     property var currentRecentFiles: []
-    readonly property string modifier: Qt.platform.os === "osx" ? "⌘" : "Ctrl"
+    // The least room left around the dialog in a small window.
+    readonly property real margin: 16
 
     function open() {
         root.currentLocale = App.settings.localeOverride;
@@ -52,9 +53,12 @@ ModalLayer {
 
     GlassContainer {
         id: panel
+        objectName: "settingsPanel"
         anchors.centerIn: parent
-        width: 540
-        height: 520
+        // Smaller in a small window: the sections scroll, the header and
+        // its close button stay.
+        width: Math.min(540, root.width - 2 * root.margin)
+        height: Math.min(520, root.height - 2 * root.margin)
         blur: 24
         radius: 14
         padding: 20
@@ -231,31 +235,31 @@ ModalLayer {
                         text: qsTr("Help & shortcuts")
                     }
                     ShortcutRow {
-                        keys: root.modifier + " O"
+                        sequence: "Ctrl+O"
                         description: qsTr("Open file")
                     }
                     ShortcutRow {
-                        keys: root.modifier + (Qt.platform.os === "osx" ? " ⇧ O" : " Shift O")
+                        sequence: "Ctrl+Shift+O"
                         description: qsTr("Add file")
                     }
                     ShortcutRow {
-                        keys: root.modifier + " E"
+                        sequence: "Ctrl+E"
                         description: qsTr("Export")
                     }
                     ShortcutRow {
-                        keys: root.modifier + " P"
+                        sequence: "Ctrl+P"
                         description: qsTr("Print the daily report")
                     }
                     ShortcutRow {
-                        keys: root.modifier + " F"
+                        sequence: "Ctrl+F"
                         description: qsTr("Focus search")
                     }
                     ShortcutRow {
-                        keys: root.modifier + " K"
+                        sequence: "Ctrl+K"
                         description: qsTr("Numbering checks")
                     }
                     ShortcutRow {
-                        keys: "Esc"
+                        sequence: "Escape"
                         description: qsTr("Reset filters")
                     }
 

@@ -2,33 +2,39 @@ import QtQuick
 import QtQuick.Layouts
 import Moravel
 
-// One keyboard shortcut of the settings dialog: the keys in a box, then what they do.
+// One keyboard shortcut of the settings dialog: the keys in a box as wide
+// as they are, as the platform writes them, then what they do.
 RowLayout {
     id: shortcut
 
-    required property string keys
+    // As for a Shortcut's sequence: "Ctrl+Shift+O".
+    required property string sequence
     required property string description
 
     spacing: 12
     Rectangle {
-        implicitWidth: 72
+        objectName: "keyCap"
+        implicitWidth: Math.max(72, keys.implicitWidth + 24)
         implicitHeight: 30
         radius: 10
         color: LiquidGlass.surface
         border.width: 1
         border.color: LiquidGlass.border
         Text {
+            id: keys
+            objectName: "keyCapText"
             anchors.centerIn: parent
-            text: shortcut.keys
+            text: UiOptions.nativeShortcut(shortcut.sequence)
             color: LiquidGlass.textPrimary
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            font.family: "monospace"
         }
     }
     Text {
+        Layout.fillWidth: true
         text: shortcut.description
         color: LiquidGlass.textSecondary
         font.pixelSize: 13
+        elide: Text.ElideRight
     }
 }

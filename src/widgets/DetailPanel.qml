@@ -163,6 +163,8 @@ GlassContainer {
             text: qsTr("Shortened on screen; exports hold the whole note")
             wrapMode: Text.Wrap
         }
+        // Reached by Tab; the arrows and the page keys scroll it; the text
+        // can be selected and copied, not changed.
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -171,23 +173,69 @@ GlassContainer {
             border.color: LiquidGlass.border
             radius: 10
 
+            FocusRing {
+                shown: notesText.activeFocus
+                       && (notesText.focusReason === Qt.TabFocusReason
+                           || notesText.focusReason === Qt.BacktabFocusReason)
+            }
+
             Flickable {
+                id: notesView
+                objectName: "detailNotesView"
                 anchors.fill: parent
                 anchors.margins: 12
                 clip: true
-                contentHeight: notesText.height
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                Text {
+
+                // One line of the notes, for the arrows.
+                readonly property real lineStep: notesText.font.pixelSize * 1.5
+
+                function scrollTo(y: real) {
+                    notesView.contentY = Math.max(0, Math.min(notesView.contentHeight - notesView.height, y));
+                }
+
+                TextArea.flickable: TextArea {
                     id: notesText
                     objectName: "detailNotes"
-                    width: parent.width
-                    text: root.notes !== "" ? root.notes : qsTr("No notes")
-                    color: root.notes !== "" ? LiquidGlass.textPrimary : LiquidGlass.textTertiary
+                    padding: 0
+                    background: null
+                    readOnly: true
+                    selectByMouse: true
+                    selectByKeyboard: true
+                    activeFocusOnTab: true
+                    text: root.notes
+                    placeholderText: qsTr("No notes")
+                    placeholderTextColor: LiquidGlass.textTertiary
+                    color: LiquidGlass.textPrimary
+                    selectionColor: LiquidGlass.alpha(LiquidGlass.accent, 0.4)
+                    selectedTextColor: LiquidGlass.textPrimary
                     font.pixelSize: 13
-                    lineHeight: 1.5
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    Accessible.name: qsTr("Notes")
+                    Accessible.readOnly: true
+                    Component.onCompleted: LineSpacing.apply(notesText.textDocument, 1.5)
+                    onTextChanged: LineSpacing.apply(notesText.textDocument, 1.5)
+
+                    // Without Shift: scrolling. With Shift the keys select as usual.
+                    Keys.onPressed: event => {
+                        if (event.modifiers & Qt.ShiftModifier)
+                            return;
+                        const page = notesView.height - notesView.lineStep;
+                        const steps = {
+                            [Qt.Key_Up]: -notesView.lineStep,
+                            [Qt.Key_Down]: notesView.lineStep,
+                            [Qt.Key_PageUp]: -page,
+                            [Qt.Key_PageDown]: page,
+                            [Qt.Key_Home]: -notesView.contentHeight,
+                            [Qt.Key_End]: notesView.contentHeight
+                        };
+                        if (!(event.key in steps))
+                            return;
+                        notesView.scrollTo(notesView.contentY + steps[event.key]);
+                        event.accepted = true;
+                    }
                 }
             }
         }

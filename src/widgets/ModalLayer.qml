@@ -23,10 +23,16 @@ FocusScope {
     // Tab or Backtab moved the focus to `item`, for a dialog that scrolls it into view.
     signal focusMoved(item: Item)
 
+    // Opens with the focus on the layer itself, as the first time: the
+    // scope would otherwise hand it back to the control that last had it,
+    // unringed, and Tab and Backtab would start from there.
     function show() {
         root.focusBefore = Window.activeFocusItem;
         root.visible = true;
         root.forceActiveFocus();
+        const inner = Window.activeFocusItem;
+        if (inner && inner !== root && root.holds(inner))
+            inner.focus = false;
     }
 
     function hide() {
@@ -47,8 +53,10 @@ FocusScope {
     // The window's focus chain, cut to the layer's part of it and closed into a ring.
     function moveFocus(forward: bool) {
         const from = Window.activeFocusItem;
-        let next = from.nextItemInFocusChain(forward);
-        if (!root.holds(next)) {
+        // From the layer itself (no control focused yet) Qt's backward step
+        // may land anywhere in the layer: the ring starts at either end.
+        let next = from === root ? null : from.nextItemInFocusChain(forward);
+        if (!next || !root.holds(next)) {
             const first = root.nextItemInFocusChain(true);
             next = first;
             if (!forward) {

@@ -2,9 +2,13 @@
 #include "settings_controller.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace moravel;
 using namespace Qt::StringLiterals;
@@ -160,6 +164,35 @@ TEST_F(Settings, TheWelcomeWizardIsAskedForOnlyOnce)
 
     settings.showOnboardingAgain(); // from the settings dialog
     EXPECT_EQ(requestsAtNextStart(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The open dialogs start where a file was last opened from, remembered
+// across starts; once that folder is gone, in the documents, else at home.
+TEST_F(Settings, OpenDialogsStartInTheFolderLastOpenedFrom)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QUrl fallback = QUrl::fromLocalFile(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    QTemporaryDir shoot;
+    const QString day = shoot.filePath(u"day 2"_s);
+    ASSERT_TRUE(QDir().mkpath(day));
+    {
+        SettingsController settings(*preferences, {u"en"_s});
+        EXPECT_EQ(settings.openFolder(), fallback);
+        QSignalSpy moved(&settings, &SettingsController::openFolderChanged);
+        settings.rememberOpened({day + u"/phone_a.json"_s, shoot.filePath(u"phone_b.json"_s)});
+        EXPECT_EQ(settings.openFolder(), QUrl::fromLocalFile(day));
+        settings.rememberOpened({day + u"/phone_c.json"_s});
+        EXPECT_EQ(moved.size(), 1);
+    }
+    preferences.emplace(); // as at the next start
+    const SettingsController settings(*preferences, {u"en"_s});
+    EXPECT_EQ(settings.openFolder(), QUrl::fromLocalFile(day));
+    ASSERT_TRUE(QDir(day).removeRecursively());
+    EXPECT_EQ(settings.openFolder(), fallback);
 }
 
 } // namespace

@@ -23,7 +23,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <functional>
 
 #ifdef MORAVEL_SANITIZE
 #include <sanitizer/lsan_interface.h>
@@ -151,6 +154,27 @@ QQuickItem *AppSession::findItem(const QString &objectName) const
     return ::findItem(m_window->contentItem(), objectName);
 }
 
+QStringList AppSession::shownMessages() const
+{
+    QList<const QQuickItem *> texts;
+    const std::function<void(const QQuickItem *)> collect = [&](const QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == u"messageText")
+            texts << item;
+        for (const QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(m_window->contentItem());
+    std::sort(texts.begin(), texts.end(), [](const QQuickItem *a, const QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    QStringList shown;
+    for (const QQuickItem *text : texts)
+        shown << text->property("text").toString();
+    return shown;
+}
+
 QQuickItem *AppSession::item(const QString &objectName) const
 {
     QQuickItem *found = findItem(objectName);
@@ -231,18 +255,6 @@ void resize(AppSession &app, QSize size)
     QTRY_VERIFY(!drawn.isEmpty());
 }
 
-// The file dialog's row of `fileName`, once the dialog shows it.
-QQuickItem *fileDialogRow(AppSession &app, const QString &fileName)
-{
-    for (int i = 0;; ++i) {
-        QQuickItem *row = app.findItem(QStringLiteral("fileDialogDelegate%1").arg(i));
-        if (!row)
-            return nullptr;
-        if (row->property("fileName").toString() == fileName)
-            return row;
-    }
-}
-
 void openClipReview(AppSession &app, const std::function<void()> &chooseForm)
 {
     openClipReview(app, QStringLiteral(MORAVEL_CLIPS_DIR "/day1_takes.json"),
@@ -255,15 +267,13 @@ void openClipReview(AppSession &app, const QString &takes, const QString &clipLi
     app.dropFiles({takes});
     QTRY_VERIFY(app.browse().hasExport());
     QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
-    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
-    const QFileInfo list(clipList);
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(list.absolutePath()));
+    // Picked in the app's own chooser by its whole path, typed.
+    QQuickItem *chooser = app.item(QStringLiteral("fileChooser"));
     chooseForm();
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    // The folder is read in the background; the filter leaves the clip lists.
-    QQuickItem *row = nullptr;
-    QTRY_VERIFY((row = fileDialogRow(app, list.fileName())));
-    QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(row));
+    QTRY_VERIFY(chooser->isVisible());
+    QTRY_VERIFY(app.item(QStringLiteral("fileChooserName"))->hasActiveFocus());
+    typeText(app, QFileInfo(clipList).absoluteFilePath());
+    QTest::keyClick(&app.window(), Qt::Key_Return);
     QTRY_VERIFY(app.item(QStringLiteral("clipReviewSheet"))->isVisible());
     QTRY_VERIFY(!app.root().clipMatch()->busy());
 }
@@ -271,6 +281,20 @@ void openClipReview(AppSession &app, const QString &takes, const QString &clipLi
 void openClipReview(AppSession &app)
 {
     openClipReview(app, [&app] { app.root().exporter()->exportAs(ExportFormat::Ale); });
+}
+
+void typeText(AppSession &app, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 128) {
+            QTest::keyClick(&app.window(), char(character.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, &app.window(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &app.window(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 QColor pixel(const QImage &image, int x, int y)

@@ -48,6 +48,8 @@ public:
     QQuickItem *item(const QString &objectName) const;
     // The same, or null: for items that are yet to come.
     QQuickItem *findItem(const QString &objectName) const;
+    // The texts of the visible messages at the bottom of the window, top to bottom.
+    QStringList shownMessages() const;
     // Whether a visible item of this C++ class is on screen, popups included.
     bool showsItemOf(const char *className) const;
     // The visible button that reads `text`, popups included; null when there is none.
@@ -92,6 +94,9 @@ void openClipReview(AppSession &app, const QString &takes, const QString &clipLi
 // The same with the takes and the clip list of tests/data/clips.
 void openClipReview(AppSession &app, const std::function<void()> &chooseForm);
 void openClipReview(AppSession &app);
+
+// Types `text` into the focused field of the window, key by key.
+void typeText(AppSession &app, const QString &text);
 
 // The colour of an image pixel, as 0..255 channels.
 QColor pixel(const QImage &image, int x, int y);

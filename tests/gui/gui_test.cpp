@@ -13,12 +13,14 @@
 #include "export_service.h"
 #include "fake_platform.h"
 #include "liquid_glass.h"
+#include "message_queue.h"
 #include "preferences.h"
 #include "report_printer.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -172,6 +174,7 @@ private slots:
     void startsWithTheEmptyStateInTheSystemLanguage();
     void dragShowsTheOverlayAndADropLoadsTheTable();
     void dropWithoutJsonShowsAnErrorOnRed();
+    void aMessageStaysUntilItCanHaveBeenRead();
     void headerSortsAndRowsSelect();
     void aLongNoteIsShortenedOnScreen();
     void rowHoverTintsAfterTheAnimation();
@@ -274,13 +277,69 @@ void GuiTest::dropWithoutJsonShowsAnErrorOnRed()
 {
     AppSession app({{QStringLiteral("it-IT")}, true});
     app.dropFiles({QStringLiteral("/tmp/clapper.png")});
+    QTRY_VERIFY(app.findItem(QStringLiteral("messageBar")));
     QQuickItem *bar = app.item(QStringLiteral("messageBar"));
-    QTRY_VERIFY(bar->isVisible());
     QCOMPARE(app.item(QStringLiteral("messageText"))->property("text").toString(),
              QStringLiteral("Sono supportati solo file .json"));
     QCOMPARE(bar->property("color").value<QColor>(), LiquidGlass::accentRed());
     QVERIFY(!app.item(QStringLiteral("dropOverlay"))->isVisible());
     QVERIFY(!app.browse().hasExport());
+}
+
+// Information stays for a time that grows with its length, and the time
+// stands still while the pointer rests on it or a dialog covers the window;
+// an error stays until closed. Each is told to a screen reader.
+void GuiTest::aMessageStaysUntilItCanHaveBeenRead()
+{
+    using namespace std::chrono_literals;
+    AppSession app;
+    loadSample(app);
+    auto *queue = app.window().findChild<MessageQueue *>(u"messageQueue"_s);
+    QVERIFY(queue);
+    queue->setTimes(400ms, 4ms);
+    QCOMPARE(queue->showTime(u"Exported"_s), 432ms);
+    QVERIFY(queue->showTime(u"Exported to: /a/longer/path/of/an/export.md"_s) > 432ms);
+    QAccessible::setActive(true);
+    const auto shown = [&app] { return app.shownMessages(); };
+    const int longer = 3 * 432;
+
+    queue->post(u"Exported"_s, false);
+    QTRY_COMPARE(shown(), QStringList{u"Exported"_s});
+    // A screen reader meets it as an alert, named by its text.
+    QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(app.item(u"messageBar"_s));
+    QVERIFY(alert);
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->text(QAccessible::Name), u"Exported"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList{}, longer);
+
+    // The pointer on it; then a dialog over the window, the message posted under it.
+    const struct {
+        const char *name;
+        std::function<void()> cover, uncover;
+    } pauses[] = {
+        {"hovered", [&] { QTest::mouseMove(&app.window(), QPoint(40, app.window().height() - 20)); },
+         [&] { QTest::mouseMove(&app.window(), QPoint(40, 40)); }},
+        {"dialog", [&] { app.settings().openSettings(); },
+         [&] { QTest::keyClick(&app.window(), Qt::Key_Escape); }},
+    };
+    for (const auto &pause : pauses) {
+        queue->post(u"Exported"_s, false);
+        QTRY_COMPARE(shown(), QStringList{u"Exported"_s});
+        pause.cover();
+        QTest::qWait(longer);
+        QVERIFY2(shown() == QStringList{u"Exported"_s}, pause.name);
+        pause.uncover();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList{}, 2 * longer);
+    }
+
+    // An error stays until its close button is pressed.
+    queue->post(u"Error parsing file: bad"_s, true);
+    QTRY_COMPARE(shown(), QStringList{u"Error parsing file: bad"_s});
+    QTest::qWait(longer);
+    QCOMPARE(shown(), QStringList{u"Error parsing file: bad"_s});
+    QCOMPARE(app.item(u"messageBar"_s)->property("color").value<QColor>(), LiquidGlass::accentRed());
+    click(app, u"messageClose"_s);
+    QTRY_COMPARE(shown(), QStringList{});
 }
 
 void GuiTest::headerSortsAndRowsSelect()
@@ -455,19 +514,105 @@ void GuiTest::viewToggleNamesTheOtherView()
     QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
 }
 
+// Qt Quick's own open dialog picks one file only: the app's own chooser
+// stands in for it. It starts where a file was last opened from, takes
+// several files by Ctrl and Shift clicks, and a typed path as it is.
 void GuiTest::openShortcutOpensTheDialog()
 {
+    QTemporaryDir dir;
+    const QString day = dir.filePath(u"day 2"_s);
+    QVERIFY(QDir().mkpath(day + u"/second unit"_s));
+    // Scene 1 in a.json, 2 in b.json, ...
+    int scene = 0;
+    for (const QString &name : {u"a.json"_s, u"b.json"_s, u"c.json"_s, u"second unit/d.json"_s}) {
+        QFile file(day + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        ++scene;
+        QVERIFY(file.write(R"({"takes": [{"id": )" + QByteArray::number(scene) + R"(, "scene": )" +
+                           QByteArray::number(scene) + R"(, "take": 1}]})") > 0);
+    }
+    QFile other(day + u"/notes.txt"_s);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
     AppSession app;
-    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("openDialog"));
-    QVERIFY(dialog);
-    QVERIFY(!dialog->property("visible").toBool());
+    const auto scenesShown = [&app] {
+        QList<int> scenes;
+        const TakeTableModel &table = *app.browse().takeTable();
+        for (int row = 0; row < table.rowCount(); ++row)
+            scenes << int(table.takeAt(row)->scene);
+        std::sort(scenes.begin(), scenes.end());
+        return scenes;
+    };
+    QQuickItem *chooser = app.item(u"fileChooser"_s);
+    QObject *qtOwn = app.window().findChild<QObject *>(u"openDialog"_s);
+    const auto folderShown = [&] { return app.item(u"fileChooserFolder"_s)->property("text").toString(); };
+    const auto rowNames = [&] {
+        QStringList names;
+        for (int row = 0; QQuickItem *item = app.findItem(u"fileChooserRow%1"_s.arg(row)); ++row)
+            names << item->property("fileName").toString();
+        return names;
+    };
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(&app.window(), Qt::LeftButton, modifiers,
+                          app.centreOf(app.item(u"fileChooserRow%1"_s.arg(row))));
+    };
+    const auto type = [&](const QString &text) {
+        QTRY_VERIFY(app.item(u"fileChooserName"_s)->hasActiveFocus());
+        typeText(app, text);
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+    };
+
     QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    // Qt Quick's own dialog, inside the window: a native one could not be driven.
-    QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
-    QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("JSON (*.json)")});
-    QMetaObject::invokeMethod(dialog, "reject");
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(chooser->isVisible());
+    QVERIFY(!qtOwn->property("visible").toBool());
+    QCOMPARE(chooser->property("title").toString(), u"Open take exports"_s);
+    QCOMPARE(QUrl::fromLocalFile(folderShown()), app.settings().openFolder()); // documents, else home
+
+    type(day); // a folder typed whole opens as it is
+    QTRY_COMPARE(folderShown(), day);
+    QTRY_COMPARE(rowNames(), (QStringList{u"second unit"_s, u"a.json"_s, u"b.json"_s, u"c.json"_s}));
+    clickRow(1, Qt::NoModifier);
+    clickRow(3, Qt::ControlModifier);
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_VERIFY(!chooser->isVisible());
+    QTRY_COMPARE(app.browse().fileCount(), 2);
+    QCOMPARE(app.window().title(), u"Moravel — 2 files"_s);
+    QTRY_COMPARE(scenesShown(), (QList<int>{1, 3}));
+
+    // Adding starts where the last files came from; a typed name lies in the folder shown.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(chooser->property("title").toString(), u"Add take exports"_s);
+    QCOMPARE(folderShown(), day);
+    type(u"second unit"_s);
+    QTRY_COMPARE(rowNames(), QStringList{u"d.json"_s});
+    type(u"d.json"_s);
+    QTRY_COMPARE(app.browse().fileCount(), 3);
+    QTRY_COMPARE(scenesShown(), (QList<int>{1, 3, 4}));
+
+    // A path that names nothing is told, and the chooser stays; Escape leaves all as it was.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(folderShown(), day + u"/second unit"_s);
+    type(dir.filePath(u"gone/x.json"_s));
+    QTRY_VERIFY(app.item(u"fileChooserProblem"_s)->isVisible());
+    QVERIFY(chooser->isVisible());
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!chooser->isVisible());
+    QCOMPARE(app.browse().fileCount(), 3);
+
+    // A run by Shift, from the folder above, opened by the button.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    click(app, u"fileChooserUp"_s);
+    QTRY_COMPARE(rowNames(), (QStringList{u"second unit"_s, u"a.json"_s, u"b.json"_s, u"c.json"_s}));
+    clickRow(1, Qt::NoModifier);
+    clickRow(3, Qt::ShiftModifier);
+    click(app, u"fileChooserOpen"_s);
+    QTRY_VERIFY(!chooser->isVisible());
+    QTRY_COMPARE(scenesShown(), (QList<int>{1, 2, 3})); // in place of the three before
+    QCOMPARE(app.window().title(), u"Moravel — 3 files"_s);
 }
 
 // Two phones' logs dropped at once, a third added through the open dialog:
@@ -497,16 +642,18 @@ void GuiTest::severalFilesOpenTogetherAndMoreAreAdded()
     QTRY_VERIFY(
         app.item(QStringLiteral("statusText"))->property("text").toString().endsWith(u"phone_b.json"_s));
 
-    QObject *dialog = app.window().findChild<QObject *>(QStringLiteral("openDialog"));
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(dir.filePath(u"later"_s)));
+    QQuickItem *chooser = app.item(QStringLiteral("fileChooser"));
     click(app, QStringLiteral("addFileButton"));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QCOMPARE(dialog->property("title").toString(), u"Add take exports"_s);
-    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")) &&
-                app.findItem(QStringLiteral("fileDialogDelegate0"))->property("fileName").toString() ==
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(chooser->property("title").toString(), u"Add take exports"_s);
+    QTRY_VERIFY(app.item(QStringLiteral("fileChooserName"))->hasActiveFocus());
+    typeText(app, dir.filePath(u"later"_s));
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_VERIFY(app.findItem(QStringLiteral("fileChooserRow0")) &&
+                app.findItem(QStringLiteral("fileChooserRow0"))->property("fileName").toString() ==
                     u"phone_c.json"_s);
     QTest::mouseDClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
-                       app.centreOf(app.item(QStringLiteral("fileDialogDelegate0"))));
+                       app.centreOf(app.item(QStringLiteral("fileChooserRow0"))));
     QTRY_COMPARE(app.browse().fileCount(), 3);
     QCOMPARE(app.browse().filteredCount(), 3);
     QCOMPARE(app.window().title(), u"Moravel — 3 files"_s);
@@ -517,10 +664,10 @@ void GuiTest::severalFilesOpenTogetherAndMoreAreAdded()
         {Qt::ControlModifier | Qt::ShiftModifier, u"Add take exports"_s}};
     for (const auto &[modifiers, title] : shortcuts) {
         QTest::keyClick(&app.window(), Qt::Key_O, modifiers);
-        QTRY_VERIFY(dialog->property("visible").toBool());
-        QCOMPARE(dialog->property("title").toString(), title);
-        QMetaObject::invokeMethod(dialog, "reject");
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(chooser->isVisible());
+        QCOMPARE(chooser->property("title").toString(), title);
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!chooser->isVisible());
     }
 }
 
@@ -626,8 +773,9 @@ void GuiTest::aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens()
     QVERIFY(QFile::remove(first));
     click(app, u"recentFile1"_s);
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(app.findItem(u"messageAction"_s));
     QQuickItem *action = app.item(u"messageAction"_s);
-    QTRY_VERIFY(action->isVisible());
+    QVERIFY(action->isVisible());
     QCOMPARE(action->property("text").toString(), actionText);
     QVERIFY(app.item(u"messageText"_s)->property("text").toString().startsWith(errorPrefix));
     QCOMPARE(app.document().recentFiles(), (QStringList{third, first})); // only if the user says so
@@ -635,12 +783,12 @@ void GuiTest::aRecentFileIsForgottenFromItsRowOrWhenItNoLongerOpens()
 
     click(app, u"messageAction"_s);
     QTRY_COMPARE(app.document().recentFiles(), QStringList{third});
-    QTRY_VERIFY(!app.item(u"messageBar"_s)->isVisible());
+    QTRY_VERIFY(!app.findItem(u"messageBar"_s));
     QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
     // A plain error offers nothing.
     app.document().loadFile(first);
-    QTRY_VERIFY(app.item(u"messageBar"_s)->isVisible());
-    QVERIFY(!action->isVisible());
+    QTRY_VERIFY(app.findItem(u"messageBar"_s));
+    QVERIFY(!app.item(u"messageAction"_s)->isVisible());
 }
 
 void GuiTest::theWelcomeWizardOpensOnTheFirstStartOnly()
@@ -908,7 +1056,7 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QTest::qWait(50);
-    QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
+    QVERIFY(!app.findItem(QStringLiteral("messageBar"))); // a cancel says nothing
 
     QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier); // Markdown too
     QTRY_VERIFY(dialog->property("visible").toBool());
@@ -1137,11 +1285,10 @@ void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
     const QByteArray content = old.readAll();
     QCOMPARE(content == "yesterday's cut", !replaced);
     if (replaced) {
-        QTRY_COMPARE(app.item(QStringLiteral("messageText"))->property("text").toString(),
-                     u"Exported to: "_s + existing);
+        QTRY_COMPARE(app.shownMessages(), QStringList{u"Exported to: "_s + existing});
     } else {
         QTest::qWait(50);
-        QCOMPARE(app.item(QStringLiteral("messageBar"))->opacity(), 0.0); // a cancel says nothing
+        QVERIFY(!app.findItem(QStringLiteral("messageBar"))); // a cancel says nothing
     }
 }
 
@@ -1173,11 +1320,12 @@ void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs()
         QTRY_VERIFY(menu->property("opened").toBool());
         click(app, QStringLiteral("exportAle"));
     });
-    QObject *openDialog = app.window().findChild<QObject *>(QStringLiteral("clipListDialog"));
+    QQuickItem *openDialog = app.item(QStringLiteral("fileChooser"));
     QCOMPARE(openDialog->property("title").toString(), texts[0]);
-    QCOMPARE(openDialog->property("nameFilters").toStringList().size(), 2);
+    const QStringList patterns = openDialog->property("nameFilters").toStringList();
+    QVERIFY2(patterns.contains(u"*.ale"_s) && patterns.contains(u"*.csv"_s), qPrintable(patterns.join(u' ')));
     QQuickItem *sheet = app.item(QStringLiteral("clipReviewSheet"));
-    QTRY_VERIFY(!openDialog->property("visible").toBool());
+    QTRY_VERIFY(!openDialog->isVisible());
     QVERIFY(app.visibleTexts().contains(texts[1]));
     QVERIFY(app.visibleTexts().contains(u"day1.ale"_s));
     QCOMPARE(app.item(QStringLiteral("clipMatchRows"))->property("count").toInt(), 4);

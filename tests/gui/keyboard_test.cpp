@@ -10,17 +10,21 @@
 #include "document_controller.h"
 #include "export_controller.h"
 #include "liquid_glass.h"
+#include "message_queue.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,7 +44,7 @@ const QStringList kTabOrder = {
     u"settingsButton"_s, u"openFileButton"_s,  u"addFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,
     u"checkPill"_s,      u"productionCombo"_s, u"dayCombo"_s,      u"searchField"_s,   u"goodOnlyChip"_s,
     u"headerButton0"_s,  u"headerButton1"_s,   u"headerButton2"_s, u"headerButton3"_s, u"headerButton4"_s,
-    u"takeList"_s,       u"closeDetail"_s,
+    u"takeList"_s,       u"closeDetail"_s,     u"detailNotes"_s,
 };
 
 void load(AppSession &app, const QString &path)
@@ -187,6 +191,7 @@ private slots:
     void theRingShowsForKeyboardFocusOnlyInBothThemes_data();
     void theRingShowsForKeyboardFocusOnlyInBothThemes();
     void keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel();
+    void theNotesOfATakeScrollAndCopyFromTheKeyboard();
     void theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard();
     void theExportMenuWorksFromTheKeyboard();
     void aScreenReaderIsToldTheNameAndRoleOfEveryControl_data();
@@ -199,6 +204,7 @@ private slots:
     void keysActivateTheControlsOfTheDialogs();
     void aRecentFileIsForgottenFromTheKeyboard();
     void theReplaceQuestionAnswersFromTheKeyboard();
+    void messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost();
     void theClipReviewAnswersFromTheKeyboard();
 
 private:
@@ -297,6 +303,8 @@ void KeyboardTest::theRingShowsForKeyboardFocusOnlyInBothThemes()
     press(app, Qt::Key_Tab);
     QCOMPARE(focusName(app), u"closeDetail"_s);
     press(app, Qt::Key_Tab);
+    QCOMPARE(focusName(app), u"detailNotes"_s);
+    press(app, Qt::Key_Tab);
     press(app, Qt::Key_Tab);
     QCOMPARE(focusName(app), u"openFileButton"_s);
     expectRingOnFocus(app);
@@ -368,6 +376,79 @@ void KeyboardTest::keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel()
     press(app, Qt::Key_Escape);
     QTRY_VERIFY(!app.browse().goodOnly());
     QVERIFY(!app.browse().hasSelection());
+}
+
+// The notes box: a stop of Tab with its ring, scrolled by the arrows and
+// the page keys, its text selected and copied but never changed.
+void KeyboardTest::theNotesOfATakeScrollAndCopyFromTheKeyboard()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"long_note.json"_s);
+    QString note;
+    for (int line = 1; line <= 60; ++line)
+        note += u"Line %1 of the note.\\n"_s.arg(line);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [{"id": 1, "title": "Film", "scene": 1, "take": 1, "notes": ")" + note.toUtf8() +
+               R"(", "created_at": "2025-03-05T14:07:00"}]})");
+    file.close();
+    AppSession app;
+    load(app, path);
+    app.browse().chooseTakeAt(0);
+    QTest::qWait(kSettle);
+    QQuickItem *view = app.item(u"detailNotesView"_s);
+    QQuickItem *notes = app.item(u"detailNotes"_s);
+    const QString shown = notes->property("text").toString();
+    QVERIFY(shown.startsWith(u"Line 1 of the note.\nLine 2"_s));
+    const auto top = [view] { return view->property("contentY").toReal(); };
+    const qreal bottom = view->property("contentHeight").toReal() - view->height();
+    QVERIFY2(bottom > 3 * view->height(), "the note must be several boxes tall");
+
+    QVERIFY(tabTo(app, u"detailNotes"_s));
+    expectRingOnFocus(app);
+    QCOMPARE(top(), 0.0);
+
+    // Each key from where the one before left the box.
+    const struct {
+        Qt::Key key;
+        std::function<bool(qreal before, qreal after)> moved;
+    } steps[] = {
+        {Qt::Key_Down, [](qreal before, qreal after) { return after > before && after - before < 40; }},
+        {Qt::Key_PageDown, [&](qreal before, qreal after) { return after - before > view->height() / 2; }},
+        {Qt::Key_Up, [](qreal before, qreal after) { return after < before && before - after < 40; }},
+        {Qt::Key_PageUp,
+         [&](qreal before, qreal after) { return before - after > view->height() / 2 || after == 0; }},
+        {Qt::Key_End, [&](qreal, qreal after) { return qFuzzyCompare(after, bottom); }},
+        {Qt::Key_Down, [&](qreal, qreal after) { return qFuzzyCompare(after, bottom); }}, // stays at the end
+        {Qt::Key_Home, [](qreal, qreal after) { return after == 0; }},
+    };
+    for (const auto &step : steps) {
+        const qreal before = top();
+        press(app, step.key);
+        QVERIFY2(step.moved(before, top()),
+                 qPrintable(u"%1: %2 -> %3"_s.arg(step.key).arg(before).arg(top())));
+        QCOMPARE(focusName(app), u"detailNotes"_s);
+    }
+
+    // Typing changes nothing; the whole text is selected and copied.
+    for (const Qt::Key key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete})
+        press(app, key);
+    press(app, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(notes->property("text").toString(), shown);
+    QGuiApplication::clipboard()->clear();
+    press(app, Qt::Key_A, Qt::ControlModifier);
+    press(app, Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), shown);
+
+    // Tab goes on past the box, and the window's keys still act from it.
+    press(app, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(app), u"closeDetail"_s);
+    press(app, Qt::Key_Tab);
+    QCOMPARE(focusName(app), u"detailNotes"_s);
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+    QCOMPARE(app.window().findChild<QObject *>(u"messageQueue"_s)->property("count").toInt(), 0);
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!app.browse().hasSelection());
 }
 
 void KeyboardTest::theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard()
@@ -603,11 +684,19 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
     });
     QQuickItem *sections = app.findItem(u"settingsSections"_s);
     QStringList reversed(controls.rbegin(), controls.rend());
-    const QList<QPair<Qt::Key, QStringList>> walks = {{Qt::Key_Tab, controls}, {Qt::Key_Backtab, reversed}};
-    for (const auto &[key, order] : walks) {
+    // Shift+Tab arrives as Backtab from X11 and Windows, as Tab with Shift held from others.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList order;
+    } walks[] = {{Qt::Key_Tab, Qt::NoModifier, controls},
+                 {Qt::Key_Backtab, Qt::ShiftModifier, reversed},
+                 {Qt::Key_Tab, Qt::ShiftModifier, reversed}};
+    for (const auto &[key, modifiers, order] : walks) {
+        QVERIFY((key == Qt::Key_Tab && !modifiers) || tabTo(app, controls.first()));
         QStringList visited;
         for (qsizetype i = 0; i <= order.size(); ++i) {
-            press(app, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            press(app, key, modifiers);
             visited << focusName(app);
             expectRingOnFocus(app);
             QQuickItem *focus = app.window().activeFocusItem();
@@ -632,6 +721,22 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
     QVERIFY(!app.browse().hasSelection());
     QVERIFY(dialog->isVisible());
     QCOMPARE(strays, QStringList{});
+
+    // Closed from a control and opened again by a click: the dialog starts
+    // afresh, without a ring, and the first Shift+Tab goes round to the last control.
+    if (dialogName == u"settingsDialog"_s) {
+        press(app, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->isVisible());
+        QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                          app.centreOf(app.item(u"settingsButton"_s)));
+        QTRY_VERIFY(dialog->hasActiveFocus());
+        QTest::qWait(kSettle);
+        QCOMPARE(app.window().activeFocusItem(), dialog);
+        QVERIFY(visibleRings(app).isEmpty());
+        press(app, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(app), controls.last());
+        expectRingOnFocus(app);
+    }
 }
 
 // The remove button of a row: the focus goes on to the row that takes its
@@ -666,12 +771,12 @@ void KeyboardTest::aRecentFileIsForgottenFromTheKeyboard()
     load(app, first);
     QVERIFY(QFile::remove(first));
     app.document().openRecentFile(first);
-    QTRY_VERIFY(app.item(u"messageAction"_s)->isVisible());
+    QTRY_VERIFY(app.findItem(u"messageAction"_s) && app.item(u"messageAction"_s)->isVisible());
     QVERIFY(tabTo(app, u"messageAction"_s));
     expectRingOnFocus(app);
     press(app, Qt::Key_Return);
     QTRY_VERIFY(app.document().recentFiles().isEmpty());
-    QTRY_VERIFY(!app.item(u"messageBar"_s)->isVisible());
+    QTRY_VERIFY(!app.findItem(u"messageBar"_s));
     QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
 }
 
@@ -837,6 +942,40 @@ void KeyboardTest::theClipReviewAnswersFromTheKeyboard()
     QCOMPARE(saveDialog->property("nameFilters").toStringList(), QStringList{u"ALE (*.ale)"_s});
     QMetaObject::invokeMethod(saveDialog, "reject");
     QTRY_VERIFY(!saveDialog->property("visible").toBool());
+}
+
+// Errors stay until closed: more than fit on screen wait their turn, Escape
+// closes the newest shown, the close button is reached by Tab; once none is
+// left, Escape resets the filters again.
+void KeyboardTest::messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost()
+{
+    AppSession app;
+    load(app, kSample);
+    auto *queue = app.window().findChild<MessageQueue *>(u"messageQueue"_s);
+    QVERIFY(queue);
+    const auto shown = [&app] { return app.shownMessages(); };
+    for (const QString &text : {u"one"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s})
+        queue->post(text, true);
+    QTRY_COMPARE(shown(), (QStringList{u"one"_s, u"two"_s, u"three"_s}));
+    app.browse().setGoodOnly(true);
+
+    press(app, Qt::Key_Escape);
+    QTRY_COMPARE(shown(), (QStringList{u"one"_s, u"two"_s, u"four"_s}));
+    QVERIFY(app.browse().goodOnly());
+
+    QVERIFY(tabTo(app, u"messageClose"_s)); // the first message's
+    expectRingOnFocus(app);
+    press(app, Qt::Key_Return);
+    QTRY_COMPARE(shown(), (QStringList{u"two"_s, u"four"_s, u"five"_s}));
+    QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
+
+    for (const QStringList &left : {QStringList{u"two"_s, u"four"_s}, QStringList{u"two"_s}, QStringList{}}) {
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE(shown(), left);
+        QVERIFY(app.browse().goodOnly());
+    }
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!app.browse().goodOnly());
 }
 
 int main(int argc, char *argv[])

@@ -514,13 +514,13 @@ int main(int argc, char *argv[])
                             const QString gone = loadCopies(s, {QStringLiteral("day 2 – second unit.json")});
                             QFile::remove(gone);
                             s.document().openRecentFile(gone);
-                            QTRY_VERIFY(s.item(QStringLiteral("messageAction"))->isVisible());
+                            QTRY_VERIFY(s.findItem(QStringLiteral("messageAction")));
                         });
         }
     }
     // The PDF report of a long day being drawn: the loading bar runs along
-    // the top and the export button rests. Drawn for real (its share done is
-    // not told yet), then at a share told by a drawing of the test's own.
+    // the top and the export button rests. Drawn for real, then held at a
+    // share told by a drawing of the test's own.
     const QString longDay = exports.filePath(QStringLiteral("long_day.json"));
     QFile longDayFile(longDay);
     ok &= longDayFile.open(QIODevice::WriteOnly);
@@ -561,5 +561,63 @@ int main(int argc, char *argv[])
             });
         }
     }
+    // The settings and a stack of messages (an error above a piece of
+    // information, the pointer elsewhere) at the smallest, the default and a
+    // full HD window, in every look; the app's own open dialog with two files
+    // picked; the notes box reached by Tab.
+    for (const QSize size : {QSize(800, 500), QSize(1100, 750), QSize(1920, 1080)}) {
+        for (const Look &look : looks) {
+            const QString at = QStringLiteral("%1_%2").arg(size.width()).arg(look.name);
+            ok &= shoot(folder, QStringLiteral("37_settings_") + at, look.options, [size](AppSession &s) {
+                loadSample(s);
+                resize(s, size);
+                s.settings().openSettings();
+                QTRY_VERIFY(s.item(QStringLiteral("settingsDialog"))->isVisible());
+            });
+            ok &= shoot(folder, QStringLiteral("38_messages_") + at, look.options, [size](AppSession &s) {
+                loadSample(s);
+                resize(s, size);
+                s.dropFiles({QStringLiteral("clapper.png")});
+                s.browse().chooseTakeAt(1);
+                QMetaObject::invokeMethod(s.window().findChild<QObject *>(QStringLiteral("messageQueue")),
+                                          "post",
+                                          Q_ARG(QString, QStringLiteral("Exported to: /home/editor/Documents/"
+                                                                        "moravel_La Citta Sommersa.md")),
+                                          Q_ARG(bool, false));
+                QTest::mouseMove(&s.window(), QPoint(size.width() / 2, 60));
+            });
+        }
+    }
+    for (const Look &look : looks) {
+        ok &= shoot(folder, QStringLiteral("39_open_chooser_") + look.name, look.options, [&](AppSession &s) {
+            resize(s, QSize(800, 500));
+            s.document().openFile();
+            QTRY_VERIFY(s.item(QStringLiteral("fileChooser"))->isVisible());
+            typeText(s, exportFolder);
+            QTest::keyClick(&s.window(), Qt::Key_Return);
+            QTRY_VERIFY(s.findItem(QStringLiteral("fileChooserRow2")));
+            for (const auto &[row, modifiers] :
+                 {std::pair{1, Qt::NoModifier}, std::pair{2, Qt::ControlModifier}})
+                QTest::mouseClick(&s.window(), Qt::LeftButton, modifiers,
+                                  s.centreOf(s.item(QStringLiteral("fileChooserRow%1").arg(row))));
+        });
+    }
+    // The shortcuts' key caps: Backtab from the opened settings scrolls to their end.
+    for (const Look &look : looks) {
+        ok &= shoot(folder, QStringLiteral("41_settings_keys_800_") + look.name, look.options,
+                    [](AppSession &s) {
+                        resize(s, QSize(800, 500));
+                        s.settings().openSettings();
+                        QTRY_VERIFY(s.item(QStringLiteral("settingsDialog"))->isVisible());
+                        QTest::qWait(300);
+                        QTest::keyClick(&s.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+                    });
+    }
+    ok &= shoot(folder, QStringLiteral("40_notes_focus_italian"), italian, [](AppSession &s) {
+        loadSample(s);
+        s.browse().chooseTakeAt(2);
+        QTest::qWait(300);
+        s.item(QStringLiteral("detailNotes"))->forceActiveFocus(Qt::TabFocusReason);
+    });
     return ok ? 0 : 1;
 }

@@ -302,6 +302,8 @@ private slots:
     void noTextOfABarOrRowOverlapsOrLeavesIt();
     void theClipReviewKeepsItsTextsApartAtEverySize_data() { languages(); }
     void theClipReviewKeepsItsTextsApartAtEverySize();
+    void theDialogsFitTheWindowAndTheKeyCapsTheirKeys_data() { languages(); }
+    void theDialogsFitTheWindowAndTheKeyCapsTheirKeys();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -352,8 +354,8 @@ void WindowWidthTest::theDropOverlayCoversTheMessageBar()
 {
     AppSession app;
     app.dropFiles({m_data->filePath(QStringLiteral("clapper.png"))}); // refused: not a take export
+    QTRY_VERIFY(app.findItem(QStringLiteral("messageBar")));
     QQuickItem *bar = app.item(QStringLiteral("messageBar"));
-    QTRY_VERIFY(bar->isVisible());
     QTRY_COMPARE(bar->opacity(), 1.0);
 
     app.dragEnter({m_scenes});
@@ -429,6 +431,55 @@ void WindowWidthTest::theClipReviewKeepsItsTextsApartAtEverySize()
         });
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+// At the smallest window and the default one: the settings and the welcome
+// wizard lie inside the window, the settings' last control scrolls into it,
+// and each key cap holds its keys as the platform writes them.
+void WindowWidthTest::theDialogsFitTheWindowAndTheKeyCapsTheirKeys()
+{
+    QFETCH(QString, locale);
+    const auto inside = [](const QQuickItem *item, const QRectF &area) {
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return area.contains(box);
+    };
+    for (const QSize size : {QSize(800, 500), QSize(1100, 750)}) {
+        const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        AppSession app({{locale}, true, true});
+        resize(app, size);
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        QTRY_VERIFY(app.item(QStringLiteral("onboardingDialog"))->isVisible());
+        QTest::qWait(kSettle);
+        QVERIFY2(inside(app.item(QStringLiteral("onboardingPanel")), window), qPrintable(at));
+        for (const QString &name : {QStringLiteral("onboardingLeft"), QStringLiteral("onboardingRight")})
+            QVERIFY2(inside(app.item(name), window), qPrintable(at + name));
+        QTest::keyClick(&app.window(), Qt::Key_Tab);
+        QTest::keyClick(&app.window(), Qt::Key_Space); // "Skip"
+        QTRY_VERIFY(!app.item(QStringLiteral("onboardingDialog"))->isVisible());
+
+        app.settings().openSettings();
+        QTRY_VERIFY(app.item(QStringLiteral("settingsDialog"))->isVisible());
+        QTest::qWait(kSettle);
+        QQuickItem *sections = app.item(QStringLiteral("settingsSections"));
+        QVERIFY2(inside(app.item(QStringLiteral("settingsPanel")), window), qPrintable(at));
+        QVERIFY2(inside(app.item(QStringLiteral("closeSettings")), window), qPrintable(at));
+        QTest::keyClick(&app.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QQuickItem *last = app.item(QStringLiteral("showWelcomeWizard"));
+        QTRY_VERIFY(last->hasActiveFocus());
+        const QRectF view = sections->mapRectToScene(QRectF(0, 0, sections->width(), sections->height()));
+        QTRY_VERIFY2(inside(last, view.intersected(window)), qPrintable(at));
+
+        QStringList keys;
+        for (QQuickItem *cap : sections->findChildren<QQuickItem *>(QStringLiteral("keyCap"))) {
+            const QQuickItem *text = cap->findChild<QQuickItem *>(QStringLiteral("keyCapText"));
+            keys << text->property("text").toString();
+            QVERIFY2(text->implicitWidth() + 16 <= cap->width(), qPrintable(keys.last()));
+        }
+        QCOMPARE(keys,
+                 (QStringList{QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+Shift+O"),
+                              QStringLiteral("Ctrl+E"), QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl+F"),
+                              QStringLiteral("Ctrl+K"), QStringLiteral("Esc")}));
     }
 }
 
