@@ -172,7 +172,8 @@ public:
                 sceneGood += take->isGood;
                 scene.rows.push_back(
                     {numberText(take->takeNumber), take->isGood, take->isGood ? m_goodWord : m_discardedWord,
-                     take->createdAtGiven ? timeText(take->createdAt) : QString(), fromUtf8(take->notes)});
+                     take->createdAtGiven ? timeText(take->createdAt) : QString(),
+                     QByteArray(take->notes.data(), static_cast<qsizetype>(take->notes.size()))});
             }
             scene.goodCount =
                 fromUtf8(m_texts.goodTakes) + QStringLiteral(" %1/%2").arg(sceneGood).arg(sceneTakes.size());

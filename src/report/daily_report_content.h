@@ -6,6 +6,7 @@
 #include "take_checks.h"
 #include "take_list.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,7 @@ struct DailyReportContent {
         bool good = false;
         QString status;
         QString time;
-        QString notes;
+        QByteArray notes; // UTF-8, as logged: half the memory of a million rows' notes in UTF-16
     };
     struct Scene {
         QString heading;   // "Scene 12"

@@ -340,8 +340,8 @@ void DailyReportPages::placeHandFilled()
 
 qreal DailyReportPages::rowStart(const DailyReportContent::Row &row) const
 {
-    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : row.notes, m_row.body,
-                             m_width - points(kNotesX) - points(kBarWidth + 4), kRowStartLines);
+    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : QString::fromUtf8(row.notes),
+                             m_row.body, m_width - points(kNotesX) - points(kBarWidth + 4), kRowStartLines);
     return std::max(m_row.bodyHeight, notes.height(kRowStartLines)) + points(2 * kRowPadding) + 1;
 }
 
@@ -439,8 +439,8 @@ void DailyReportPages::placeRow(const DailyReportContent::Row &row)
     const qreal indent = points(kBarWidth + 4);
     const QColor status = row.good ? kTeal : kRose;
     // An empty note reads as a dash, as in the HTML report.
-    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : row.notes, m_row.body,
-                             m_width - points(kNotesX) - indent);
+    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : QString::fromUtf8(row.notes),
+                             m_row.body, m_width - points(kNotesX) - indent);
     const qreal lineHeight = std::max(m_row.bodyHeight, notes.lines.front().height);
     reserve(2 * padding + lineHeight);
 

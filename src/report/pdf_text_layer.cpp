@@ -1,14 +1,11 @@
 #include "pdf_text_layer.h"
 
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <algorithm>
-#include <memory>
+#include <cctype>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace moravel {
 namespace {
@@ -47,61 +44,72 @@ std::string toUnicodeCMap(const std::vector<QString> &texts)
     return cmap.toStdString();
 }
 
-// The rewritten file straight into one buffer: a report of many pages is
-// hundreds of megabytes, of which no more copies are made than needed.
-class StringOutput : public Pipeline {
-public:
-    explicit StringOutput(std::string &out) : Pipeline("report.pdf", nullptr), m_out(out) {}
-    void write(unsigned char const *data, size_t length) override
-    {
-        m_out.append(reinterpret_cast<const char *>(data), length);
-    }
-    void finish() override {}
-
-private:
-    std::string &m_out;
-};
+// A whole number written at `at` in `text`, or nothing.
+std::optional<size_t> numberAt(const std::string &text, size_t at)
+{
+    size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == at || end - at > 18)
+        return std::nullopt;
+    return std::stoull(text.substr(at, end - at));
+}
 
 } // namespace
 
+// The new map is added as an update at the end of the file, which PDF
+// readers take over the object it replaces: nothing of the file is copied
+// or read again, however many pages it has.
 void setGlyphTexts(std::string &pdf, const QByteArray &baseFont, const std::vector<QString> &texts)
 {
-    try {
-        QPDF document;
-        document.setSuppressWarnings(true);
-        document.processMemoryFile("report.pdf", pdf.data(), pdf.size());
-        const std::string name = '/' + baseFont.toStdString();
-        int found = 0;
-        for (QPDFObjectHandle &font : document.getAllObjects()) {
-            if (!font.isDictionary() || !font.getKey("/Subtype").isNameAndEquals("/Type0") ||
-                !font.getKey("/BaseFont").isNameAndEquals(name))
-                continue;
-            QPDFObjectHandle map = font.getKey("/ToUnicode");
-            if (!map.isStream())
-                throw std::runtime_error("the PDF font " + baseFont.toStdString() + " has no ToUnicode map");
-            map.replaceStreamData(toUnicodeCMap(texts), QPDFObjectHandle::newNull(),
-                                  QPDFObjectHandle::newNull());
-            ++found;
-        }
-        // One font drawn under that name: its glyph numbers are the ones given.
-        if (found != 1)
-            throw std::runtime_error("the PDF has " + std::to_string(found) + " fonts " +
-                                     baseFont.toStdString());
-        std::string rewritten;
-        rewritten.reserve(pdf.size() + 4096);
-        StringOutput output(rewritten);
-        QPDFWriter writer(document);
-        writer.setOutputPipeline(&output);
-        // Its identifier from its content, not the clock; the page streams as they are.
-        writer.setDeterministicID(true);
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.write();
-        if (document.anyWarnings())
-            throw std::runtime_error("the PDF could not be read back whole");
-        pdf = std::move(rewritten);
-    } catch (const std::exception &error) {
-        throw std::runtime_error(std::string("cannot set the text of the PDF's emoji: ") + error.what());
+    const auto fail = [&](const std::string &why) {
+        throw std::runtime_error("cannot set the text of the PDF's emoji: " + why);
+    };
+    // The Type0 fonts as the PDF writer writes them, one per family and style.
+    const std::string font = "/Subtype /Type0\n/BaseFont /" + baseFont.toStdString() + '\n';
+    int found = 0;
+    std::optional<size_t> map;
+    for (size_t at = pdf.find(font); at != std::string::npos; at = pdf.find(font, at + 1)) {
+        static const std::string key = "/ToUnicode ";
+        const size_t end = pdf.find("endobj", at);
+        const size_t entry = pdf.find(key, at);
+        if (entry == std::string::npos || entry > end)
+            fail("the PDF font " + baseFont.toStdString() + " has no ToUnicode map");
+        map = numberAt(pdf, entry + key.size());
+        ++found;
     }
+    // One font drawn under that name: its glyph numbers are the ones given.
+    if (found != 1 || !map)
+        fail("the PDF has " + std::to_string(found) + " fonts " + baseFont.toStdString());
+
+    const size_t trailer = pdf.rfind("trailer");
+    const size_t open = trailer == std::string::npos ? trailer : pdf.find("<<", trailer);
+    const size_t close = open == std::string::npos ? open : pdf.find(">>", open);
+    const size_t startxref = pdf.rfind("startxref");
+    if (close == std::string::npos || startxref == std::string::npos || startxref < close)
+        fail("its trailer cannot be read");
+    size_t previous = startxref + 9;
+    while (previous < pdf.size() && std::isspace(static_cast<unsigned char>(pdf[previous])))
+        ++previous;
+    const std::optional<size_t> xref = numberAt(pdf, previous);
+    if (!xref)
+        fail("its trailer cannot be read");
+    const std::string dictionary = pdf.substr(open + 2, close - open - 2);
+    if (dictionary.find("/Prev") != std::string::npos || dictionary.find("/Root") == std::string::npos)
+        fail("its trailer is not one the PDF writer writes");
+
+    const std::string cmap = toUnicodeCMap(texts);
+    pdf += '\n';
+    const size_t object = pdf.size();
+    pdf += std::to_string(*map) + " 0 obj\n<< /Length " + std::to_string(cmap.size()) + " >>\nstream\n";
+    pdf += cmap;
+    pdf += "\nendstream\nendobj\n";
+    const size_t table = pdf.size();
+    char offset[32];
+    std::snprintf(offset, sizeof offset, "%010zu 00000 n \n", object);
+    pdf += "xref\n" + std::to_string(*map) + " 1\n" + offset;
+    pdf += "trailer\n<<" + dictionary + "/Prev " + std::to_string(*xref) + "\n>>\nstartxref\n";
+    pdf += std::to_string(table) + "\n%%EOF\n";
 }
 
 } // namespace moravel
