@@ -125,9 +125,11 @@ QString ExportController::suggestedPrintFile(const ExportRequest &request) const
 
 DailyReportContent ExportController::reportContent(const ExportRequest &request) const
 {
-    return DailyReportContent::build(request.takes, TakeChecks(*m_browse.log(), m_browse.checkedTakes()),
-                                     request.productionName, m_browse.shootDays()->daysOf(request.takes),
-                                     request.language, m_platform->clock());
+    // The region's forms of dates and times, as the paper follows it.
+    return DailyReportContent::build({*m_browse.log(), request.takes, m_browse.checkedTakes(),
+                                      *m_browse.shootDays(), request.productionName, request.language,
+                                      DailyReportContent::localeFor(request.language, QLocale::system()),
+                                      m_platform->clock()});
 }
 
 void ExportController::send(ExportRequest request)
