@@ -28,9 +28,7 @@ FocusButton {
     }
 
     visible: root.checks.ready
-    // English has no translation file to give the singular its own form.
-    text: root.checks.count === 1 ? qsTr("1 numbering problem")
-        : root.alert ? qsTr("%n numbering problems", "", root.checks.count) : qsTr("Numbering OK")
+    text: root.checks.summary
     Accessible.description: qsTr("Opens the list of take-number problems")
     hoverEnabled: true
     spacing: 6
@@ -72,7 +70,7 @@ FocusButton {
             objectName: "checkCountText"
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.compact || root.alert
-            text: root.compact ? root.checks.count : root.text
+            text: root.compact ? root.checks.countText : root.text
             color: root.alert ? root.tint : LiquidGlass.textSecondary
             font: labelMetrics.font
         }

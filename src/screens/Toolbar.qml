@@ -21,15 +21,18 @@ GlassContainer {
     RowLayout {
         id: row
         anchors.fill: parent
-        spacing: 12
+        spacing: row.compact ? 8 : 10
 
-        // The buttons give up their labels before the counts are cut or the
-        // production name shrinks to its first letters.
-        readonly property bool compact: row.width < openButton.fullWidth + addButton.fullWidth
-                                                    + exportButton.fullWidth + viewToggle.fullWidth
-                                                    + checkPill.fullWidth
-                                                    + productionPill.minimumWidth + statusPill.implicitWidth
-                                                    + 6 * row.spacing
+        // What the parts need, each at its narrowest before the buttons
+        // lose their labels: the status pill gives up its room first, down
+        // to a few digits, then the production name down to a few letters.
+        readonly property real buttonsWidth: openButton.fullWidth + addButton.fullWidth + exportButton.fullWidth
+                                             + viewToggle.fullWidth + (checkPill.visible ? checkPill.fullWidth : 0)
+        readonly property real statusMinimumWidth: Math.min(statusPill.naturalWidth, 72)
+        readonly property int gaps: checkPill.visible ? 6 : 5
+        // The buttons give up their labels only when nothing else can shrink.
+        readonly property bool compact: row.width < row.buttonsWidth + productionPill.minimumWidth
+                                                    + row.statusMinimumWidth + row.gaps * 10
 
         GlassButton {
             id: openButton
@@ -66,6 +69,7 @@ GlassContainer {
             id: productionPill
             objectName: "productionPill"
             Layout.fillWidth: true
+            Layout.minimumWidth: productionPill.minimumWidth
             name: root.browse.productionName
         }
         CheckCountPill {
@@ -78,13 +82,18 @@ GlassContainer {
         StatusPill {
             id: statusPill
             objectName: "statusPill"
-            // What the buttons leave, when that is less than the whole text.
-            Layout.preferredWidth: Math.min(statusPill.implicitWidth,
-                                            row.width - openButton.implicitWidth - addButton.implicitWidth
-                                            - exportButton.implicitWidth - viewToggle.implicitWidth
-                                            - checkPill.implicitWidth
-                                            - 6 * row.spacing)
+            // As wide as its widest text for this log and these filters,
+            // whatever take is selected; less when the bar has less to give
+            // after the buttons and the production name's minimum.
+            Layout.preferredWidth: Math.max(0, Math.min(statusPill.naturalWidth,
+                                                        row.width - row.spacing * row.gaps
+                                                        - openButton.implicitWidth - addButton.implicitWidth
+                                                        - exportButton.implicitWidth - viewToggle.implicitWidth
+                                                        - (checkPill.visible ? checkPill.implicitWidth : 0)
+                                                        - productionPill.minimumWidth))
+            visible: Layout.preferredWidth >= 2 * statusPill.sidePadding
             text: root.browse.statusText
+            samples: root.browse.statusSamples
         }
     }
 }

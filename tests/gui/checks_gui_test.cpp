@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 using namespace moravel;
@@ -103,6 +104,8 @@ private slots:
     void aProblemLeadsFromThePillToItsTakesInTheTable();
     void aLogWithoutProblemsReadsQuietlyInBothLanguages_data();
     void aLogWithoutProblemsReadsQuietlyInBothLanguages();
+    void thePanelStaysUnderItsPillWhileTheToolbarReflows_data();
+    void thePanelStaysUnderItsPillWhileTheToolbarReflows();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -173,6 +176,56 @@ void ChecksGuiTest::aLogWithoutProblemsReadsQuietlyInBothLanguages()
     QTRY_VERIFY(app.item(u"noProblemsText"_s)->isVisible());
     QCOMPARE(textOf(app, u"noProblemsText"_s), panel);
     QVERIFY(!panelShown(app));
+}
+
+void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    for (const QString &language : {u"en"_s, u"it"_s})
+        for (const int width : {800, 1100, 1150, 1600})
+            QTest::addRow("%s, %d", qPrintable(language), width) << language << width;
+}
+
+// Return on a problem opens the detail panel, which narrows the toolbar and
+// moves the pill: the open panel moves with it, its right edge under the
+// pill's, inside the window.
+void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    AppSession app;
+    app.settings().setLocaleOverride(language);
+    resize(app, QSize(width, width == 800 ? 500 : 750));
+    load(app, writeTakes(dir));
+    QTRY_VERIFY(app.item(u"checkPill"_s)->isVisible());
+    click(app, app.item(u"checkPill"_s));
+    QTRY_VERIFY(app.findItem(u"checkRow1"_s));
+    QQuickItem *pill = app.item(u"checkPill"_s);
+    QQuickItem *list = app.item(u"checkList"_s);
+    const auto fault = [&] {
+        const QRectF under = pill->mapRectToScene(pill->boundingRect());
+        // The list lies inside the panel, 8 from its edges.
+        const QRectF panel = list->mapRectToScene(list->boundingRect()).adjusted(-8, 0, 8, 0);
+        if (std::abs(panel.right() - under.right()) > 1 && panel.left() > 0.5)
+            return u"panel %1..%2, pill %3..%4"_s.arg(panel.left())
+                .arg(panel.right())
+                .arg(under.left())
+                .arg(under.right());
+        if (panel.top() < under.bottom() || panel.left() < -0.5 || panel.right() > app.window().width() + 0.5)
+            return u"panel at %1,%2, pill bottom %3"_s.arg(panel.left()).arg(panel.top()).arg(under.bottom());
+        return QString();
+    };
+    QCOMPARE(fault(), QString());
+    const qreal before = pill->mapToScene(QPointF()).x();
+
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_VERIFY(app.item(u"detailPanel"_s)->isVisible());
+    QTest::qWait(kSettle);
+    QVERIFY(panelShown(app));
+    QVERIFY2(pill->mapToScene(QPointF()).x() < before, "the toolbar did not reflow"); // the test's premise
+    QCOMPARE(fault(), QString());
 }
 
 int main(int argc, char *argv[])

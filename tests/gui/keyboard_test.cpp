@@ -187,6 +187,8 @@ private slots:
     void theRingShowsForKeyboardFocusOnlyInBothThemes_data();
     void theRingShowsForKeyboardFocusOnlyInBothThemes();
     void keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel();
+    void keysReachAndScrollTheSceneSummary_data();
+    void keysReachAndScrollTheSceneSummary();
     void theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard();
     void theExportMenuWorksFromTheKeyboard();
     void aScreenReaderIsToldTheNameAndRoleOfEveryControl_data();
@@ -368,6 +370,82 @@ void KeyboardTest::keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel()
     press(app, Qt::Key_Escape);
     QTRY_VERIFY(!app.browse().goodOnly());
     QVERIFY(!app.browse().hasSelection());
+}
+
+void KeyboardTest::keysReachAndScrollTheSceneSummary_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800") << QSize(800, 500);
+    QTest::newRow("1100") << QSize(1100, 750);
+    QTest::newRow("1600") << QSize(1600, 900);
+}
+
+// Tab reaches the cards; the arrows move the ring from card to card, Page
+// Up and Page Down by a screenful, Home and End to the ends, the grid
+// scrolling to keep the ringed card in view; Return does what a click does.
+void KeyboardTest::keysReachAndScrollTheSceneSummary()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    AppSession app;
+    resize(app, size);
+    load(app, writeTakes(dir, 60));
+    app.browse().toggleView();
+    QTest::qWait(kSettle);
+    QVERIFY(tabTo(app, u"sceneList"_s));
+    expectRingOnFocus(app); // round the grid until a card is current
+
+    QQuickItem *cards = app.item(u"sceneCards"_s);
+    const int columns = app.item(u"sceneSummary"_s)->property("columns").toInt();
+    const auto current = [cards] { return cards->property("currentIndex").toInt(); };
+    // The ringed card lies wholly in the grid's viewport, and the ring is its.
+    const auto expectCurrentInView = [&](int index) {
+        QTRY_COMPARE(current(), index);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = app.findItem(u"sceneCard"_s + QString::number(index))) != nullptr);
+        QTRY_VERIFY([&] {
+            const QRectF area = card->mapRectToItem(cards, QRectF(0, 0, card->width(), card->height()));
+            return area.top() >= -0.5 && area.bottom() <= cards->height() + 0.5;
+        }());
+        expectRingOnFocus(app);
+        QQuickItem *ring = visibleRings(app).constFirst();
+        QVERIFY(isAncestor(card, ring));
+    };
+    press(app, Qt::Key_Down); // the first key rings the first card shown
+    expectCurrentInView(0);
+    press(app, Qt::Key_Right);
+    expectCurrentInView(1);
+    press(app, Qt::Key_Down);
+    expectCurrentInView(1 + columns);
+    press(app, Qt::Key_End);
+    expectCurrentInView(59);
+    QVERIFY(cards->property("contentY").toReal() > 0);
+    press(app, Qt::Key_PageUp);
+    const int up = current();
+    QVERIFY2(up < 59 - columns + 1 && up >= 0, qPrintable(QString::number(up)));
+    expectCurrentInView(up);
+    press(app, Qt::Key_Home);
+    expectCurrentInView(0);
+    QCOMPARE(cards->property("contentY").toReal(), 0.0);
+    press(app, Qt::Key_PageDown);
+    QVERIFY(current() > columns - 1);
+    expectCurrentInView(current());
+    press(app, Qt::Key_Left);
+    const int chosen = current();
+    expectCurrentInView(chosen);
+
+    // Scene n + 1 is card n: Return shows its take in the table, selected,
+    // and the keyboard goes on in the table.
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(app.item(u"takeTable"_s)->isVisible());
+    QVERIFY(app.browse().selectedTake());
+    QCOMPARE(app.browse().selectedTake()->scene, chosen + 1);
+    QTRY_VERIFY(app.item(u"detailPanel"_s)->isVisible());
+    QCOMPARE(focusName(app), u"takeList"_s);
+    const int row = selectedRow(app);
+    QTRY_VERIFY(rowInView(app, row));
+    press(app, Qt::Key_Down);
+    QTRY_COMPARE(selectedRow(app), row + 1);
 }
 
 void KeyboardTest::theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard()
