@@ -69,7 +69,7 @@ ColumnLayout {
                     model: root.browse.sceneSummary
                     backdrop: root.backdrop
                     onSceneChosen: row => {
-                        const fromKeyboard = summary.activeFocus;
+                        const fromKeyboard = summary.listFocused;
                         root.browse.showScene(row);
                         if (fromKeyboard)
                             table.focusList();

@@ -16,6 +16,9 @@ Item {
     required property SceneSummaryModel model
     property Item backdrop: null
 
+    // The grid holds the keyboard focus.
+    readonly property bool listFocused: body.activeFocus
+
     // A card clicked or chosen from the keyboard.
     signal sceneChosen(int row)
 

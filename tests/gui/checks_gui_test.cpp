@@ -187,9 +187,9 @@ void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows_data()
             QTest::addRow("%s, %d", qPrintable(language), width) << language << width;
 }
 
-// Return on a problem opens the detail panel, which narrows the toolbar and
-// moves the pill: the open panel moves with it, its right edge under the
-// pill's, inside the window.
+// The panel stays under its pill, its right edge under the pill's and
+// inside the window, when a problem opens the detail panel and when the
+// window's width moves the pill while Return goes through the takes.
 void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows()
 {
     QFETCH(QString, language);
@@ -218,13 +218,21 @@ void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows()
         return QString();
     };
     QCOMPARE(fault(), QString());
-    const qreal before = pill->mapToScene(QPointF()).x();
 
-    QTest::keyClick(&app.window(), Qt::Key_Return);
+    click(app, app.item(u"checkRow0"_s));
     QTRY_VERIFY(app.item(u"detailPanel"_s)->isVisible());
     QTest::qWait(kSettle);
     QVERIFY(panelShown(app));
-    QVERIFY2(pill->mapToScene(QPointF()).x() < before, "the toolbar did not reflow"); // the test's premise
+    QCOMPARE(fault(), QString());
+
+    const qreal before = pill->mapToScene(QPointF()).x();
+    const int other = width == 1600 ? 1100 : width + 300;
+    resize(app, QSize(other, 750));
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_COMPARE(selectedId(app), 2000);
+    QTest::qWait(kSettle);
+    QVERIFY(panelShown(app));
+    QVERIFY2(pill->mapToScene(QPointF()).x() != before, "the pill did not move"); // the test's premise
     QCOMPARE(fault(), QString());
 }
 

@@ -220,6 +220,8 @@ private slots:
     void theEmptyStateSaysWhichFileLoads();
     void countsAreGroupedAsTheLanguageWritesThem_data();
     void countsAreGroupedAsTheLanguageWritesThem();
+    void aCardsEmptyProgressTrackShowsInBothThemes_data();
+    void aCardsEmptyProgressTrackShowsInBothThemes();
     void openShortcutOpensTheDialog();
     void severalFilesOpenTogetherAndMoreAreAdded();
     void settingsSwitchLanguageAndThemeAndForgetRecentFiles();
@@ -862,7 +864,9 @@ void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
         &app.window(), &QQuickWindow::frameSwapped, &app.window(), [&frames] { ++frames; },
         Qt::DirectConnection);
     QQuickItem *bar = app.item(QStringLiteral("loadingBar"));
-    QQuickItem *fill = app.item(QStringLiteral("loadingBarFill"));
+    // The window's bar's own: the empty state shows one as well.
+    QQuickItem *fill = bar->findChild<QQuickItem *>(QStringLiteral("loadingBarFill"));
+    QVERIFY(fill);
     app.dropFiles({path});
     // Reading and parsing run elsewhere: the drop returns at once and the bar shows.
     QVERIFY(!app.browse().hasExport());
@@ -1342,7 +1346,8 @@ void GuiTest::severalProductionsAreToldApartOnCardsAndInTheTable()
     QVERIFY(textsNamed(summary, QStringLiteral("sceneProduction")).isEmpty());
     click(app, QStringLiteral("viewToggle"));
     QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
-    QVERIFY(!app.item(QStringLiteral("headerButton5"))->isVisible());
+    const QQuickItem *gone = app.findItem(QStringLiteral("headerButton5"));
+    QVERIFY(!gone || !gone->isVisible());
     QVERIFY(textsNamed(rows, QStringLiteral("productionText")).isEmpty());
 }
 
@@ -1416,6 +1421,43 @@ void GuiTest::countsAreGroupedAsTheLanguageWritesThem()
     QTRY_VERIFY(app.findItem(QStringLiteral("sceneCard0")));
     QTRY_VERIFY(app.visibleTexts().contains(total));
     QVERIFY(app.visibleTexts().contains(total + QStringLiteral(" (100%)")));
+}
+
+void GuiTest::aCardsEmptyProgressTrackShowsInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+// A scene without a good take shows its bar's length all the same: the
+// track stands out from the card it is drawn on.
+void GuiTest::aCardsEmptyProgressTrackShowsInBothThemes()
+{
+    QFETCH(bool, dark);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no good take.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [{"id": 1, "title": "Film", "scene": 1, "take": 1, "is_good": false}]})");
+    file.close();
+    AppSession app({{QStringLiteral("en-US")}, dark});
+    app.dropFiles({path});
+    waitForTheTakes(app);
+    click(app, QStringLiteral("viewToggle"));
+    QTRY_VERIFY(app.findItem(QStringLiteral("goodTrack")));
+    QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5)); // the card unlit
+    QTest::qWait(kSettle);
+    const QQuickItem *track = app.item(QStringLiteral("goodTrack"));
+    QCOMPARE(app.item(QStringLiteral("goodBar"))->width(), 0.0);
+    const QImage image = app.grab();
+    const QPointF centre = track->mapToScene(QPointF(track->width() / 2, track->height() / 2));
+    const QColor onTrack = pixel(image, qRound(centre.x()), qRound(centre.y()));
+    const QColor onCard =
+        pixel(image, qRound(centre.x()), qRound(centre.y()) - 8); // between the pills and the bar
+    const int distance = std::abs(onTrack.red() - onCard.red()) + std::abs(onTrack.green() - onCard.green()) +
+                         std::abs(onTrack.blue() - onCard.blue());
+    QVERIFY2(distance >= 24, qPrintable(onTrack.name() + u" on "_s + onCard.name()));
 }
 
 int main(int argc, char *argv[])

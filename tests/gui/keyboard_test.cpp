@@ -39,6 +39,7 @@ constexpr int kSettle = 400; // longer than every 200/250 ms animation
 const QStringList kTabOrder = {
     u"settingsButton"_s, u"openFileButton"_s,  u"addFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,
     u"checkPill"_s,      u"productionCombo"_s, u"dayCombo"_s,      u"searchField"_s,   u"goodOnlyChip"_s,
+    u"headerButton5"_s, // the sample logs two productions: theirs is the first column
     u"headerButton0"_s,  u"headerButton1"_s,   u"headerButton2"_s, u"headerButton3"_s, u"headerButton4"_s,
     u"takeList"_s,       u"closeDetail"_s,
 };
@@ -513,37 +514,42 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<Controls>("controls");
     QTest::newRow("en") << u"en-US"_s
-                        << Controls{{QAccessible::Button, u"Settings"_s},
-                                    {QAccessible::Button, u"Open file"_s},
-                                    {QAccessible::Button, u"Add file"_s},
-                                    {QAccessible::Button, u"Export"_s},
-                                    {QAccessible::Button, u"Summary view"_s},
-                                    {QAccessible::Button, u"Numbering OK"_s},
-                                    {QAccessible::ComboBox, u"Production"_s},
-                                    {QAccessible::ComboBox, u"Shoot day"_s},
-                                    {QAccessible::EditableText, u"Search in notes"_s},
-                                    {QAccessible::Button, u"Good only"_s},
-                                    {QAccessible::Button, u"Scene"_s},
-                                    {QAccessible::Button, u"Date"_s},
-                                    {QAccessible::List, u"Takes"_s},
-                                    {QAccessible::ListItem, u"Scene 12, take 1, Discarded"_s},
-                                    {QAccessible::Button, u"Close details"_s}};
+                        << Controls{
+                               {QAccessible::Button, u"Settings"_s},
+                               {QAccessible::Button, u"Open file"_s},
+                               {QAccessible::Button, u"Add file"_s},
+                               {QAccessible::Button, u"Export"_s},
+                               {QAccessible::Button, u"Summary view"_s},
+                               {QAccessible::Button, u"Numbering OK"_s},
+                               {QAccessible::ComboBox, u"Production"_s},
+                               {QAccessible::ComboBox, u"Shoot day"_s},
+                               {QAccessible::EditableText, u"Search in notes"_s},
+                               {QAccessible::Button, u"Good only"_s},
+                               {QAccessible::Button, u"Scene"_s},
+                               {QAccessible::Button, u"Production"_s},
+                               {QAccessible::Button, u"Date"_s},
+                               {QAccessible::List, u"Takes"_s},
+                               // Two productions: a row names its own.
+                               {QAccessible::ListItem, u"La Città Sommersa, Scene 12, take 1, Discarded"_s},
+                               {QAccessible::Button, u"Close details"_s}};
     QTest::newRow("it") << u"it-IT"_s
-                        << Controls{{QAccessible::Button, u"Impostazioni"_s},
-                                    {QAccessible::Button, u"Apri file"_s},
-                                    {QAccessible::Button, u"Aggiungi file"_s},
-                                    {QAccessible::Button, u"Esporta"_s},
-                                    {QAccessible::Button, u"Vista riassunto"_s},
-                                    {QAccessible::Button, u"Numerazione OK"_s},
-                                    {QAccessible::ComboBox, u"Produzione"_s},
-                                    {QAccessible::ComboBox, u"Giorno di ripresa"_s},
-                                    {QAccessible::EditableText, u"Cerca nelle note"_s},
-                                    {QAccessible::Button, u"Solo buone"_s},
-                                    {QAccessible::Button, u"Scena"_s},
-                                    {QAccessible::Button, u"Data"_s},
-                                    {QAccessible::List, u"Take"_s},
-                                    {QAccessible::ListItem, u"Scena 12, take 1, Scartata"_s},
-                                    {QAccessible::Button, u"Chiudi dettagli"_s}};
+                        << Controls{
+                               {QAccessible::Button, u"Impostazioni"_s},
+                               {QAccessible::Button, u"Apri file"_s},
+                               {QAccessible::Button, u"Aggiungi file"_s},
+                               {QAccessible::Button, u"Esporta"_s},
+                               {QAccessible::Button, u"Vista riassunto"_s},
+                               {QAccessible::Button, u"Numerazione OK"_s},
+                               {QAccessible::ComboBox, u"Produzione"_s},
+                               {QAccessible::ComboBox, u"Giorno di ripresa"_s},
+                               {QAccessible::EditableText, u"Cerca nelle note"_s},
+                               {QAccessible::Button, u"Solo buone"_s},
+                               {QAccessible::Button, u"Scena"_s},
+                               {QAccessible::Button, u"Produzione"_s},
+                               {QAccessible::Button, u"Data"_s},
+                               {QAccessible::List, u"Take"_s},
+                               {QAccessible::ListItem, u"La Città Sommersa, Scena 12, take 1, Scartata"_s},
+                               {QAccessible::Button, u"Chiudi dettagli"_s}};
 }
 
 void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
@@ -561,7 +567,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     for (const auto &[role, name] : controls) {
         QVERIFY2(findAccessible(root, QAccessible::Role(role), name), qPrintable(name));
     }
-    // The chip and the two headers follow the search field.
+    // The chip and the headers follow the search field: the sorted one, then one that is not.
     const auto search = std::ranges::find(controls, int(QAccessible::EditableText),
                                           [](const auto &control) { return control.first; }) -
                         controls.begin();
