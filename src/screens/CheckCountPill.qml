@@ -20,6 +20,9 @@ FocusButton {
     // The width with the words, whether or not they show.
     readonly property real fullWidth: root.leftPadding + root.rightPadding + iconSize + root.spacing
                                       + Math.ceil(labelMetrics.advanceWidth(root.text))
+    // The width with the icon and, when there are problems, their number.
+    readonly property real compactWidth: root.leftPadding + root.rightPadding + iconSize
+                                         + (root.alert ? root.spacing + Math.ceil(labelMetrics.advanceWidth(root.checks.countText)) : 0)
     readonly property real iconSize: 16
 
     function openPanel() {

@@ -23,16 +23,27 @@ GlassContainer {
         anchors.fill: parent
         spacing: row.compact ? 8 : 10
 
-        // What the parts need, each at its narrowest before the buttons
-        // lose their labels: the status pill gives up its room first, down
-        // to a few digits, then the production name down to a few letters.
+        // What the parts need. As the bar narrows, the status pill gives up
+        // its room first, down to a few digits; then the numbering pill its
+        // words; then the production name its letters, down to a few; the
+        // buttons lose their labels last.
         readonly property real buttonsWidth: openButton.fullWidth + addButton.fullWidth + exportButton.fullWidth
-                                             + viewToggle.fullWidth + (checkPill.visible ? checkPill.fullWidth : 0)
+                                             + viewToggle.fullWidth
+        readonly property real checkWidth: checkPill.visible ? checkPill.fullWidth : 0
+        readonly property real checkCompactWidth: checkPill.visible ? checkPill.compactWidth : 0
         readonly property real statusMinimumWidth: Math.min(statusPill.naturalWidth, 72)
         readonly property int gaps: checkPill.visible ? 6 : 5
-        // The buttons give up their labels only when nothing else can shrink.
-        readonly property bool compact: row.width < row.buttonsWidth + productionPill.minimumWidth
-                                                    + row.statusMinimumWidth + row.gaps * 10
+        readonly property real gapsWidth: row.gaps * 10
+        readonly property bool checkCompact: row.width < row.buttonsWidth + row.checkWidth
+                                                         + productionPill.naturalWidth + row.statusMinimumWidth
+                                                         + row.gapsWidth
+        readonly property bool compact: row.width < row.buttonsWidth + row.checkCompactWidth
+                                                    + productionPill.minimumWidth + row.statusMinimumWidth
+                                                    + row.gapsWidth
+        // What the buttons and the numbering pill leave, as laid out.
+        readonly property real leftOver: row.width - row.spacing * row.gaps - openButton.implicitWidth
+                                         - addButton.implicitWidth - exportButton.implicitWidth
+                                         - viewToggle.implicitWidth - (checkPill.visible ? checkPill.implicitWidth : 0)
 
         GlassButton {
             id: openButton
@@ -75,7 +86,7 @@ GlassContainer {
         CheckCountPill {
             id: checkPill
             objectName: "checkPill"
-            compact: row.compact
+            compact: row.checkCompact || row.compact
             checks: App.checks
             backdrop: root.backdrop
         }
@@ -83,14 +94,13 @@ GlassContainer {
             id: statusPill
             objectName: "statusPill"
             // As wide as its widest text for this log and these filters,
-            // whatever take is selected; less when the bar has less to give
-            // after the buttons and the production name's minimum.
+            // whatever take is selected; less when the bar has less to give:
+            // down to its minimum before the production name shrinks, and
+            // below only where even that does not fit.
             Layout.preferredWidth: Math.max(0, Math.min(statusPill.naturalWidth,
-                                                        row.width - row.spacing * row.gaps
-                                                        - openButton.implicitWidth - addButton.implicitWidth
-                                                        - exportButton.implicitWidth - viewToggle.implicitWidth
-                                                        - (checkPill.visible ? checkPill.implicitWidth : 0)
-                                                        - productionPill.minimumWidth))
+                                                        Math.max(Math.min(row.statusMinimumWidth,
+                                                                          row.leftOver - productionPill.minimumWidth),
+                                                                 row.leftOver - productionPill.naturalWidth)))
             visible: Layout.preferredWidth >= 2 * statusPill.sidePadding
             text: root.browse.statusText
             samples: root.browse.statusSamples
