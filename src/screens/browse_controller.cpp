@@ -165,6 +165,11 @@ QLocale BrowseController::locale() const
     return m_locale;
 }
 
+QString BrowseController::formatCount(qint64 count) const
+{
+    return m_locale.toString(count);
+}
+
 int BrowseController::fileCount() const
 {
     return static_cast<int>(m_fileNames.size());

@@ -96,6 +96,8 @@ public:
     bool showsProductions() const;
     // The UI language's: counts are written in it.
     QLocale locale() const;
+    // A count as the UI language writes it: "1,204", "1.204".
+    Q_INVOKABLE QString formatCount(qint64 count) const;
     int fileCount() const;
     int filteredCount() const;
     TakeTableModel *takeTable();
