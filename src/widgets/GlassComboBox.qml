@@ -34,7 +34,8 @@ ComboBox {
     }
     GlassToolTip {
         objectName: "comboToolTip"
-        visible: hover.hovered && !root.popup.visible && chosenText.truncated
+        // The content item is deferred: it is reached through the control, not by an id.
+        visible: hover.hovered && !root.popup.visible && (root.contentItem as Text).truncated
         text: root.displayText
         delay: 500
     }
@@ -46,7 +47,6 @@ ComboBox {
         border.color: LiquidGlass.border
     }
     contentItem: Text {
-        id: chosenText
         objectName: "comboText"
         leftPadding: 0
         rightPadding: 28
@@ -74,12 +74,11 @@ ComboBox {
         highlighted: root.highlightedIndex === entry.index
         hoverEnabled: true
         GlassToolTip {
-            visible: entry.hovered && entryText.truncated
+            visible: entry.hovered && (entry.contentItem as Text).truncated
             text: entry.text
             delay: 500
         }
         contentItem: Text {
-            id: entryText
             objectName: "comboEntryText"
             text: entry.text
             color: root.firstMeansAll && entry.index === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
