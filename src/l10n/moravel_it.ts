@@ -4,23 +4,8 @@
 <context>
     <name>CheckCountPill</name>
     <message>
-        <source>Numbering OK</source>
-        <translation>Numerazione OK</translation>
-    </message>
-    <message>
         <source>Opens the list of take-number problems</source>
         <translation>Apre l&apos;elenco dei problemi nei numeri delle take</translation>
-    </message>
-    <message>
-        <source>1 numbering problem</source>
-        <translation>1 problema di numerazione</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n numbering problems</source>
-        <translation>
-            <numerusform>%n problema di numerazione</numerusform>
-            <numerusform>%n problemi di numerazione</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -221,6 +206,10 @@
     <message>
         <source>Open JSON file</source>
         <translation>Apri file JSON</translation>
+    </message>
+    <message>
+        <source>%1% done</source>
+        <translation>%1% completato</translation>
     </message>
 </context>
 <context>
@@ -560,6 +549,10 @@
         <source>Take numbers</source>
         <translation>Numeri take</translation>
     </message>
+    <message>
+        <source>Scenes</source>
+        <translation>Scene</translation>
+    </message>
 </context>
 <context>
     <name>SearchField</name>
@@ -761,6 +754,10 @@
         <source>Sorted descending</source>
         <translation>Ordinata in modo decrescente</translation>
     </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
 </context>
 <context>
     <name>ThemeSwitch</name>
@@ -814,6 +811,24 @@
     </message>
 </context>
 <context>
+    <name>moravel::CheckListModel</name>
+    <message>
+        <source>Numbering OK</source>
+        <translation>Numerazione OK</translation>
+    </message>
+    <message>
+        <source>1 numbering problem</source>
+        <translation>1 problema di numerazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 numbering problems</source>
+        <translation>
+            <numerusform>%1 problema di numerazione</numerusform>
+            <numerusform>%1 problemi di numerazione</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>moravel::ClipMatchController</name>
     <message>
         <source>Choose the clip list</source>
@@ -854,6 +869,17 @@
         <translation>
             <numerusform>%n file</numerusform>
             <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loading %1…</source>
+        <translation>Caricamento di %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading %n files…</source>
+        <translation>
+            <numerusform>Caricamento di %n file…</numerusform>
+            <numerusform>Caricamento di %n file…</numerusform>
         </translation>
     </message>
 </context>

@@ -10,6 +10,8 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace moravel {
@@ -222,6 +224,28 @@ void sortByNotes(TakeList &takes, bool ascending)
     reorder(takes, items);
 }
 
+// Titles ranked in UTF-16 code-unit order: one rank per distinct title, so
+// the sort compares numbers. A title is text, not an address: two files
+// holding the same title hold it at different places.
+std::vector<uint64_t> productionRanks(const TakeList &takes)
+{
+    std::unordered_map<std::string_view, uint64_t> rankOf;
+    for (const Take *take : takes)
+        rankOf.try_emplace(take->title, 0);
+    std::vector<std::string_view> titles;
+    titles.reserve(rankOf.size());
+    for (const auto &entry : rankOf)
+        titles.push_back(entry.first);
+    std::sort(titles.begin(), titles.end(),
+              [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
+    for (size_t i = 0; i < titles.size(); ++i)
+        rankOf[titles[i]] = i;
+    std::vector<uint64_t> ranks(takes.size());
+    for (size_t i = 0; i < takes.size(); ++i)
+        ranks[i] = rankOf[takes[i]->title];
+    return ranks;
+}
+
 } // namespace
 
 TakeList sortedBySceneAndTake(const TakeList &takes)
@@ -275,6 +299,14 @@ void sortTakes(TakeList &takes, SortColumn column, bool ascending)
     case SortColumn::Notes:
         sortByNotes(takes, ascending);
         return;
+    case SortColumn::Production: {
+        // Within a production the takes read as the default order does, in
+        // either direction: the stable sort by title keeps them so.
+        sortTakes(takes, SortColumn::Scene, true);
+        const std::vector<uint64_t> ranks = productionRanks(takes);
+        sortByKey(takes, ascending, [&ranks](const Take &, size_t i) { return ranks[i]; });
+        return;
+    }
     }
 }
 

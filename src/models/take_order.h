@@ -25,13 +25,15 @@ std::vector<SceneGroup> groupByScene(const TakeList &takes);
 
 namespace moravel {
 
-// The columns of the take table, in display order.
-enum class SortColumn { Scene, Take, Status, Notes, Date };
+// The columns of the take table. The production column, shown only while
+// several productions are, comes last so that the others keep their numbers.
+enum class SortColumn { Scene, Take, Status, Notes, Date, Production };
 
 // Sorts in place by the column: scene (then take number), take number,
-// status (discarded first), notes (UTF-16 code-unit order, case-sensitive) or
-// creation instant. Descending reverses the order; takes that compare equal
-// keep their relative order either way.
+// status (discarded first), notes (UTF-16 code-unit order, case-sensitive),
+// creation instant or production title (UTF-16 code-unit order, each
+// production's takes by scene and take number). Descending reverses the
+// order; takes that compare equal keep their relative order either way.
 void sortTakes(TakeList &takes, SortColumn column, bool ascending);
 
 } // namespace moravel

@@ -20,6 +20,9 @@ FocusButton {
     // The width with the words, whether or not they show.
     readonly property real fullWidth: root.leftPadding + root.rightPadding + iconSize + root.spacing
                                       + Math.ceil(labelMetrics.advanceWidth(root.text))
+    // The width with the icon and, when there are problems, their number.
+    readonly property real compactWidth: root.leftPadding + root.rightPadding + iconSize
+                                         + (root.alert ? root.spacing + Math.ceil(labelMetrics.advanceWidth(root.checks.countText)) : 0)
     readonly property real iconSize: 16
 
     function openPanel() {
@@ -28,9 +31,7 @@ FocusButton {
     }
 
     visible: root.checks.ready
-    // English has no translation file to give the singular its own form.
-    text: root.checks.count === 1 ? qsTr("1 numbering problem")
-        : root.alert ? qsTr("%n numbering problems", "", root.checks.count) : qsTr("Numbering OK")
+    text: root.checks.summary
     Accessible.description: qsTr("Opens the list of take-number problems")
     hoverEnabled: true
     spacing: 6
@@ -72,7 +73,7 @@ FocusButton {
             objectName: "checkCountText"
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.compact || root.alert
-            text: root.compact ? root.checks.count : root.text
+            text: root.compact ? root.checks.countText : root.text
             color: root.alert ? root.tint : LiquidGlass.textSecondary
             font: labelMetrics.font
         }

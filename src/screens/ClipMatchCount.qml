@@ -21,7 +21,7 @@ Rectangle {
         objectName: root.objectName + "Number"
         x: 12
         y: 5
-        text: root.count
+        text: App.browse.formatCount(root.count)
         color: root.count > 0 ? root.tint : LiquidGlass.textTertiary
         font.pixelSize: 18
         font.weight: Font.DemiBold

@@ -3,9 +3,12 @@ import QtQuick
 import QtQuick.Layouts
 import Moravel
 
-// The loaded export: toolbar, filter bar and view region on the left, the
-// detail region on the right.
-RowLayout {
+// The loaded export: the toolbar across the whole width; under it the
+// filter bar and the view region, and the detail region on their right.
+// The detail panel takes its width from the filter bar and the views, not
+// from the toolbar: opening it moves nothing in the toolbar, whose buttons
+// keep their labels at the default window size.
+ColumnLayout {
     id: root
 
     required property BrowseController browse
@@ -18,83 +21,98 @@ RowLayout {
         toolbar.openChecks();
     }
 
-    spacing: 0
+    spacing: 12
 
-    ColumnLayout {
+    Toolbar {
+        id: toolbar
+        objectName: "toolbar"
+        Layout.fillWidth: true
+        browse: root.browse
+        backdrop: root.backdrop
+    }
+
+    RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        spacing: 12
+        spacing: 0
 
-        Toolbar {
-            id: toolbar
-            objectName: "toolbar"
-            Layout.fillWidth: true
-            browse: root.browse
-            backdrop: root.backdrop
-        }
-        FilterBar {
-            id: filterBar
-            objectName: "filterBar"
-            Layout.fillWidth: true
-            browse: root.browse
-            backdrop: root.backdrop
-        }
-        Item {
-            objectName: "viewRegion"
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            spacing: 12
 
-            Text {
-                objectName: "noTakesText"
-                anchors.centerIn: parent
-                visible: root.browse.view === BrowseController.NoTakesView
-                text: qsTranslate("SharedMessages", "No takes found with selected filters")
-                color: LiquidGlass.textTertiary
-                font.pixelSize: 14
-            }
-            SceneSummary {
-                objectName: "sceneSummary"
-                anchors.fill: parent
-                visible: root.browse.view === BrowseController.SummaryView
-                model: root.browse.sceneSummary
+            FilterBar {
+                id: filterBar
+                objectName: "filterBar"
+                Layout.fillWidth: true
+                browse: root.browse
                 backdrop: root.backdrop
             }
-            TakeTable {
-                id: table
-                objectName: "takeTable"
-                anchors.fill: parent
-                visible: root.browse.view === BrowseController.TableView
-                model: root.browse.takeTable
-                onTakeChosen: row => root.browse.chooseTakeAt(row)
-                onStepRequested: (fromRow, rows) => table.showRow(root.browse.stepSelection(fromRow, rows))
+            Item {
+                objectName: "viewRegion"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
 
-                Connections {
-                    target: root.browse
-                    function onTakeShown(row: int) {
-                        table.showRow(row);
+                Text {
+                    objectName: "noTakesText"
+                    anchors.centerIn: parent
+                    visible: root.browse.view === BrowseController.NoTakesView
+                    text: qsTranslate("SharedMessages", "No takes found with selected filters")
+                    color: LiquidGlass.textTertiary
+                    font.pixelSize: 14
+                }
+                SceneSummary {
+                    id: summary
+                    objectName: "sceneSummary"
+                    anchors.fill: parent
+                    visible: root.browse.view === BrowseController.SummaryView
+                    model: root.browse.sceneSummary
+                    backdrop: root.backdrop
+                    onSceneChosen: row => {
+                        const fromKeyboard = summary.listFocused;
+                        root.browse.showScene(row);
+                        if (fromKeyboard)
+                            table.focusList();
+                    }
+                }
+                TakeTable {
+                    id: table
+                    objectName: "takeTable"
+                    anchors.fill: parent
+                    visible: root.browse.view === BrowseController.TableView
+                    model: root.browse.takeTable
+                    showProduction: root.browse.showsProductions
+                    onTakeChosen: row => root.browse.chooseTakeAt(row)
+                    onStepRequested: (fromRow, rows) => table.showRow(root.browse.stepSelection(fromRow, rows))
+
+                    Connections {
+                        target: root.browse
+                        function onTakeShown(row: int) {
+                            table.showRow(row);
+                        }
                     }
                 }
             }
         }
-    }
 
-    Item {
-        objectName: "detailRegion"
-        Layout.fillHeight: true
-        Layout.preferredWidth: root.browse.hasSelection ? 320 : 0
-        clip: true
-        Behavior on Layout.preferredWidth { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        Item {
+            objectName: "detailRegion"
+            Layout.fillHeight: true
+            Layout.preferredWidth: root.browse.hasSelection ? 320 : 0
+            clip: true
+            Behavior on Layout.preferredWidth { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
 
-        // Appears and goes at once; the region around it animates.
-        DetailPanel {
-            objectName: "detailPanel"
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            visible: root.browse.hasSelection
-            backdrop: root.backdrop
-            details: root.browse.selectedDetails
-            showsFile: root.browse.fileCount > 1
-            onCloseRequested: root.browse.closeDetail()
+            // Appears and goes at once; the region around it animates.
+            DetailPanel {
+                objectName: "detailPanel"
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                visible: root.browse.hasSelection
+                backdrop: root.backdrop
+                details: root.browse.selectedDetails
+                showsFile: root.browse.fileCount > 1
+                onCloseRequested: root.browse.closeDetail()
+            }
         }
     }
 }

@@ -51,6 +51,8 @@ FocusScope {
                 objectName: "emptyState"
                 anchors.centerIn: parent
                 backdrop: background
+                loadingText: App.document.loadingText
+                progress: App.document.loadProgress
                 opacity: root.browse.hasExport ? 0 : 1
                 visible: opacity > 0
                 onOpenRequested: App.document.openFile()

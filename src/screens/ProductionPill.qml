@@ -3,8 +3,8 @@ import QtQuick
 import Moravel
 
 // The production name, centred in the width it is given and shrinking to
-// fit it; nothing when the name is empty or the width too small to read a
-// few letters of it.
+// fit it, cut with an ellipsis and then whole in a tooltip; nothing when the
+// name is empty. The toolbar never gives it less than its minimum width.
 Item {
     id: root
 
@@ -14,15 +14,15 @@ Item {
     readonly property real iconSpace: movieIcon.width + 6
     readonly property real naturalWidth: nameText.implicitWidth + root.iconSpace + 2 * root.sidePadding
     // Room for the whole name or its first letters and the ellipsis.
-    readonly property real minimumWidth: root.name === "" ? 0 : Math.min(root.naturalWidth, 2 * root.sidePadding + root.iconSpace + 48)
+    readonly property real minimumWidth: root.name === "" ? 0 : Math.min(root.naturalWidth, 2 * root.sidePadding + root.iconSpace + 40)
 
     implicitHeight: pill.height
 
     Rectangle {
         id: pill
         anchors.centerIn: parent
-        visible: root.name !== "" && root.width >= root.minimumWidth
-        width: Math.min(root.naturalWidth, root.width)
+        visible: root.name !== ""
+        width: Math.min(root.naturalWidth, Math.max(root.width, root.minimumWidth))
         height: 32
         radius: height / 2
         color: LiquidGlass.alpha(LiquidGlass.accent, 0.08)
@@ -50,6 +50,15 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             textFormat: Text.PlainText
+        }
+        HoverHandler {
+            id: hover
+        }
+        GlassToolTip {
+            objectName: "productionToolTip"
+            visible: hover.hovered && nameText.truncated
+            text: root.name
+            delay: 500
         }
     }
 }

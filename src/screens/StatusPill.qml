@@ -2,17 +2,24 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Moravel
 
-// "G/T good  |  S shown" on a faint accent-to-green pill. Given less width
+// "G/T good  |  S shown" on a faint accent-to-green pill. Its natural width
+// is that of the widest of `samples`, every text it may show while the log
+// stays, so that it keeps still while the selection moves. Given less width
 // than the text needs, the text is cut with an ellipsis and shown whole in
 // a tooltip.
 Rectangle {
     id: root
 
     property string text
+    property var samples: []
 
     readonly property real sidePadding: 14
+    readonly property real naturalWidth: Math.ceil(root.samples.reduce((widest, sample) =>
+                                                        Math.max(widest, labelMetrics.advanceWidth(sample)),
+                                                    labelMetrics.advanceWidth(root.text)))
+                                         + 2 * root.sidePadding + 1
 
-    implicitWidth: label.implicitWidth + 2 * root.sidePadding
+    implicitWidth: root.naturalWidth
     implicitHeight: 32
     radius: height / 2
     border.width: 1
@@ -30,6 +37,11 @@ Rectangle {
         visible: hover.hovered && label.truncated
         text: root.text
         delay: 500
+    }
+
+    FontMetrics {
+        id: labelMetrics
+        font: label.font
     }
 
     Text {

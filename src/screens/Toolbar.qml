@@ -21,15 +21,29 @@ GlassContainer {
     RowLayout {
         id: row
         anchors.fill: parent
-        spacing: 12
+        spacing: row.compact ? 8 : 10
 
-        // The buttons give up their labels before the counts are cut or the
-        // production name shrinks to its first letters.
-        readonly property bool compact: row.width < openButton.fullWidth + addButton.fullWidth
-                                                    + exportButton.fullWidth + viewToggle.fullWidth
-                                                    + checkPill.fullWidth
-                                                    + productionPill.minimumWidth + statusPill.implicitWidth
-                                                    + 6 * row.spacing
+        // What the parts need. As the bar narrows, the status pill gives up
+        // its room first, down to a few digits; then the numbering pill its
+        // words; then the production name its letters, down to a few; the
+        // buttons lose their labels last.
+        readonly property real buttonsWidth: openButton.fullWidth + addButton.fullWidth + exportButton.fullWidth
+                                             + viewToggle.fullWidth
+        readonly property real checkWidth: checkPill.visible ? checkPill.fullWidth : 0
+        readonly property real checkCompactWidth: checkPill.visible ? checkPill.compactWidth : 0
+        readonly property real statusMinimumWidth: Math.min(statusPill.naturalWidth, 72)
+        readonly property int gaps: checkPill.visible ? 6 : 5
+        readonly property real gapsWidth: row.gaps * 10
+        readonly property bool checkCompact: row.width < row.buttonsWidth + row.checkWidth
+                                                         + productionPill.naturalWidth + row.statusMinimumWidth
+                                                         + row.gapsWidth
+        readonly property bool compact: row.width < row.buttonsWidth + row.checkCompactWidth
+                                                    + productionPill.minimumWidth + row.statusMinimumWidth
+                                                    + row.gapsWidth
+        // What the buttons and the numbering pill leave, as laid out.
+        readonly property real leftOver: row.width - row.spacing * row.gaps - openButton.implicitWidth
+                                         - addButton.implicitWidth - exportButton.implicitWidth
+                                         - viewToggle.implicitWidth - (checkPill.visible ? checkPill.implicitWidth : 0)
 
         GlassButton {
             id: openButton
@@ -67,25 +81,30 @@ GlassContainer {
             id: productionPill
             objectName: "productionPill"
             Layout.fillWidth: true
+            Layout.minimumWidth: productionPill.minimumWidth
             name: root.browse.productionName
         }
         CheckCountPill {
             id: checkPill
             objectName: "checkPill"
-            compact: row.compact
+            compact: row.checkCompact || row.compact
             checks: App.checks
             backdrop: root.backdrop
         }
         StatusPill {
             id: statusPill
             objectName: "statusPill"
-            // What the buttons leave, when that is less than the whole text.
-            Layout.preferredWidth: Math.min(statusPill.implicitWidth,
-                                            row.width - openButton.implicitWidth - addButton.implicitWidth
-                                            - exportButton.implicitWidth - viewToggle.implicitWidth
-                                            - checkPill.implicitWidth
-                                            - 6 * row.spacing)
+            // As wide as its widest text for this log and these filters,
+            // whatever take is selected; less when the bar has less to give:
+            // down to its minimum before the production name shrinks, and
+            // below only where even that does not fit.
+            Layout.preferredWidth: Math.max(0, Math.min(statusPill.naturalWidth,
+                                                        Math.max(Math.min(row.statusMinimumWidth,
+                                                                          row.leftOver - productionPill.minimumWidth),
+                                                                 row.leftOver - productionPill.naturalWidth)))
+            visible: Layout.preferredWidth >= 2 * statusPill.sidePadding
             text: root.browse.statusText
+            samples: root.browse.statusSamples
         }
     }
 }

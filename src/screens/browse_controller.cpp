@@ -124,16 +124,50 @@ QString BrowseController::productionName() const
     return m_titles.join(QStringLiteral(" / "));
 }
 
+QString BrowseController::countsText(qsizetype shown) const
+{
+    return tr("%1/%2 good  |  %3 shown")
+        .arg(m_locale.toString(m_goodCount), m_locale.toString(static_cast<qint64>(m_log->takes().size())),
+             m_locale.toString(shown));
+}
+
 QString BrowseController::statusText() const
 {
     if (!m_log)
         return {};
-    const QString counts = tr("%1/%2 good  |  %3 shown")
-                               .arg(QString::number(m_goodCount), QString::number(m_log->takes().size()),
-                                    QString::number(m_filtered.size()));
+    const QString counts = countsText(static_cast<qsizetype>(m_filtered.size()));
     if (m_fileNames.size() < 2 || !m_selectedTake)
         return counts;
     return counts + QStringLiteral("  |  ") + m_fileNames.value(m_log->fileOf(m_selectedTake));
+}
+
+QStringList BrowseController::statusSamples() const
+{
+    if (!m_log)
+        return {};
+    // No more takes are shown than there are: as many digits at most.
+    const QString counts = countsText(static_cast<qsizetype>(m_log->takes().size()));
+    if (m_fileNames.size() < 2)
+        return {counts};
+    QStringList samples;
+    for (const QString &name : m_fileNames)
+        samples.append(counts + QStringLiteral("  |  ") + name);
+    return samples;
+}
+
+bool BrowseController::showsProductions() const
+{
+    return m_log && !m_selectedTitle && m_titles.size() > 1;
+}
+
+QLocale BrowseController::locale() const
+{
+    return m_locale;
+}
+
+QString BrowseController::formatCount(qint64 count) const
+{
+    return m_locale.toString(count);
 }
 
 int BrowseController::fileCount() const
@@ -232,6 +266,7 @@ std::unique_ptr<const ShootDays> BrowseController::makeShootDays() const
 void BrowseController::setLanguage(Language language)
 {
     m_locale = QLocale(language == Language::Italian ? QLocale::Italian : QLocale::English);
+    m_summary->setLocale(m_locale);
     // Readers of the status text listen to these.
     emit filteredChanged();
     emit statusChanged();
@@ -310,6 +345,14 @@ void BrowseController::chooseTakeAt(int tableRow)
 void BrowseController::closeDetail()
 {
     selectTake(nullptr);
+}
+
+int BrowseController::showScene(int summaryRow)
+{
+    if (m_view != SummaryView)
+        return -1;
+    const TakeList takes = m_summary->takesOf(summaryRow);
+    return takes.empty() ? -1 : showTake(takes.front());
 }
 
 int BrowseController::showTake(const Take *take)
@@ -400,7 +443,7 @@ void BrowseController::updateViews(bool listChanged)
 
     // The summary is made only while it is on screen.
     if (shown == SummaryView)
-        m_summary->setTakes(m_log, m_filtered);
+        m_summary->setTakes(m_log, m_filtered, showsProductions());
     else if (m_summary->rowCount() > 0)
         m_summary->setTakes(nullptr, {});
 

@@ -48,6 +48,13 @@ class BrowseController : public QObject {
     Q_PROPERTY(QString productionName READ productionName NOTIFY filteredChanged)
     // With several files open it names the selected take's file too.
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    // Every text the status may read while the open log and the filters
+    // stay, but with as many takes shown as there are: the pill takes the
+    // width of the widest, so that it stands still while the selection moves.
+    Q_PROPERTY(QStringList statusSamples READ statusSamples NOTIFY statusChanged)
+    // Several productions are on screen (all productions chosen, the log
+    // holding more than one): each scene card and table row names its own.
+    Q_PROPERTY(bool showsProductions READ showsProductions NOTIFY filteredChanged)
     // How many take exports the open log reads.
     Q_PROPERTY(int fileCount READ fileCount NOTIFY exportChanged)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredChanged)
@@ -85,6 +92,12 @@ public:
     bool hasSelection() const;
     QString productionName() const;
     QString statusText() const;
+    QStringList statusSamples() const;
+    bool showsProductions() const;
+    // The UI language's: counts are written in it.
+    QLocale locale() const;
+    // A count as the UI language writes it: "1,204", "1.204".
+    Q_INVOKABLE QString formatCount(qint64 count) const;
     int fileCount() const;
     int filteredCount() const;
     TakeTableModel *takeTable();
@@ -115,6 +128,9 @@ public:
     Q_INVOKABLE void toggleView();
     Q_INVOKABLE void chooseTakeAt(int tableRow); // a click on a table row
     Q_INVOKABLE void closeDetail();
+    // A scene card chosen: its first take (by take number) shown in the
+    // table. Returns the table row, -1 for no card there.
+    Q_INVOKABLE int showScene(int summaryRow);
     // Selects a take of the filtered list and shows it in the table, leaving
     // the summary; tells its row by takeShown and returns it. A take the
     // filters keep out changes nothing: -1.
@@ -142,6 +158,8 @@ signals:
 
 private:
     bool anyFilter() const;
+    // The counts part of the status, with `shown` takes shown.
+    QString countsText(qsizetype shown) const;
     void selectTake(const Take *take);
     // `checkedToo`: the change reaches checkedTakes() as well.
     void refilter(bool checkedToo);

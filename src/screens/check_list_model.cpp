@@ -33,6 +33,22 @@ bool CheckListModel::ready() const
     return m_checked != nullptr;
 }
 
+QString CheckListModel::summary() const
+{
+    const int problems = count();
+    if (problems == 0)
+        return tr("Numbering OK");
+    // English has no translation file to give the singular its own form.
+    if (problems == 1)
+        return tr("1 numbering problem");
+    return tr("%1 numbering problems", nullptr, problems).arg(countText());
+}
+
+QString CheckListModel::countText() const
+{
+    return m_browse.locale().toString(count());
+}
+
 int CheckListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -69,6 +85,7 @@ void CheckListModel::activate(int row)
 
 void CheckListModel::retranslate()
 {
+    emit textsChanged();
     if (count() > 0)
         emit dataChanged(index(0), index(count() - 1), {TextRole});
 }
@@ -103,8 +120,10 @@ void CheckListModel::show(std::shared_ptr<const Checked> checked)
     endResetModel();
     m_browse.sceneSummary()->setChecks(
         m_checked ? std::shared_ptr<const TakeChecks>(m_checked, &m_checked->checks) : nullptr);
-    if (count() != before)
+    if (count() != before) {
         emit countChanged();
+        emit textsChanged();
+    }
     if (ready() != wasReady)
         emit readyChanged();
 }

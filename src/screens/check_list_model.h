@@ -26,6 +26,10 @@ class CheckListModel : public QAbstractListModel {
     // Whether the findings of the open log are in: until then a count of
     // none would claim what is not known.
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    // The count in words ("Numbering OK", "1,204 numbering problems") and
+    // as a number alone, written as the UI language writes numbers.
+    Q_PROPERTY(QString summary READ summary NOTIFY textsChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY textsChanged)
 
 public:
     enum Role { TextRole = Qt::UserRole + 1 };
@@ -41,6 +45,8 @@ public:
 
     int count() const;
     bool ready() const;
+    QString summary() const;
+    QString countText() const;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -54,6 +60,7 @@ public:
 signals:
     void countChanged();
     void readyChanged();
+    void textsChanged();
 
 private:
     void check();

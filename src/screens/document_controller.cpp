@@ -76,6 +76,15 @@ qreal DocumentController::loadProgress() const
     return m_loadProgress;
 }
 
+QString DocumentController::loadingText() const
+{
+    if (m_loadingPaths.isEmpty())
+        return {};
+    if (m_loadingPaths.size() == 1)
+        return tr("Loading %1…").arg(fileNameOf(m_loadingPaths.front()));
+    return tr("Loading %n files…", nullptr, static_cast<int>(m_loadingPaths.size()));
+}
+
 void DocumentController::setLoadProgress(qreal progress)
 {
     if (progress == m_loadProgress)
@@ -141,6 +150,8 @@ void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList ke
     // the log when it finishes, so the last to finish wins.
     auto *watcher = new QFutureWatcher<LoadOutcome>(this);
     m_latestLoad = watcher;
+    m_loadingPaths = paths;
+    emit loadingTextChanged();
     setLoadProgress(-1);
     // A future counts its results as progress when no range was set: only
     // the loader's own range says how far it has come.
@@ -157,8 +168,11 @@ void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList ke
     });
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, paths, origin] {
         watcher->deleteLater();
-        if (watcher == m_latestLoad)
+        if (watcher == m_latestLoad) {
             m_latestLoad = nullptr;
+            m_loadingPaths.clear();
+            emit loadingTextChanged();
+        }
         const LoadOutcome outcome = watcher->result();
         if (--m_loadsRunning == 0)
             emit loadingChanged();
@@ -201,6 +215,8 @@ void DocumentController::addFile()
 
 void DocumentController::retranslate()
 {
+    if (!m_loadingPaths.isEmpty())
+        emit loadingTextChanged();
     if (m_paths.size() > 1)
         emit windowTitleChanged();
 }

@@ -24,6 +24,9 @@ class DocumentController : public QObject {
     // How far the latest load has come, 0..1; -1 while that is not known
     // (a pipe or FIFO tells no size).
     Q_PROPERTY(qreal loadProgress READ loadProgress NOTIFY loadProgressChanged)
+    // What is loading, for the screen to say while it waits: "Loading
+    // Il Faro.json…"; empty while nothing loads.
+    Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
 
@@ -32,6 +35,7 @@ public:
 
     bool loading() const;
     qreal loadProgress() const;
+    QString loadingText() const;
     QString windowTitle() const;
     QStringList recentFiles() const;
     // The files the log on screen was read from; empty before the first load.
@@ -61,6 +65,7 @@ public:
 signals:
     void loadingChanged();
     void loadProgressChanged();
+    void loadingTextChanged();
     void windowTitleChanged();
     void recentFilesChanged();
     void openFileRequested();
@@ -84,6 +89,7 @@ private:
     int m_loadsRunning = 0;
     const QObject *m_latestLoad = nullptr; // the watcher of the load whose progress shows
     qreal m_loadProgress = -1;
+    QStringList m_loadingPaths; // of the latest load, while it runs
     std::shared_ptr<const TakeLogSet> m_log;
     QStringList m_paths; // of m_log's files
 };

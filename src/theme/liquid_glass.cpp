@@ -78,6 +78,10 @@ QColor LiquidGlass::highlight() const
 {
     return pick(white(1), white(0.04));
 }
+QColor LiquidGlass::track() const
+{
+    return pick(black(0.1), white(0.14));
+}
 QColor LiquidGlass::background() const
 {
     return pick(argb(0xFFF5F4FA), argb(0xFF0A0A14));

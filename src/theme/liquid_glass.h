@@ -28,6 +28,9 @@ class LiquidGlass : public QObject {
     Q_PROPERTY(QColor surface READ surface NOTIFY paletteChanged)
     Q_PROPERTY(QColor surfaceHover READ surfaceHover NOTIFY paletteChanged)
     Q_PROPERTY(QColor highlight READ highlight NOTIFY paletteChanged)
+    // The empty part of a bar drawn on a card or panel: darker than any
+    // fill it lies on, so that a bar at 0 still shows its length.
+    Q_PROPERTY(QColor track READ track NOTIFY paletteChanged)
     Q_PROPERTY(QColor background READ background NOTIFY paletteChanged)
     Q_PROPERTY(QColor popupBackground READ popupBackground NOTIFY paletteChanged)
     // Fill of a glass panel when no colour is given: near-white card, or the dark surface.
@@ -64,6 +67,7 @@ public:
     QColor surface() const;
     QColor surfaceHover() const;
     QColor highlight() const;
+    QColor track() const;
     QColor background() const;
     QColor popupBackground() const;
     QColor panelFill() const;

@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic
 import Moravel
 
 // The selectors' look on the glass: a list of texts whose first entry, when
-// it stands for all of them ("All", "All days"), is drawn muted.
+// it stands for all of them ("All", "All days"), is drawn muted. A text cut
+// with an ellipsis, chosen or in the list, shows whole in a tooltip.
 ComboBox {
     id: root
 
@@ -28,7 +29,15 @@ ComboBox {
     }
 
     HoverHandler {
+        id: hover
         cursorShape: Qt.PointingHandCursor
+    }
+    GlassToolTip {
+        objectName: "comboToolTip"
+        // The content item is deferred: it is reached through the control, not by an id.
+        visible: hover.hovered && !root.popup.visible && (root.contentItem as Text).truncated
+        text: root.displayText
+        delay: 500
     }
 
     background: Rectangle {
@@ -38,6 +47,7 @@ ComboBox {
         border.color: LiquidGlass.border
     }
     contentItem: Text {
+        objectName: "comboText"
         leftPadding: 0
         rightPadding: 28
         verticalAlignment: Text.AlignVCenter
@@ -45,6 +55,8 @@ ComboBox {
         color: root.firstMeansAll && root.currentIndex === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
         font.pixelSize: 13
         elide: Text.ElideRight
+        maximumLineCount: 1
+        textFormat: Text.PlainText
     }
     indicator: Icon {
         x: root.width - width - 8
@@ -60,11 +72,20 @@ ComboBox {
         width: ListView.view ? ListView.view.width : implicitWidth
         text: entry.modelData
         highlighted: root.highlightedIndex === entry.index
+        hoverEnabled: true
+        GlassToolTip {
+            visible: entry.hovered && (entry.contentItem as Text).truncated
+            text: entry.text
+            delay: 500
+        }
         contentItem: Text {
+            objectName: "comboEntryText"
             text: entry.text
             color: root.firstMeansAll && entry.index === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
             font.pixelSize: 13
             elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {

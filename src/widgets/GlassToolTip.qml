@@ -11,6 +11,7 @@ ToolTip {
     font.pixelSize: 12
     padding: 8
     contentItem: Text {
+        objectName: "toolTipText"
         text: root.text
         font: root.font
         color: LiquidGlass.textPrimary

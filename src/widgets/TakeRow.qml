@@ -15,7 +15,10 @@ Rectangle {
     required property string noteLine
     required property var date
     required property bool selected
+    required property string production
+    // By sort column: scene, take, status, notes, date, production.
     required property var columnWidths
+    property bool showProduction: false
     required property real cellMargin
     required property real cellGap
     // The table has the keyboard focus from Tab and this is its current row.
@@ -28,7 +31,8 @@ Rectangle {
 
     objectName: "takeRow" + root.index
     Accessible.role: Accessible.ListItem
-    Accessible.name: qsTr("Scene %1, take %2, %3").arg(root.scene).arg(root.takeNumber)
+    Accessible.name: (root.showProduction ? root.production + ", " : "")
+                     + qsTr("Scene %1, take %2, %3").arg(root.scene).arg(root.takeNumber)
                          .arg(root.isGood ? qsTr("Good") : qsTr("Discarded"))
     Accessible.description: root.notes !== "" ? root.notes + ", " + root.date : root.date
     Accessible.selectable: true
@@ -67,6 +71,36 @@ Rectangle {
 
         // The table makes room for the badge and the date; numbers beyond
         // what a column holds are cut with an ellipsis.
+        Item {
+            id: productionCell
+            visible: root.showProduction
+            width: root.columnWidths[5]
+            height: cells.height
+
+            Text {
+                id: productionText
+                objectName: "productionText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.rightMargin: root.cellGap
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.production
+                color: LiquidGlass.accent
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                textFormat: Text.PlainText
+            }
+            HoverHandler {
+                id: productionHover
+            }
+            GlassToolTip {
+                visible: productionHover.hovered && productionText.truncated
+                delay: 400
+                text: root.production
+            }
+        }
         Text {
             width: root.columnWidths[0]
             rightPadding: root.cellGap

@@ -12,8 +12,14 @@ ColumnLayout {
     id: root
 
     required property TakeTableModel model
-    readonly property var flexes: [1, 1, 2, 4, 2]
+    // Each take's production in a first column, sortable as the others.
+    property bool showProduction: false
+    // By sort column (scene, take, status, notes, date, production), not by
+    // place: the production column comes first but was added last.
+    readonly property var flexes: [1, 1, 2, 4, 2, root.showProduction ? 2 : 0]
     readonly property int notesColumn: 3
+    readonly property int dateColumn: 4
+    readonly property int productionColumn: 5
     // Header and rows keep their cells this far from the row's ends, and a
     // cell's text this far from the next cell.
     readonly property real cellMargin: 16
@@ -21,16 +27,28 @@ ColumnLayout {
     // What each column's cells need at least besides its label: the wider
     // badge and a whole date.
     readonly property var contentNeeds: [0, 0, Math.max(goodBadge.implicitWidth, discardedBadge.implicitWidth),
-                                         0, Math.ceil(dateMetrics.advanceWidth("00/00/0000 00:00")) + 1]
+                                         0, Math.ceil(dateMetrics.advanceWidth("00/00/0000 00:00")) + 1, 0]
     // Each column's flex share of the row, but never less than its label and
-    // cells need; the notes, which elide, give up what the others lack.
+    // cells need; the notes, which elide, give up what the others lack. A
+    // production column not shown takes nothing; shown, it elides as the
+    // notes do, and where the two lack room they share what is left. The
+    // date, last, has no gap.
     readonly property var columnWidths: {
         const available = root.width - 2 * root.cellMargin;
-        const needs = header.labelWidths.map((label, i) => Math.max(label, root.contentNeeds[i])
-                                                          + (i < root.flexes.length - 1 ? root.cellGap : 0));
-        const widths = root.flexes.map((flex, i) => Math.max(available * flex / 10, needs[i]));
-        const others = widths.reduce((sum, width, i) => i === root.notesColumn ? sum : sum + width, 0);
-        widths[root.notesColumn] = Math.max(available - others, needs[root.notesColumn]);
+        const needs = header.labelWidths.map((label, i) => root.flexes[i] === 0 ? 0
+                                             : Math.max(label, root.contentNeeds[i])
+                                               + (i !== root.dateColumn ? root.cellGap : 0));
+        const total = root.flexes.reduce((sum, flex) => sum + flex, 0);
+        const widths = root.flexes.map((flex, i) => Math.max(available * flex / total, needs[i]));
+        const elidingColumns = [root.notesColumn, root.productionColumn];
+        const others = widths.reduce((sum, width, i) => elidingColumns.includes(i) ? sum : sum + width, 0);
+        const rest = available - others;
+        if (root.showProduction) {
+            widths[root.productionColumn] = Math.max(0, Math.min(widths[root.productionColumn],
+                                                                 Math.max(rest - needs[root.notesColumn], rest / 2)));
+        }
+        widths[root.notesColumn] = Math.max(rest - widths[root.productionColumn],
+                                            root.showProduction ? 0 : needs[root.notesColumn]);
         return widths;
     }
     // The keyboard's place in the list: the row last chosen, stepped to or
@@ -40,6 +58,12 @@ ColumnLayout {
     signal takeChosen(int row)
     // The owner moves the selection and answers with showRow().
     signal stepRequested(int fromRow, int rows)
+
+    // The keyboard focus to the rows, as from the keyboard: the ring shows.
+    function focusList() {
+        body.focusFromPointer = false;
+        body.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     function showRow(row: int) {
         if (row < 0)
@@ -71,6 +95,7 @@ ColumnLayout {
         objectName: "takeTableHeader"
         Layout.fillWidth: true
         columnWidths: root.columnWidths
+        showProduction: root.showProduction
         cellMargin: root.cellMargin
         sortColumn: root.model.sortColumn
         sortAscending: root.model.sortAscending
@@ -130,6 +155,7 @@ ColumnLayout {
                 id: row
                 width: rows.width
                 columnWidths: root.columnWidths
+                showProduction: root.showProduction
                 cellMargin: root.cellMargin
                 cellGap: root.cellGap
                 keyboardFocus: body.visualFocus && row.index === root.currentRow

@@ -8,11 +8,16 @@ import Moravel
 Rectangle {
     id: root
 
+    // By sort column, as the table's.
     required property var columnWidths
+    property bool showProduction: false
     required property real cellMargin
     required property int sortColumn
     required property bool sortAscending
-    readonly property var labels: [qsTr("Scene"), qsTr("Take"), qsTr("Status"), qsTr("Notes"), qsTr("Date")]
+    readonly property var labels: [qsTr("Scene"), qsTr("Take"), qsTr("Status"), qsTr("Notes"), qsTr("Date"),
+                                   qsTr("Production")]
+    // The sort columns in the order they are laid out.
+    readonly property var shownColumns: root.showProduction ? [5, 0, 1, 2, 3, 4] : [0, 1, 2, 3, 4]
     readonly property real arrowSpace: 4 + 14
     // Each label whole with the arrow, which every column keeps room for so
     // that sorting moves no column.
@@ -41,10 +46,12 @@ Rectangle {
         anchors.rightMargin: root.cellMargin
 
         Repeater {
-            model: 5
+            model: root.shownColumns
             delegate: Item {
                 id: cell
-                required property int index
+                // The sort column, not the place.
+                required property int modelData
+                readonly property int index: cell.modelData
                 readonly property bool active: cell.index === root.sortColumn
 
                 width: root.columnWidths[cell.index]
@@ -59,7 +66,7 @@ Rectangle {
                         id: label
                         objectName: "header" + cell.index
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(label.implicitWidth, cell.width - root.arrowSpace)
+                        width: Math.max(0, Math.min(label.implicitWidth, cell.width - root.arrowSpace))
                         text: root.labels[cell.index]
                         color: cell.active ? LiquidGlass.accent : LiquidGlass.textSecondary
                         font: labelMetrics.font

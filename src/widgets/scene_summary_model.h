@@ -5,17 +5,25 @@
 #include "take_log_set.h"
 
 #include <QAbstractListModel>
+#include <QLocale>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace moravel {
 
 // One row per scene of the filtered takes, in ascending scene order, with
-// the counts a scene card shows. Numbers are handed out as decimal text:
-// scene and take numbers are 64-bit, more than a QML number holds exactly.
+// the counts a scene card shows. While several productions are shown, one
+// row per production and scene: scene 3 of one film is not scene 3 of
+// another. Productions then come in title order, each with its scenes.
+// Numbers are handed out as text: scene and take numbers are 64-bit, more
+// than a QML number holds exactly, and counts are grouped as the UI
+// language writes them.
 class SceneSummaryModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +37,8 @@ public:
         GoodPercentRole,
         GoodShareRole, // 0..1, for the bar
         TakeNumbersRole,
-        ChecksRole // the lines of the scene's take-number findings
+        ChecksRole,    // the lines of the scene's take-number findings
+        ProductionRole // the production's title while rows are per production, else ""
     };
     Q_ENUM(Role)
 
@@ -40,7 +49,14 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // The takes arrive with the export that holds them, kept alive while they are summarised.
-    void setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes);
+    // `byProduction`: a row per production and scene.
+    void setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes, bool byProduction = false);
+    bool byProduction() const { return m_byProduction; }
+    // The counts are written in it.
+    void setLocale(const QLocale &locale);
+    // The takes of a row in the take table's default order (scene, take),
+    // ties in list order.
+    TakeList takesOf(int row) const;
     // The findings of the same takes, which may come later than they do.
     void setChecks(std::shared_ptr<const TakeChecks> checks);
     void retranslate();
@@ -51,14 +67,20 @@ private:
     // A scene is a run of m_grouped, its takes in list order.
     struct Scene {
         int64_t number;
+        std::string_view title; // empty while rows are not per production
         size_t begin, end;
         qsizetype good;
     };
+    void indexChecks();
+
     std::shared_ptr<const TakeLogSet> m_owner;
+    bool m_byProduction = false;
+    QLocale m_locale{QLocale::English};
     TakeList m_grouped;
     std::vector<Scene> m_scenes;
     std::shared_ptr<const TakeChecks> m_checks;
-    std::unordered_map<int64_t, std::vector<const TakeCheck *>> m_checksOfScene;
+    // By production title ("" while rows are not per production) and scene.
+    std::map<std::pair<std::string, int64_t>, std::vector<const TakeCheck *>> m_checksOfScene;
 };
 
 } // namespace moravel

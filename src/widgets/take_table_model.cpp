@@ -46,6 +46,8 @@ QVariant TakeTableModel::data(const QModelIndex &index, int role) const
     }
     case SelectedRole:
         return m_selectedId == take->id;
+    case ProductionRole:
+        return firstLine(displayText(take->title, kCellTextLimit).text);
     default:
         return {};
     }
@@ -53,9 +55,9 @@ QVariant TakeTableModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TakeTableModel::roleNames() const
 {
-    return {{TakeIdRole, "takeId"}, {SceneRole, "scene"},      {TakeNumberRole, "takeNumber"},
-            {IsGoodRole, "isGood"}, {NotesRole, "notes"},      {NoteLineRole, "noteLine"},
-            {DateRole, "date"},     {SelectedRole, "selected"}};
+    return {{TakeIdRole, "takeId"}, {SceneRole, "scene"},       {TakeNumberRole, "takeNumber"},
+            {IsGoodRole, "isGood"}, {NotesRole, "notes"},       {NoteLineRole, "noteLine"},
+            {DateRole, "date"},     {SelectedRole, "selected"}, {ProductionRole, "production"}};
 }
 
 int TakeTableModel::sortColumn() const
@@ -70,7 +72,7 @@ bool TakeTableModel::sortAscending() const
 
 void TakeTableModel::sortBy(int column)
 {
-    if (column < 0 || column > static_cast<int>(SortColumn::Date))
+    if (column < 0 || column > static_cast<int>(SortColumn::Production))
         return;
     const auto chosen = static_cast<SortColumn>(column);
     if (chosen == m_column) {

@@ -22,7 +22,8 @@ class TakeTableModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the browse controller")
-    Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged) // 0 scene .. 4 date
+    // 0 scene .. 4 date, 5 production (SortColumn)
+    Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
@@ -35,7 +36,8 @@ public:
         NotesRole,
         NoteLineRole, // the one line of the notes that the cell shows
         DateRole,
-        SelectedRole
+        SelectedRole,
+        ProductionRole // the take's production title
     };
     Q_ENUM(Role)
 

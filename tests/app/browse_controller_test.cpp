@@ -327,4 +327,92 @@ TEST_F(Browse, TheViewRegionShowsTheFirstViewWhoseRuleHolds)
     EXPECT_EQ(changed.size(), 4);
 }
 
+// Productions are told apart while more than one is on screen: all
+// productions chosen in a log of several.
+TEST_F(Browse, ProductionsAreShownApartOnlyWhileSeveralAreOnScreen)
+{
+    EXPECT_FALSE(browse->showsProductions()); // nothing open
+    loadTwoProductions();
+    browse->toggleView();
+    SceneSummaryModel &summary = *browse->sceneSummary();
+    const struct {
+        const char *name;
+        std::function<void()> change;
+        bool shows;
+        int cards;
+    } steps[] = {
+        {"all productions", [] {}, true, 3},
+        {"a search leaving one production's takes",
+         [this] { browse->setSearchText(QStringLiteral("retake")); }, true, 2},
+        {"one production chosen", [this] { browse->setSelectedTitle(QStringLiteral("beta")); }, false, 2},
+        {"all again", [this] { browse->resetFilters(); }, true, 3},
+        {"a log of one production",
+         [this] {
+             ASSERT_TRUE(load(write(QStringLiteral("one.json"),
+                                    R"({"takes": [{"id": 1, "title": "Solo", "scene": 1, "take": 1}]})")));
+             browse->toggleView();
+         },
+         false, 1},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        QSignalSpy filtered(browse, &BrowseController::filteredChanged);
+        step.change();
+        EXPECT_EQ(browse->showsProductions(), step.shows);
+        EXPECT_EQ(summary.byProduction(), step.shows);
+        EXPECT_EQ(summary.rowCount(), step.cards);
+    }
+}
+
+// A card chosen with the pointer or the keyboard shows its scene's first
+// take in the table, selected.
+TEST_F(Browse, AChosenSceneCardShowsItsFirstTakeInTheTable)
+{
+    loadTwoProductions();
+    EXPECT_EQ(browse->showScene(0), -1); // the table is on screen: no cards
+    browse->toggleView();
+    QSignalSpy shown(browse, &BrowseController::takeShown);
+    const int row = browse->showScene(0); // Alpha scene 1: takes 1 (id 3) and 2 (id 2)
+    EXPECT_EQ(browse->view(), BrowseController::TableView);
+    ASSERT_NE(browse->selectedTake(), nullptr);
+    EXPECT_EQ(browse->selectedTake()->id, 3);
+    EXPECT_EQ(browse->takeTable()->takeAt(row), browse->selectedTake());
+    EXPECT_EQ(shown.size(), 1);
+    browse->toggleView();
+    EXPECT_EQ(browse->showScene(3), -1);
+}
+
+// The counts are written as the UI language writes numbers, and the pill
+// is measured on texts that stay the same while the selection moves.
+TEST_F(Browse, TheStatusGroupsItsCountsAndItsWidthIgnoresTheSelection)
+{
+    const auto manyTakes = [](int first, int count) {
+        QByteArray json = R"({"takes": [)";
+        for (int i = first; i < first + count; ++i)
+            json += QByteArray(i > first ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                    R"(, "scene": 1, "take": )" + QByteArray::number(i) + R"(, "is_good": )" +
+                    (i % 2 ? "true" : "false") + R"(, "notes": ")" + (i % 10 ? "x" : "keep") + R"("})";
+        return json + "]}";
+    };
+    ASSERT_TRUE(load(write(QStringLiteral("a.json"), manyTakes(0, 1200))));
+    document->addFiles({write(QStringLiteral("second file.json"), manyTakes(5000, 100))});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return browse->fileCount() == 2 && !document->loading(); }, 10000));
+    browse->setSearchText(QStringLiteral("keep"));
+    EXPECT_EQ(browse->statusText(), QStringLiteral("650/1,300 good  |  130 shown"));
+    const QStringList samples = {QStringLiteral("650/1,300 good  |  1,300 shown  |  a.json"),
+                                 QStringLiteral("650/1,300 good  |  1,300 shown  |  second file.json")};
+    EXPECT_EQ(browse->statusSamples(), samples);
+    browse->chooseTakeAt(0);
+    EXPECT_EQ(browse->statusText(), QStringLiteral("650/1,300 good  |  130 shown  |  a.json"));
+    browse->chooseTakeAt(browse->takeTable()->rowCount() - 1);
+    EXPECT_EQ(browse->statusText(), QStringLiteral("650/1,300 good  |  130 shown  |  second file.json"));
+    EXPECT_EQ(browse->statusSamples(), samples);
+
+    settings->setLocaleOverride(QStringLiteral("it"));
+    EXPECT_EQ(browse->statusText(),
+              QStringLiteral("650/1.300 buone  |  130 visualizzate  |  second file.json"));
+    EXPECT_EQ(browse->statusSamples().front(),
+              QStringLiteral("650/1.300 buone  |  1.300 visualizzate  |  a.json"));
+}
+
 } // namespace

@@ -143,12 +143,14 @@ TEST_F(Checks, LinesAndCardMarksFollowTheLanguage)
     browse->toggleView();
     settle();
     SceneSummaryModel &summary = *browse->sceneSummary();
-    ASSERT_EQ(summary.rowCount(), 2);
+    // Both productions are on screen: beta's scene 1 has a card of its own.
+    ASSERT_EQ(summary.rowCount(), 3);
     const auto marks = [&summary](int row) {
         return summary.data(summary.index(row), SceneSummaryModel::ChecksRole).toStringList();
     };
     EXPECT_EQ(marks(0), (QStringList{kRepeated, kMissing}));
     EXPECT_EQ(marks(1), QStringList{kNoGood});
+    EXPECT_EQ(marks(2), QStringList());
 
     QSignalSpy lineChanges(checks, &QAbstractItemModel::dataChanged);
     QSignalSpy markChanges(&summary, &QAbstractItemModel::dataChanged);
@@ -220,6 +222,49 @@ TEST_F(Checks, ATakeTheFiltersKeepOutIsNotShown)
     EXPECT_EQ(browse->selectedTake(), nullptr);
     EXPECT_EQ(browse->view(), BrowseController::SummaryView);
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// The pill's words and number, written as the UI language writes numbers.
+TEST_F(Checks, TheCountIsToldInWordsAndGroupedDigits)
+{
+    const auto scenesWithoutGoodTake = [](int scenes) {
+        QByteArray json = R"({"takes": [)";
+        for (int i = 1; i <= scenes; ++i)
+            json += QByteArray(i > 1 ? "," : "") + R"({"id": )" + QByteArray::number(i) + R"(, "scene": )" +
+                    QByteArray::number(i) + R"(, "take": 1, "is_good": false})";
+        return json + "]}";
+    };
+    const struct {
+        const char *name;
+        int problems;
+        QString english, italian, number, italianNumber;
+    } cases[] = {
+        {"none", 0, QStringLiteral("Numbering OK"), QStringLiteral("Numerazione OK"), QStringLiteral("0"),
+         QStringLiteral("0")},
+        {"one", 1, QStringLiteral("1 numbering problem"), QStringLiteral("1 problema di numerazione"),
+         QStringLiteral("1"), QStringLiteral("1")},
+        {"thousands", 1001, QStringLiteral("1,001 numbering problems"),
+         QStringLiteral("1.001 problemi di numerazione"), QStringLiteral("1,001"), QStringLiteral("1.001")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->setLocaleOverride(QStringLiteral("en"));
+        QSignalSpy texts(checks, &CheckListModel::textsChanged);
+        ASSERT_TRUE(
+            load(write(QStringLiteral("%1.json").arg(c.problems),
+                       c.problems ? scenesWithoutGoodTake(c.problems)
+                                  : R"({"takes": [{"id": 1, "scene": 1, "take": 1, "is_good": true}]})")));
+        settle();
+        ASSERT_EQ(checks->count(), c.problems);
+        EXPECT_FALSE(texts.isEmpty());
+        EXPECT_EQ(checks->summary(), c.english);
+        EXPECT_EQ(checks->countText(), c.number);
+        texts.clear();
+        settings->setLocaleOverride(QStringLiteral("it"));
+        EXPECT_FALSE(texts.isEmpty());
+        EXPECT_EQ(checks->summary(), c.italian);
+        EXPECT_EQ(checks->countText(), c.italianNumber);
+    }
 }
 
 } // namespace

@@ -74,6 +74,34 @@ TEST_F(Document, TheLoadProgressRunsFromZeroToOneOrStaysUnknownForAFifo)
     EXPECT_EQ(browse->filteredCount(), 4);
 }
 
+// While a file loads, the screen can say which: a FIFO holds the load open
+// until its writer comes.
+TEST_F(Document, TheLoadingTextNamesTheFilesWhileTheyLoad)
+{
+    EXPECT_EQ(document->loadingText(), QString());
+    const QString fifo = folder() + QStringLiteral("/Il Faro.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QSignalSpy changed(document, &DocumentController::loadingTextChanged);
+    document->loadFile(fifo);
+    EXPECT_EQ(document->loadingText(), QStringLiteral("Loading Il Faro.json…"));
+    settings->setLocaleOverride(QStringLiteral("it"));
+    EXPECT_EQ(document->loadingText(), QStringLiteral("Caricamento di Il Faro.json…"));
+    EXPECT_EQ(changed.size(), 2);
+    {
+        moravel::testing::FifoWriter writer(QFile::encodeName(fifo), twoProductions());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    }
+    EXPECT_EQ(document->loadingText(), QString());
+    EXPECT_EQ(changed.size(), 3);
+
+    settings->setLocaleOverride(QStringLiteral("en"));
+    const QString other = write(QStringLiteral("day2.json"), twoProductions());
+    document->loadFiles({other, write(QStringLiteral("day3.json"), twoProductions())});
+    EXPECT_EQ(document->loadingText(), QStringLiteral("Loading 2 files…"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
+    EXPECT_EQ(document->loadingText(), QString());
+}
+
 TEST_F(Document, RecentFilesAreDeduplicatedCappedAtFiveAndStored)
 {
     QStringList paths;

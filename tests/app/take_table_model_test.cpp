@@ -77,8 +77,50 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"notesByCodeUnit", {3}, 3, true, {3, 2, 1, 5, 6, 4}},
                     SortCase{"dateNewestLast", {4}, 4, true, {2, 4, 5, 6, 1, 3}},
                     SortCase{"anotherColumnStartsAscending", {4, 4, 2}, 2, true, {3, 6, 2, 1, 5, 4}},
-                    SortCase{"outOfRangeIgnored", {5, -1}, 0, true, {4, 3, 1, 6, 2, 5}}),
+                    SortCase{"outOfRangeIgnored", {6, -1}, 0, true, {4, 3, 1, 6, 2, 5}}),
     [](const auto &test) { return test.param.name; });
+
+// The production column sorts by title in code-unit order, each
+// production's takes in the default order whichever way the titles go; a
+// take shows its own production's title, on one line.
+TEST(TakeTable, TheProductionColumnSortsByTitleThenSceneAndTake)
+{
+    const auto log = std::make_shared<const TakeLogSet>(TaveroExport::fromJson(R"({"takes": [
+        {"id": 1, "title": "beta", "scene": 2, "take": 1}, {"id": 2, "title": "Alpha", "scene": 3, "take": 2},
+        {"id": 3, "title": "beta", "scene": 1, "take": 4}, {"id": 4, "title": "Alpha", "scene": 3, "take": 1},
+        {"id": 5, "title": "", "scene": 9, "take": 1}, {"id": 6, "title": "Two\nlines", "scene": 1, "take": 1}]})"));
+    const struct {
+        const char *name;
+        int clicks;
+        std::vector<int64_t> expected;
+    } cases[] = {
+        {"ascending", 1, {5, 4, 2, 6, 3, 1}},
+        {"descending", 2, {3, 1, 6, 4, 2, 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeTableModel table;
+        QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        table.setTakes(log, log->takes());
+        for (int click = 0; click < c.clicks; ++click)
+            table.sortBy(static_cast<int>(SortColumn::Production));
+        EXPECT_EQ(table.sortColumn(), static_cast<int>(SortColumn::Production));
+        EXPECT_EQ(rows(table), c.expected);
+    }
+    TakeTableModel table;
+    table.setTakes(log, log->takes());
+    const auto productionOf = [&table](int64_t id) {
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.takeAt(row)->id == id)
+                return table.data(table.index(row), TakeTableModel::ProductionRole).toString();
+        }
+        return QStringLiteral("no such row");
+    };
+    EXPECT_EQ(productionOf(2), QStringLiteral("Alpha"));
+    EXPECT_EQ(productionOf(5), QString());
+    EXPECT_EQ(productionOf(6), QStringLiteral("Two…"));
+    EXPECT_EQ(table.roleNames().value(TakeTableModel::ProductionRole), QByteArray("production"));
+}
 
 TEST(TakeTable, ANewListKeepsTheSortAndResetSortBringsBackTheDefault)
 {
@@ -190,11 +232,12 @@ TEST(TakeTable, ACellShowsTheFirstLineOfANoteAndTheTooltipAllOfIt)
 TEST(TakeTable, LargeListsComeOutAsIfSorted)
 {
     static const char *const notes[] = {"", "Zeta", "alpha", "b", "città"};
+    static const char *const titles[] = {"beta", "Alpha", "Città"};
     const auto takesFrom = [](int first, int end) {
         QString json = QStringLiteral(R"({"takes": [)");
         for (int i = first; i < end; ++i) {
             json += QStringLiteral(R"(%1{"id": %2, "scene": %3, "take": %4, "is_good": %5, "notes": "%6",)"
-                                   R"( "created_at": "2024-03-0%7T10:00:00%8"})")
+                                   R"( "created_at": "2024-03-0%7T10:00:00%8", "title": "%9"})")
                         .arg(i > first ? QStringLiteral(",") : QString())
                         .arg(i)
                         .arg(i % 7)
@@ -202,7 +245,8 @@ TEST(TakeTable, LargeListsComeOutAsIfSorted)
                         .arg(i % 2 ? QStringLiteral("true") : QStringLiteral("false"))
                         .arg(QString::fromUtf8(notes[i % 5]))
                         .arg(1 + i % 4)
-                        .arg(i % 3 ? QStringLiteral("Z") : QString()); // local and UTC times side by side
+                        .arg(i % 3 ? QStringLiteral("Z") : QString()) // local and UTC times side by side
+                        .arg(QString::fromUtf8(titles[i % 3]));
         }
         return std::make_shared<const TaveroExport>(
             TaveroExport::fromJson((json + QStringLiteral("]}")).toStdString()));
@@ -232,7 +276,7 @@ TEST(TakeTable, LargeListsComeOutAsIfSorted)
 
         TakeTableModel table;
         table.setTakes(takeExport, everything);
-        for (int column = 0; column < 5; ++column) {
+        for (int column = 0; column <= static_cast<int>(SortColumn::Production); ++column) {
             for (bool ascending : {true, false}) {
                 table.setTakes(takeExport, everything);
                 table.sortBy(column);

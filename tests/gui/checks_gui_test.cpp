@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 using namespace moravel;
@@ -103,6 +104,8 @@ private slots:
     void aProblemLeadsFromThePillToItsTakesInTheTable();
     void aLogWithoutProblemsReadsQuietlyInBothLanguages_data();
     void aLogWithoutProblemsReadsQuietlyInBothLanguages();
+    void thePanelStaysUnderItsPillWhileTheToolbarReflows_data();
+    void thePanelStaysUnderItsPillWhileTheToolbarReflows();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -173,6 +176,64 @@ void ChecksGuiTest::aLogWithoutProblemsReadsQuietlyInBothLanguages()
     QTRY_VERIFY(app.item(u"noProblemsText"_s)->isVisible());
     QCOMPARE(textOf(app, u"noProblemsText"_s), panel);
     QVERIFY(!panelShown(app));
+}
+
+void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    for (const QString &language : {u"en"_s, u"it"_s})
+        for (const int width : {800, 1100, 1150, 1600})
+            QTest::addRow("%s, %d", qPrintable(language), width) << language << width;
+}
+
+// The panel stays under its pill, its right edge under the pill's and
+// inside the window, when a problem opens the detail panel and when the
+// window's width moves the pill while Return goes through the takes.
+void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    AppSession app;
+    app.settings().setLocaleOverride(language);
+    resize(app, QSize(width, width == 800 ? 500 : 750));
+    load(app, writeTakes(dir));
+    QTRY_VERIFY(app.item(u"checkPill"_s)->isVisible());
+    click(app, app.item(u"checkPill"_s));
+    QTRY_VERIFY(app.findItem(u"checkRow1"_s));
+    QQuickItem *pill = app.item(u"checkPill"_s);
+    QQuickItem *list = app.item(u"checkList"_s);
+    const auto fault = [&] {
+        const QRectF under = pill->mapRectToScene(pill->boundingRect());
+        // The list lies inside the panel, 8 from its edges.
+        const QRectF panel = list->mapRectToScene(list->boundingRect()).adjusted(-8, 0, 8, 0);
+        if (std::abs(panel.right() - under.right()) > 1 && panel.left() > 0.5)
+            return u"panel %1..%2, pill %3..%4"_s.arg(panel.left())
+                .arg(panel.right())
+                .arg(under.left())
+                .arg(under.right());
+        if (panel.top() < under.bottom() || panel.left() < -0.5 || panel.right() > app.window().width() + 0.5)
+            return u"panel at %1,%2, pill bottom %3"_s.arg(panel.left()).arg(panel.top()).arg(under.bottom());
+        return QString();
+    };
+    QCOMPARE(fault(), QString());
+
+    click(app, app.item(u"checkRow0"_s));
+    QTRY_VERIFY(app.item(u"detailPanel"_s)->isVisible());
+    QTest::qWait(kSettle);
+    QVERIFY(panelShown(app));
+    QCOMPARE(fault(), QString());
+
+    const qreal before = pill->mapToScene(QPointF()).x();
+    const int other = width == 1600 ? 1100 : width + 300;
+    resize(app, QSize(other, 750));
+    QTest::keyClick(&app.window(), Qt::Key_Return);
+    QTRY_COMPARE(selectedId(app), 2000);
+    QTest::qWait(kSettle);
+    QVERIFY(panelShown(app));
+    QVERIFY2(pill->mapToScene(QPointF()).x() != before, "the pill did not move"); // the test's premise
+    QCOMPARE(fault(), QString());
 }
 
 int main(int argc, char *argv[])

@@ -12,6 +12,7 @@
 #include "export_controller.h"
 #include "export_service.h"
 #include "fake_platform.h"
+#include "fifo_writer.h"
 #include "liquid_glass.h"
 #include "message_queue.h"
 #include "preferences.h"
@@ -32,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -127,6 +130,41 @@ void turnWheel(AppSession &app, QPoint at, int steps)
     QCoreApplication::sendEvent(&app.window(), &wheel);
 }
 
+// Scene 3 of two films, and scene 1 of the second.
+QString writeTwoFilms(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("two films.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(R"({"takes": [
+        {"id": 1, "title": "Il Faro", "scene": 3, "take": 1, "is_good": false, "created_at": "2025-03-05T09:00:00Z"},
+        {"id": 2, "title": "Il Faro", "scene": 3, "take": 2, "is_good": true, "created_at": "2025-03-05T09:10:00Z"},
+        {"id": 3, "title": "Alba", "scene": 3, "take": 1, "is_good": true, "created_at": "2025-03-05T10:00:00Z"},
+        {"id": 4, "title": "Il Faro", "scene": 1, "take": 1, "is_good": true, "created_at": "2025-03-05T11:00:00Z"}]})");
+    return path;
+}
+
+// Texts of the visible items of this name under `item`, in tree order.
+QStringList textsNamed(QQuickItem *item, const QString &objectName)
+{
+    QStringList texts;
+    if (!item->isVisible())
+        return texts;
+    if (item->objectName() == objectName)
+        texts << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        texts << textsNamed(child, objectName);
+    return texts;
+}
+
+void languages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("it") << QStringLiteral("it");
+}
+
 // Exports through the window's own save dialog; what would open the result
 // only takes note of it. The dialog starts in `folder`.
 class DialogExports {
@@ -181,6 +219,14 @@ private slots:
     void filterBarDrivesTheFiltersAndShortcutsReachIt();
     void viewToggleNamesTheOtherView_data();
     void viewToggleNamesTheOtherView();
+    void severalProductionsAreToldApartOnCardsAndInTheTable_data();
+    void severalProductionsAreToldApartOnCardsAndInTheTable();
+    void theEmptyStateSaysWhichFileLoads_data();
+    void theEmptyStateSaysWhichFileLoads();
+    void countsAreGroupedAsTheLanguageWritesThem_data();
+    void countsAreGroupedAsTheLanguageWritesThem();
+    void aCardsEmptyProgressTrackShowsInBothThemes_data();
+    void aCardsEmptyProgressTrackShowsInBothThemes();
     void openShortcutOpensTheDialog();
     void severalFilesOpenTogetherAndMoreAreAdded();
     void settingsSwitchLanguageAndThemeAndForgetRecentFiles();
@@ -969,7 +1015,9 @@ void GuiTest::aLargeFileLoadsWhileTheWindowKeepsDrawing()
         &app.window(), &QQuickWindow::frameSwapped, &app.window(), [&frames] { ++frames; },
         Qt::DirectConnection);
     QQuickItem *bar = app.item(QStringLiteral("loadingBar"));
-    QQuickItem *fill = app.item(QStringLiteral("loadingBarFill"));
+    // The window's bar's own: the empty state shows one as well.
+    QQuickItem *fill = bar->findChild<QQuickItem *>(QStringLiteral("loadingBarFill"));
+    QVERIFY(fill);
     app.dropFiles({path});
     // Reading and parsing run elsewhere: the drop returns at once and the bar shows.
     QVERIFY(!app.browse().hasExport());
@@ -1448,6 +1496,165 @@ void GuiTest::darkGlassBlursWhatIsBehindIt()
     QVERIFY2(right > 120 && right < 215, qPrintable(QString::number(right)));
     // The blur is clipped to the rounded corner: just outside it, the backdrop shows as it is.
     QVERIFY(pixel(image, 101, 61).lightness() < 10);
+}
+
+void GuiTest::severalProductionsAreToldApartOnCardsAndInTheTable_data()
+{
+    languages();
+}
+
+// With all productions of a log of two on screen, each scene card is one
+// production's scene and names it, and the table has a production column
+// that sorts; with one production chosen, neither.
+void GuiTest::severalProductionsAreToldApartOnCardsAndInTheTable()
+{
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    AppSession app;
+    app.settings().setLocaleOverride(language);
+    app.dropFiles({writeTwoFilms(dir)});
+    waitForTheTakes(app);
+    QQuickItem *header = app.item(QStringLiteral("headerButton5"));
+    QVERIFY(header->isVisible());
+    QCOMPARE(header->property("text").toString(),
+             language == QStringLiteral("it") ? QStringLiteral("Produzione") : QStringLiteral("Production"));
+    click(app, QStringLiteral("headerButton5"));
+    QTRY_COMPARE(app.browse().takeTable()->sortColumn(), 5);
+    QQuickItem *rows = app.item(QStringLiteral("takeRows"));
+    QTRY_COMPARE(textsNamed(rows, QStringLiteral("productionText")),
+                 (QStringList{QStringLiteral("Alba"), QStringLiteral("Il Faro"), QStringLiteral("Il Faro"),
+                              QStringLiteral("Il Faro")}));
+    click(app, QStringLiteral("headerButton5"));
+    QTRY_COMPARE(textsNamed(rows, QStringLiteral("productionText")).constLast(), QStringLiteral("Alba"));
+
+    click(app, QStringLiteral("viewToggle"));
+    QQuickItem *summary = app.item(QStringLiteral("sceneSummary"));
+    QTRY_VERIFY(summary->isVisible());
+    const QString scene =
+        language == QStringLiteral("it") ? QStringLiteral("Scena ") : QStringLiteral("Scene ");
+    QTRY_COMPARE(textsNamed(summary, QStringLiteral("sceneTitle")),
+                 (QStringList{scene + u"3"_s, scene + u"1"_s, scene + u"3"_s}));
+    QCOMPARE(textsNamed(summary, QStringLiteral("sceneProduction")),
+             (QStringList{QStringLiteral("Alba"), QStringLiteral("Il Faro"), QStringLiteral("Il Faro")}));
+
+    app.browse().setSelectedTitle(QStringLiteral("Il Faro"));
+    QTRY_COMPARE(textsNamed(summary, QStringLiteral("sceneTitle")),
+                 (QStringList{scene + u"1"_s, scene + u"3"_s}));
+    QVERIFY(textsNamed(summary, QStringLiteral("sceneProduction")).isEmpty());
+    click(app, QStringLiteral("viewToggle"));
+    QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
+    const QQuickItem *gone = app.findItem(QStringLiteral("headerButton5"));
+    QVERIFY(!gone || !gone->isVisible());
+    QVERIFY(textsNamed(rows, QStringLiteral("productionText")).isEmpty());
+}
+
+void GuiTest::theEmptyStateSaysWhichFileLoads_data()
+{
+    languages();
+}
+
+// A file that takes its time (a FIFO whose writer comes late): the empty
+// state names it and shows the bar instead of asking for a file.
+void GuiTest::theEmptyStateSaysWhichFileLoads()
+{
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Il Faro.json"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    AppSession app;
+    app.settings().setLocaleOverride(language);
+    const QString idle = app.item(QStringLiteral("emptyStateTitle"))->property("text").toString();
+    app.dropFiles({fifo});
+    QQuickItem *title = app.item(QStringLiteral("emptyStateTitle"));
+    QTRY_COMPARE(title->property("text").toString(), language == QStringLiteral("it")
+                                                         ? QStringLiteral("Caricamento di Il Faro.json…")
+                                                         : QStringLiteral("Loading Il Faro.json…"));
+    QVERIFY(app.item(QStringLiteral("emptyStateProgress"))->isVisible());
+    QCOMPARE(app.item(QStringLiteral("emptyStateProgress"))->property("progress").toReal(), -1.0);
+    QVERIFY(!app.item(QStringLiteral("openJsonButton"))->isVisible());
+    QVERIFY(!app.visibleTexts().contains(idle));
+    {
+        FifoWriter writer(QFile::encodeName(fifo), R"({"takes": [{"id": 1, "scene": 1, "take": 1}]})");
+        waitForTheTakes(app);
+    }
+    QCOMPARE(app.document().loadingText(), QString());
+}
+
+void GuiTest::countsAreGroupedAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("1,200/1,200 good  |  1,200 shown")
+                        << QStringLiteral("1,200");
+    QTest::newRow("it") << QStringLiteral("it") << QStringLiteral("1.200/1.200 buone  |  1.200 visualizzate")
+                        << QStringLiteral("1.200");
+}
+
+// The status pill and the cards write counts with the language's group
+// separator, and change with the language.
+void GuiTest::countsAreGroupedAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, status);
+    QFETCH(QString, total);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [)");
+    for (int i = 0; i < 1200; ++i)
+        file.write(QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                   R"(, "title": "Film", "scene": 7, "take": )" + QByteArray::number(i + 1) +
+                   R"(, "is_good": true})");
+    file.write("]}");
+    file.close();
+    AppSession app;
+    app.dropFiles({path});
+    waitForTheTakes(app);
+    app.settings().setLocaleOverride(language);
+    QTRY_COMPARE(app.item(QStringLiteral("statusText"))->property("text").toString(), status);
+    click(app, QStringLiteral("viewToggle"));
+    QTRY_VERIFY(app.findItem(QStringLiteral("sceneCard0")));
+    QTRY_VERIFY(app.visibleTexts().contains(total));
+    QVERIFY(app.visibleTexts().contains(total + QStringLiteral(" (100%)")));
+}
+
+void GuiTest::aCardsEmptyProgressTrackShowsInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+// A scene without a good take shows its bar's length all the same: the
+// track stands out from the card it is drawn on.
+void GuiTest::aCardsEmptyProgressTrackShowsInBothThemes()
+{
+    QFETCH(bool, dark);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no good take.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"takes": [{"id": 1, "title": "Film", "scene": 1, "take": 1, "is_good": false}]})");
+    file.close();
+    AppSession app({{QStringLiteral("en-US")}, dark});
+    app.dropFiles({path});
+    waitForTheTakes(app);
+    click(app, QStringLiteral("viewToggle"));
+    QTRY_VERIFY(app.findItem(QStringLiteral("goodTrack")));
+    QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5)); // the card unlit
+    QTest::qWait(kSettle);
+    const QQuickItem *track = app.item(QStringLiteral("goodTrack"));
+    QCOMPARE(app.item(QStringLiteral("goodBar"))->width(), 0.0);
+    const QImage image = app.grab();
+    const QPointF centre = track->mapToScene(QPointF(track->width() / 2, track->height() / 2));
+    const QColor onTrack = pixel(image, qRound(centre.x()), qRound(centre.y()));
+    const QColor onCard =
+        pixel(image, qRound(centre.x()), qRound(centre.y()) - 8); // between the pills and the bar
+    const int distance = std::abs(onTrack.red() - onCard.red()) + std::abs(onTrack.green() - onCard.green()) +
+                         std::abs(onTrack.blue() - onCard.blue());
+    QVERIFY2(distance >= 24, qPrintable(onTrack.name() + u" on "_s + onCard.name()));
 }
 
 int main(int argc, char *argv[])

@@ -43,6 +43,7 @@ constexpr int kSettle = 400; // longer than every 200/250 ms animation
 const QStringList kTabOrder = {
     u"settingsButton"_s, u"openFileButton"_s,  u"addFileButton"_s, u"exportButton"_s,  u"viewToggle"_s,
     u"checkPill"_s,      u"productionCombo"_s, u"dayCombo"_s,      u"searchField"_s,   u"goodOnlyChip"_s,
+    u"headerButton5"_s, // the sample logs two productions: theirs is the first column
     u"headerButton0"_s,  u"headerButton1"_s,   u"headerButton2"_s, u"headerButton3"_s, u"headerButton4"_s,
     u"takeList"_s,       u"closeDetail"_s,     u"detailNotes"_s,
 };
@@ -192,6 +193,8 @@ private slots:
     void theRingShowsForKeyboardFocusOnlyInBothThemes();
     void keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel();
     void theNotesOfATakeScrollAndCopyFromTheKeyboard();
+    void keysReachAndScrollTheSceneSummary_data();
+    void keysReachAndScrollTheSceneSummary();
     void theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard();
     void theExportMenuWorksFromTheKeyboard();
     void aScreenReaderIsToldTheNameAndRoleOfEveryControl_data();
@@ -449,6 +452,80 @@ void KeyboardTest::theNotesOfATakeScrollAndCopyFromTheKeyboard()
     QCOMPARE(app.window().findChild<QObject *>(u"messageQueue"_s)->property("count").toInt(), 0);
     press(app, Qt::Key_Escape);
     QTRY_VERIFY(!app.browse().hasSelection());
+void KeyboardTest::keysReachAndScrollTheSceneSummary_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800") << QSize(800, 500);
+    QTest::newRow("1100") << QSize(1100, 750);
+    QTest::newRow("1600") << QSize(1600, 900);
+}
+
+// Tab reaches the cards; the arrows move the ring from card to card, Page
+// Up and Page Down by a screenful, Home and End to the ends, the grid
+// scrolling to keep the ringed card in view; Return does what a click does.
+void KeyboardTest::keysReachAndScrollTheSceneSummary()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    AppSession app;
+    resize(app, size);
+    load(app, writeTakes(dir, 60));
+    app.browse().toggleView();
+    QTest::qWait(kSettle);
+    QVERIFY(tabTo(app, u"sceneList"_s));
+    expectRingOnFocus(app); // round the grid until a card is current
+
+    QQuickItem *cards = app.item(u"sceneCards"_s);
+    const int columns = app.item(u"sceneSummary"_s)->property("columns").toInt();
+    const auto current = [cards] { return cards->property("currentIndex").toInt(); };
+    // The ringed card lies wholly in the grid's viewport, and the ring is its.
+    const auto expectCurrentInView = [&](int index) {
+        QTRY_COMPARE(current(), index);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = app.findItem(u"sceneCard"_s + QString::number(index))) != nullptr);
+        QTRY_VERIFY([&] {
+            const QRectF area = card->mapRectToItem(cards, QRectF(0, 0, card->width(), card->height()));
+            return area.top() >= -0.5 && area.bottom() <= cards->height() + 0.5;
+        }());
+        expectRingOnFocus(app);
+        QQuickItem *ring = visibleRings(app).constFirst();
+        QVERIFY(isAncestor(card, ring));
+    };
+    press(app, Qt::Key_Down); // the first key rings the first card shown
+    expectCurrentInView(0);
+    press(app, Qt::Key_Right);
+    expectCurrentInView(1);
+    press(app, Qt::Key_Down);
+    expectCurrentInView(1 + columns);
+    press(app, Qt::Key_End);
+    expectCurrentInView(59);
+    QVERIFY(cards->property("contentY").toReal() > 0);
+    press(app, Qt::Key_PageUp);
+    const int up = current();
+    QVERIFY2(up < 59 - columns + 1 && up >= 0, qPrintable(QString::number(up)));
+    expectCurrentInView(up);
+    press(app, Qt::Key_Home);
+    expectCurrentInView(0);
+    QCOMPARE(cards->property("contentY").toReal(), 0.0);
+    press(app, Qt::Key_PageDown);
+    QVERIFY(current() > columns - 1);
+    expectCurrentInView(current());
+    press(app, Qt::Key_Left);
+    const int chosen = current();
+    expectCurrentInView(chosen);
+
+    // Scene n + 1 is card n: Return shows its take in the table, selected,
+    // and the keyboard goes on in the table.
+    press(app, Qt::Key_Return);
+    QTRY_VERIFY(app.item(u"takeTable"_s)->isVisible());
+    QVERIFY(app.browse().selectedTake());
+    QCOMPARE(app.browse().selectedTake()->scene, chosen + 1);
+    QTRY_VERIFY(app.item(u"detailPanel"_s)->isVisible());
+    QCOMPARE(focusName(app), u"takeList"_s);
+    const int row = selectedRow(app);
+    QTRY_VERIFY(rowInView(app, row));
+    press(app, Qt::Key_Down);
+    QTRY_COMPARE(selectedRow(app), row + 1);
 }
 
 void KeyboardTest::theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboard()
@@ -516,37 +593,42 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<Controls>("controls");
     QTest::newRow("en") << u"en-US"_s
-                        << Controls{{QAccessible::Button, u"Settings"_s},
-                                    {QAccessible::Button, u"Open file"_s},
-                                    {QAccessible::Button, u"Add file"_s},
-                                    {QAccessible::Button, u"Export"_s},
-                                    {QAccessible::Button, u"Summary view"_s},
-                                    {QAccessible::Button, u"Numbering OK"_s},
-                                    {QAccessible::ComboBox, u"Production"_s},
-                                    {QAccessible::ComboBox, u"Shoot day"_s},
-                                    {QAccessible::EditableText, u"Search in notes"_s},
-                                    {QAccessible::Button, u"Good only"_s},
-                                    {QAccessible::Button, u"Scene"_s},
-                                    {QAccessible::Button, u"Date"_s},
-                                    {QAccessible::List, u"Takes"_s},
-                                    {QAccessible::ListItem, u"Scene 12, take 1, Discarded"_s},
-                                    {QAccessible::Button, u"Close details"_s}};
+                        << Controls{
+                               {QAccessible::Button, u"Settings"_s},
+                               {QAccessible::Button, u"Open file"_s},
+                               {QAccessible::Button, u"Add file"_s},
+                               {QAccessible::Button, u"Export"_s},
+                               {QAccessible::Button, u"Summary view"_s},
+                               {QAccessible::Button, u"Numbering OK"_s},
+                               {QAccessible::ComboBox, u"Production"_s},
+                               {QAccessible::ComboBox, u"Shoot day"_s},
+                               {QAccessible::EditableText, u"Search in notes"_s},
+                               {QAccessible::Button, u"Good only"_s},
+                               {QAccessible::Button, u"Scene"_s},
+                               {QAccessible::Button, u"Production"_s},
+                               {QAccessible::Button, u"Date"_s},
+                               {QAccessible::List, u"Takes"_s},
+                               // Two productions: a row names its own.
+                               {QAccessible::ListItem, u"La Città Sommersa, Scene 12, take 1, Discarded"_s},
+                               {QAccessible::Button, u"Close details"_s}};
     QTest::newRow("it") << u"it-IT"_s
-                        << Controls{{QAccessible::Button, u"Impostazioni"_s},
-                                    {QAccessible::Button, u"Apri file"_s},
-                                    {QAccessible::Button, u"Aggiungi file"_s},
-                                    {QAccessible::Button, u"Esporta"_s},
-                                    {QAccessible::Button, u"Vista riassunto"_s},
-                                    {QAccessible::Button, u"Numerazione OK"_s},
-                                    {QAccessible::ComboBox, u"Produzione"_s},
-                                    {QAccessible::ComboBox, u"Giorno di ripresa"_s},
-                                    {QAccessible::EditableText, u"Cerca nelle note"_s},
-                                    {QAccessible::Button, u"Solo buone"_s},
-                                    {QAccessible::Button, u"Scena"_s},
-                                    {QAccessible::Button, u"Data"_s},
-                                    {QAccessible::List, u"Take"_s},
-                                    {QAccessible::ListItem, u"Scena 12, take 1, Scartata"_s},
-                                    {QAccessible::Button, u"Chiudi dettagli"_s}};
+                        << Controls{
+                               {QAccessible::Button, u"Impostazioni"_s},
+                               {QAccessible::Button, u"Apri file"_s},
+                               {QAccessible::Button, u"Aggiungi file"_s},
+                               {QAccessible::Button, u"Esporta"_s},
+                               {QAccessible::Button, u"Vista riassunto"_s},
+                               {QAccessible::Button, u"Numerazione OK"_s},
+                               {QAccessible::ComboBox, u"Produzione"_s},
+                               {QAccessible::ComboBox, u"Giorno di ripresa"_s},
+                               {QAccessible::EditableText, u"Cerca nelle note"_s},
+                               {QAccessible::Button, u"Solo buone"_s},
+                               {QAccessible::Button, u"Scena"_s},
+                               {QAccessible::Button, u"Produzione"_s},
+                               {QAccessible::Button, u"Data"_s},
+                               {QAccessible::List, u"Take"_s},
+                               {QAccessible::ListItem, u"La Città Sommersa, Scena 12, take 1, Scartata"_s},
+                               {QAccessible::Button, u"Chiudi dettagli"_s}};
 }
 
 void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
@@ -564,7 +646,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     for (const auto &[role, name] : controls) {
         QVERIFY2(findAccessible(root, QAccessible::Role(role), name), qPrintable(name));
     }
-    // The chip and the two headers follow the search field.
+    // The chip and the headers follow the search field: the sorted one, then one that is not.
     const auto search = std::ranges::find(controls, int(QAccessible::EditableText),
                                           [](const auto &control) { return control.first; }) -
                         controls.begin();

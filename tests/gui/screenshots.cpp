@@ -1,6 +1,7 @@
 // Renders the main window in the states worth looking at, as PNG files in
 // the folder given as the only argument.
 #include "app_session.h"
+#include "fifo_writer.h"
 
 #include "app_root.h"
 #include "browse_controller.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <tuple>
@@ -619,5 +622,66 @@ int main(int argc, char *argv[])
         QTest::qWait(300);
         s.item(QStringLiteral("detailNotes"))->forceActiveFocus(Qt::TabFocusReason);
     });
+    // Two productions with a scene 4 each, at the three sizes in every look:
+    // the toolbar with the detail panel open, the production column, and
+    // the cards that name their production.
+    const QList<Look> everyLook{{QStringLiteral("english_dark"), english},
+                                {QStringLiteral("italian_dark"), italian},
+                                {QStringLiteral("english_light"), light},
+                                {QStringLiteral("italian_light"), {{QStringLiteral("it-IT")}, false}}};
+    static QTemporaryDir productionsDir;
+    const QString productions = productionsDir.filePath(QStringLiteral("two productions.json"));
+    QFile productionsFile(productions);
+    ok &= productionsFile.open(QIODevice::WriteOnly);
+    productionsFile.write(R"({"takes": [)");
+    for (int i = 0; i < 1500; ++i) {
+        const bool faro = i % 3 != 0;
+        productionsFile.write(QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(i) +
+                              R"(, "title": ")" + (faro ? "Il Faro" : "Night Ferry — second unit") +
+                              R"(", "scene": )" + QByteArray::number(faro ? 4 + i % 5 : 4 + i % 2) +
+                              R"(, "take": )" + QByteArray::number(1 + i / 7) + R"(, "is_good": )" +
+                              (i % 4 ? "true" : "false") + R"(, "notes": "Take )" + QByteArray::number(i) +
+                              R"(", "created_at": "2025-03-05T10:07:00Z"})");
+    }
+    productionsFile.write("]}");
+    productionsFile.close();
+    for (const QSize size : {QSize(800, 500), QSize(1100, 750), QSize(1920, 1080)}) {
+        for (const Look &look : everyLook) {
+            for (const bool summary : {false, true}) {
+                ok &= shoot(folder,
+                            QStringLiteral("37_productions_%1_%2_%3")
+                                .arg(size.width())
+                                .arg(summary ? QStringLiteral("cards") : QStringLiteral("table"), look.name),
+                            look.options, [&, size, summary](AppSession &s) {
+                                resize(s, size);
+                                s.dropFiles({productions});
+                                QTRY_VERIFY_WITH_TIMEOUT(s.browse().hasExport(), 10000);
+                                QTest::qWait(600);
+                                if (summary)
+                                    s.browse().toggleView();
+                                else
+                                    s.browse().chooseTakeAt(0);
+                                QTest::mouseMove(&s.window(), QPoint(5, size.height() - 5));
+                            });
+            }
+        }
+    }
+    // A file that is still loading: the empty state names it.
+    const QString slowFile = productionsDir.filePath(QStringLiteral("Il Faro – day 12.json"));
+    ok &= ::mkfifo(QFile::encodeName(slowFile).constData(), 0600) == 0;
+    for (const QSize size : {QSize(800, 500), QSize(1100, 750), QSize(1920, 1080)}) {
+        for (const Look &look : everyLook) {
+            const QString name = QStringLiteral("38_loading_%1_%2").arg(size.width()).arg(look.name);
+            ok &= shoot(folder, name, look.options, [&, size](AppSession &s) {
+                resize(s, size);
+                s.dropFiles({slowFile});
+                QTRY_VERIFY(s.document().loading());
+            });
+            // The load waits for a writer: one lets it end.
+            if (name.startsWith(onlyStatesStartingWith)) {
+                const moravel::testing::FifoWriter writer(QFile::encodeName(slowFile), R"({"takes": []})");
+            }
+        }
+    }
     return ok ? 0 : 1;
 }

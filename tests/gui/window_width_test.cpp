@@ -61,6 +61,42 @@ void writeTwoProductions(const QString &path)
          "created_at": "2025-12-26T21:40:00"}]})");
 }
 
+// Two take exports of one production each, the first with a name far
+// longer than the other's, and a title long enough to be cut anywhere.
+QStringList writeTwoFiles(const QTemporaryDir &dir)
+{
+    const QString longTitle = QStringLiteral("The Lighthouse Keeper's Daughter, Second Unit");
+    const auto write = [&dir](const QString &name, const QString &title, int firstId) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(R"({"takes": [)");
+        for (int i = 0; i < 4; ++i)
+            file.write(
+                QByteArray(i ? "," : "") + R"({"id": )" + QByteArray::number(firstId + i) +
+                R"(, "title": ")" + title.toUtf8() + R"(", "scene": )" + QByteArray::number(firstId + i) +
+                R"(, "take": 1, "is_good": true, "notes": "n", "created_at": "2025-03-05T14:07:00Z"})");
+        file.write("]}");
+        return path;
+    };
+    return {write(QStringLiteral("Il Faro, second unit, camera B, day 12.json"), longTitle, 1),
+            write(QStringLiteral("b.json"), QStringLiteral("Night Ferry"), 100)};
+}
+
+// The text of the tooltip on screen; empty when none shows.
+QString shownToolTip(QQuickItem *item)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return {};
+    if (item->objectName() == QStringLiteral("toolTipText"))
+        return item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        if (const QString text = shownToolTip(child); !text.isEmpty())
+            return text;
+    return {};
+}
+
 QQuickItem *findUnder(QQuickItem *item, const QString &objectName)
 {
     if (item->objectName() == objectName && item->isVisible())
@@ -304,6 +340,12 @@ private slots:
     void theClipReviewKeepsItsTextsApartAtEverySize();
     void theDialogsFitTheWindowAndTheKeyCapsTheirKeys_data() { languages(); }
     void theDialogsFitTheWindowAndTheKeyCapsTheirKeys();
+    void theToolbarKeepsItsLabelsAndTheProductionName_data();
+    void theToolbarKeepsItsLabelsAndTheProductionName();
+    void theToolbarStandsStillWhileTheSelectionMoves_data() { languages(); }
+    void theToolbarStandsStillWhileTheSelectionMoves();
+    void aCutProductionNameShowsWholeInATooltip_data() { languages(); }
+    void aCutProductionNameShowsWholeInATooltip();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -481,6 +523,162 @@ void WindowWidthTest::theDialogsFitTheWindowAndTheKeyCapsTheirKeys()
                               QStringLiteral("Ctrl+E"), QStringLiteral("Ctrl+P"), QStringLiteral("Ctrl+F"),
                               QStringLiteral("Ctrl+K"), QStringLiteral("Esc")}));
     }
+}
+
+void WindowWidthTest::theToolbarKeepsItsLabelsAndTheProductionName_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("detailOpen");
+    QTest::addColumn<bool>("labels");
+    for (const auto &[language, locale] : {std::pair("English", "en-US"), std::pair("Italian", "it-IT")}) {
+        for (const int width : {800, 1100, 1150, 1600}) {
+            for (const bool open : {false, true}) {
+                // Icons alone are for windows narrower than the default
+                // only: there the labels may go, or stay where they fit.
+                const bool labels = width >= 1100;
+                QTest::addRow("%s, %d, detail %s", language, width, open ? "open" : "closed")
+                    << QString::fromLatin1(locale) << width << open << labels;
+            }
+        }
+    }
+}
+
+// The buttons keep their labels at the default size and wider, in both
+// languages, with the detail panel open or not: the status pill gives up
+// its room first. The production name is never hidden, only cut, and
+// every part of the bar stays inside it.
+void WindowWidthTest::theToolbarKeepsItsLabelsAndTheProductionName()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+    QFETCH(bool, detailOpen);
+    QFETCH(bool, labels);
+    QTemporaryDir dir;
+    AppSession app({{locale}, false});
+    resize(app, QSize(width, width == 800 ? 500 : 750));
+    app.dropFiles(writeTwoFiles(dir));
+    QTRY_COMPARE(app.browse().fileCount(), 2);
+    if (detailOpen)
+        selectFirstTake(app);
+    QTest::qWait(kSettle);
+
+    for (const char *button : {"openFileButton", "addFileButton", "exportButton", "viewToggle"})
+        QVERIFY2(!labels || !app.item(QString::fromLatin1(button))->property("compact").toBool(), button);
+    const QQuickItem *name = app.item(QStringLiteral("productionName"));
+    QVERIFY(name->isVisible());
+    QVERIFY2(name->property("contentWidth").toReal() >= 30, qPrintable(QString::number(name->width())));
+    const QQuickItem *toolbar = app.item(QStringLiteral("toolbar"));
+    const QRectF bar = toolbar->mapRectToScene(toolbar->boundingRect());
+    for (const char *part : {"openFileButton", "addFileButton", "exportButton", "viewToggle",
+                             "productionPill", "checkPill", "statusPill"}) {
+        const QQuickItem *item = app.item(QString::fromLatin1(part));
+        if (!item->isVisible())
+            continue;
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        QVERIFY2(bar.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box), part);
+    }
+    QCOMPARE(barsFault(app), QString());
+}
+
+// The status names the selected take's file, but the pill is as wide as
+// for any of the files: the arrows move through rows of both files without
+// moving a thing in the bar. A wider window never shows less of it.
+void WindowWidthTest::theToolbarStandsStillWhileTheSelectionMoves()
+{
+    QFETCH(QString, locale);
+    QTemporaryDir dir;
+    AppSession app({{locale}, false});
+    app.dropFiles(writeTwoFiles(dir));
+    QTRY_COMPARE(app.browse().fileCount(), 2);
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
+    const QStringList parts = {QStringLiteral("productionPill"), QStringLiteral("checkPill"),
+                               QStringLiteral("statusPill")};
+    const auto geometry = [&] {
+        QList<QRectF> boxes;
+        for (const QString &part : parts) {
+            const QQuickItem *item = app.item(part);
+            boxes << item->mapRectToScene(item->boundingRect());
+        }
+        return boxes;
+    };
+    qreal shownBefore = 0;
+    for (const int width : {1100, 1150, 1500, 1600}) {
+        resize(app, QSize(width, 750));
+        QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                          app.centreOf(app.item(QStringLiteral("takeRow0"))));
+        QTRY_VERIFY(app.browse().hasSelection());
+        QTest::qWait(kSettle);
+        const QList<QRectF> first = geometry();
+        const QQuickItem *status = app.item(QStringLiteral("statusText"));
+        for (int row = 1; row < 8; ++row) {
+            QTest::keyClick(&app.window(), Qt::Key_Down);
+            QTRY_COMPARE(app.browse().takeTable()->rowOf(app.browse().selectedTake()), row);
+            QTest::qWait(50);
+            QCOMPARE(geometry(), first);
+        }
+        // The last row is of the file with the long name.
+        QVERIFY(status->property("text").toString().endsWith(QStringLiteral("b.json")));
+        QTest::keyClick(&app.window(), Qt::Key_Home);
+        QTRY_VERIFY(status->property("text").toString().endsWith(QStringLiteral("day 12.json")));
+        QTest::qWait(50);
+        QCOMPARE(geometry(), first);
+        const qreal shown = status->property("contentWidth").toReal();
+        QVERIFY2(shown >= shownBefore,
+                 qPrintable(QStringLiteral("%1 wide: %2 < %3").arg(width).arg(shown).arg(shownBefore)));
+        shownBefore = shown;
+        app.browse().closeDetail();
+        QTest::qWait(kSettle);
+    }
+}
+
+// A production name cut in the toolbar or in the production selector is
+// read whole in a tooltip.
+void WindowWidthTest::aCutProductionNameShowsWholeInATooltip()
+{
+    QFETCH(QString, locale);
+    QTemporaryDir dir;
+    AppSession app({{locale}, false});
+    resize(app, QSize(1100, 750));
+    app.dropFiles(writeTwoFiles(dir));
+    QTRY_COMPARE(app.browse().fileCount(), 2);
+    selectFirstTake(app);
+    QTest::qWait(kSettle);
+    const QString name = app.browse().productionName();
+
+    QQuickItem *pillName = app.item(QStringLiteral("productionName"));
+    QVERIFY(pillName->property("truncated").toBool());
+    QTest::mouseMove(&app.window(), app.centreOf(pillName));
+    QTRY_COMPARE(shownToolTip(app.window().contentItem()), name);
+
+    const QString title = app.browse().titles().constLast(); // the long one, after "Night Ferry"
+    QQuickItem *combo = app.item(QStringLiteral("productionCombo"));
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(combo));
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = [&]() -> QQuickItem * {
+                    QList<QQuickItem *> pending{app.window().contentItem()};
+                    while (!pending.isEmpty()) {
+                        QQuickItem *item = pending.takeFirst();
+                        if (item->isVisible() && item->objectName() == QStringLiteral("comboEntryText") &&
+                            item->property("text").toString() == title)
+                            return item;
+                        pending << item->childItems();
+                    }
+                    return nullptr;
+                }()) != nullptr);
+    QTRY_VERIFY(entry->property("truncated").toBool()); // once the list is laid out
+    QTest::mouseMove(&app.window(), app.centreOf(entry));
+    QTRY_COMPARE(shownToolTip(app.window().contentItem()), title);
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+
+    // Chosen, the production is cut in the selector too, and read whole.
+    app.browse().setSelectedTitle(title);
+    QTest::qWait(kSettle);
+    QQuickItem *chosen = findUnder(combo, QStringLiteral("comboText"));
+    QVERIFY(chosen);
+    QVERIFY(chosen->property("truncated").toBool());
+    QTest::mouseMove(&app.window(), app.centreOf(chosen));
+    QTRY_COMPARE(shownToolTip(app.window().contentItem()), title);
 }
 
 int main(int argc, char *argv[])
