@@ -28,17 +28,22 @@ DailyReport nightFerry()
     content.exportedAt = DateTime::fromFields({2025, 3, 7, 18, 0, 0}, false);
     content.takeColumn = QStringLiteral("Take");
     content.statusColumn = QStringLiteral("Status");
-    content.dateColumn = QStringLiteral("Date");
+    content.timeColumn = QStringLiteral("Time");
     content.notesColumn = QStringLiteral("Notes");
-    content.scenes.push_back({QStringLiteral("Scene 14"),
-                              QStringLiteral("Good takes 1/2"),
-                              {{QStringLiteral("1"), false, QStringLiteral("NG"), QStringLiteral("March 7"),
-                                QStringLiteral("Boom in shot")},
-                               {QStringLiteral("2"), true, QStringLiteral("Good"), QStringLiteral("March 7"),
-                                QStringLiteral("Print")}}});
-    content.totals = QStringLiteral("2 takes \u00b7 1 good");
     content.checksHeading = QStringLiteral("Take numbers");
-    content.checks = {QStringLiteral("No gaps or repeats")};
+    DailyReportContent::Day day;
+    day.heading = content.days;
+    day.times = QStringLiteral("First take 09:00 · Last take 17:42");
+    day.scenes = QStringLiteral("Scenes shot: 14");
+    day.sceneTables.push_back({QStringLiteral("Scene 14"),
+                               QStringLiteral("Good takes 1/2"),
+                               {{QStringLiteral("1"), false, QStringLiteral("NG"), QStringLiteral("09:00"),
+                                 QByteArray("Boom in shot")},
+                                {QStringLiteral("2"), true, QStringLiteral("Good"), QStringLiteral("17:42"),
+                                 QByteArray("Print")}}});
+    day.checks = {QStringLiteral("No gaps or repeats")};
+    content.productions.push_back({QString(), {std::move(day)}});
+    content.totals = QStringLiteral("2 takes · 1 good");
     content.pageOf = QStringLiteral("Page %1 of %2");
     return DailyReport(std::move(content));
 }

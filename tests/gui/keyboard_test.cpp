@@ -452,6 +452,8 @@ void KeyboardTest::theNotesOfATakeScrollAndCopyFromTheKeyboard()
     QCOMPARE(app.window().findChild<QObject *>(u"messageQueue"_s)->property("count").toInt(), 0);
     press(app, Qt::Key_Escape);
     QTRY_VERIFY(!app.browse().hasSelection());
+}
+
 void KeyboardTest::keysReachAndScrollTheSceneSummary_data()
 {
     QTest::addColumn<QSize>("size");
