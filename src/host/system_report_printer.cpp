@@ -10,18 +10,6 @@
 #include <exception>
 
 namespace moravel {
-namespace {
-
-// The pages of the report's PDF: its paper and its margins, which
-// DailyReport::pdf sets on its own writer.
-QPageLayout reportPageLayout(QPageSize::PageSizeId paper)
-{
-    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(16, 16, 16, 14),
-                       QPageLayout::Millimeter);
-}
-
-} // namespace
-
 ReportPrinter::Result SystemReportPrinter::print(const DailyReport &report, const QString &dialogTitle,
                                                  const QString &suggestedFile)
 {
@@ -42,7 +30,7 @@ void SystemReportPrinter::prepare(QPrinter &printer, const DailyReport &report, 
     const QPrinter::OutputFormat format = printer.outputFormat();
     printer.setOutputFileName(file);
     printer.setOutputFormat(format);
-    printer.setPageLayout(reportPageLayout(paper));
+    printer.setPageLayout(DailyReport::pageLayout(paper));
     printer.setDocName(report.content().title);
 }
 

@@ -124,6 +124,12 @@ void DailyReport::paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts, const
         throw std::runtime_error("cannot finish the report's pages");
 }
 
+QPageLayout DailyReport::pageLayout(QPageSize::PageSizeId paper)
+{
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(16, 16, 16, 14),
+                       QPageLayout::Millimeter);
+}
+
 std::string DailyReport::pdf(QPageSize::PageSizeId paper, const Progress &progress) const
 {
     std::string pdf;
@@ -133,8 +139,7 @@ std::string DailyReport::pdf(QPageSize::PageSizeId paper, const Progress &progre
         QPdfWriter writer(&device);
         writer.setCreator(QStringLiteral("Moravel Desktop"));
         writer.setTitle(m_content.documentTitle);
-        writer.setPageSize(QPageSize(paper));
-        writer.setPageMargins(QMarginsF(16, 16, 16, 14), QPageLayout::Millimeter);
+        writer.setPageLayout(pageLayout(paper));
         writer.setResolution(300);
         paint(writer, &emoji, progress);
     }

@@ -2,6 +2,7 @@
 
 #include "daily_report_content.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
     // US Letter where it is the usual paper (the Americas that use it and
     // the Philippines), else A4.
     static QPageSize::PageSizeId paperFor(const QLocale &locale);
+    // The report's pages on `paper`: portrait, with its margins. A printer
+    // set to it prints the pages of the PDF.
+    static QPageLayout pageLayout(QPageSize::PageSizeId paper);
 
     // The share of the drawing done, from 0 to 1, told on the drawing thread.
     using Progress = std::function<void(double)>;

@@ -169,6 +169,8 @@ void ChecksGuiTest::aLogWithoutProblemsReadsQuietlyInBothLanguages()
     QFETCH(QString, pill);
     QFETCH(QString, panel);
     AppSession app;
+    // Wide enough for the pill's words beside the sample's two production names.
+    resize(app, QSize(1600, 900));
     app.settings().setLocaleOverride(language);
     load(app, QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json"));
     QTRY_COMPARE(textOf(app, u"checkCountText"_s), pill);

@@ -1193,7 +1193,7 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     QTRY_VERIFY(menu->property("opened").toBool());
     click(app, QStringLiteral("printReport"));
     QTRY_COMPARE(printer.titles.size(), 1);
-    QVERIFY(printer.titles[0].startsWith(u"Moravel"_s));
+    QVERIFY2(printer.titles[0].endsWith(u"Report giornaliero"_s), qPrintable(printer.titles[0]));
     QCOMPARE(printer.menuShown, QList<bool>{false});
 
     // The screen takes the message it shares with the command line from the same catalogue.
