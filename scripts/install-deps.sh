@@ -12,8 +12,6 @@ debian_packages=(
     qml6-module-qt5compat-graphicaleffects qml6-module-qttest
     xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji
     libgtest-dev libbenchmark-dev
-    # The PDF report is written again with the text of its emoji glyphs.
-    libqpdf-dev
     # The tests read the PDF report back: its text, structure and fonts.
     poppler-utils qpdf
     # Qt's own texts (dialog buttons, its error messages) in Italian.
