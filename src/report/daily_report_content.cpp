@@ -299,36 +299,10 @@ DailyReportContent DailyReportContent::build(const Source &source)
     return content;
 }
 
-DailyReportContent DailyReportContent::build(const TakeList &takes, const TakeChecks &checks,
-                                             std::string_view productionName,
-                                             std::span<const ShootDays::Day> days, Language language,
-                                             const DateTime &exportedAt)
+QString DailyReportContent::daysLine(std::span<const ShootDays::Day> days, Language language)
 {
     const ReportWords &words = ReportWords::of(language);
-    Builder builder(language, QLocale(words.language, words.home));
-    DailyReportContent content;
-    builder.start(content, productionName, days, exportedAt);
-    // Productions never share a table: one section each, by title.
-    std::vector<std::string_view> titles;
-    for (const Take *take : takes) {
-        if (std::ranges::find(titles, take->title) == titles.end())
-            titles.push_back(take->title);
-    }
-    for (const std::string_view title : titles) {
-        DailyReportContent::Production section;
-        if (titles.size() > 1)
-            section.heading = title.empty() ? QString::fromUtf8(words.untitled) : fromUtf8(title);
-        TakeList own;
-        std::ranges::copy_if(takes, std::back_inserter(own),
-                             [title](const Take *take) { return take->title == title; });
-        std::vector<TakeCheck> findings;
-        std::ranges::copy_if(checks.findings(), std::back_inserter(findings),
-                             [title](const TakeCheck &finding) { return finding.title == title; });
-        section.days.push_back(builder.day({}, own, findings));
-        content.productions.push_back(std::move(section));
-    }
-    content.totals = builder.totals();
-    return content;
+    return dayLine(days, words, QLocale(words.language, words.home));
 }
 
 } // namespace moravel

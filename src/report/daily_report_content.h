@@ -78,12 +78,9 @@ struct DailyReportContent {
 
     static DailyReportContent build(const Source &source);
 
-    // The takes as one section under `days`, with `checks` after it: for
-    // callers that have neither the log nor its shoot days at hand. Dates
-    // and times in the language's home forms.
-    static DailyReportContent build(const TakeList &takes, const TakeChecks &checks,
-                                    std::string_view productionName, std::span<const ShootDays::Day> days,
-                                    Language language, const DateTime &exportedAt);
+    // The line the title block names `days` with, in `language` and its home
+    // forms: "Day 3 · Friday, 7 March 2025", "Days 1, 3–5"; empty for none.
+    static QString daysLine(std::span<const ShootDays::Day> days, Language language);
 
     // The locale of a report in `language` for a reader in `region`: the
     // language's words for months and days, the region's order of a date

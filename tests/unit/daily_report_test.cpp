@@ -279,11 +279,7 @@ TEST(DailyReportContent, NamesTheDaysItCovers)
         std::vector<ShootDays::Day> days;
         for (const uint32_t number : c.numbers)
             days.push_back({number, QDate(2025, 3, 7).addDays(number - 3)});
-        const TakeLogSet log(TaveroExport::fromJson(R"({"takes": [{"created_at": "2025-03-07T09:00:00"}]})"));
-        EXPECT_EQ(DailyReportContent::build(log.takes(), TakeChecks(log, log.takes()), "", days, c.language,
-                                            DateTime{})
-                      .days,
-                  QString::fromUtf8(c.line));
+        EXPECT_EQ(DailyReportContent::daysLine(days, c.language), QString::fromUtf8(c.line));
     }
 }
 
