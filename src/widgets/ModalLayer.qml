@@ -27,7 +27,7 @@ FocusScope {
     // scope would otherwise hand it back to the control that last had it,
     // unringed, and Tab and Backtab would start from there.
     function show() {
-        root.focusBefore = Window.activeFocusItem;
+        root.focusBefore = Window.activeFocusItem ?? root.focusedSibling();
         root.visible = true;
         root.forceActiveFocus();
         const inner = Window.activeFocusItem;
@@ -40,6 +40,20 @@ FocusScope {
         if (root.focusBefore)
             root.focusBefore.forceActiveFocus();
         root.focusBefore = null;
+    }
+
+    // A window in the background (as at start, before the desktop has
+    // raised it) has no active focus item; the sibling that holds the focus
+    // of the window's scope gets it when the window comes forward.
+    function focusedSibling(): Item {
+        if (!root.parent)
+            return null;
+        const siblings = root.parent.children;
+        for (let i = 0; i < siblings.length; ++i) {
+            if (siblings[i] !== root && siblings[i].focus)
+                return siblings[i];
+        }
+        return null;
     }
 
     function holds(item: Item): bool {

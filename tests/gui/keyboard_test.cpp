@@ -205,6 +205,7 @@ private slots:
     void tabWalksTheControlsOfAnOpenDialogAndStaysInIt();
     void keysActivateTheControlsOfTheDialogs_data();
     void keysActivateTheControlsOfTheDialogs();
+    void aDialogOpenedInTheBackgroundGivesTheFocusBackToThePage();
     void aRecentFileIsForgottenFromTheKeyboard();
     void theReplaceQuestionAnswersFromTheKeyboard();
     void messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost();
@@ -826,6 +827,29 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
 // The remove button of a row: the focus goes on to the row that takes its
 // place, and stays in the dialog when none is left. The offer to forget a
 // file that no longer opens is reached with Tab as well.
+// The welcome wizard opens at start, often before the desktop has raised
+// the window: nothing has the active focus yet, and the page must get it
+// back once the dialog closes.
+void KeyboardTest::aDialogOpenedInTheBackgroundGivesTheFocusBackToThePage()
+{
+    AppSession app;
+    QQuickItem *page = app.item(u"homePage"_s);
+    QTRY_VERIFY(page->hasActiveFocus());
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&app.window(), &away);
+    QVERIFY(!app.window().activeFocusItem());
+
+    QQuickItem *dialog = app.item(u"settingsDialog"_s);
+    app.settings().openSettings();
+    QTRY_VERIFY(dialog->isVisible());
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&app.window(), &back);
+    QTRY_VERIFY(dialog->hasActiveFocus());
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(page->hasActiveFocus());
+}
+
 void KeyboardTest::aRecentFileIsForgottenFromTheKeyboard()
 {
     QTemporaryDir dir;
