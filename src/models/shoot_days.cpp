@@ -110,6 +110,13 @@ TakeList ShootDays::keep(const TakeList &takes, Range days) const
     return result;
 }
 
+std::vector<TakeList> ShootDays::byDay(const TakeList &takes) const
+{
+    std::vector<TakeList> days(m_days.size());
+    walk(takes, [&](const Take *take, uint32_t day) { days[day - 1].push_back(take); });
+    return days;
+}
+
 std::vector<uint32_t> ShootDays::numbersOf(const TakeList &takes) const
 {
     std::vector<bool> seen(m_days.size() + 1);

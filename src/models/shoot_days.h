@@ -65,6 +65,9 @@ public:
     // give them.
     TakeList keep(const TakeList &takes, Range days) const;
     TakeList keep(const TakeList &takes, uint32_t number) const { return keep(takes, Range{number, number}); }
+    // `takes` (as for keep()) day by day, in one pass: entry n - 1 holds
+    // those of day n, in their order.
+    std::vector<TakeList> byDay(const TakeList &takes) const;
     // The numbers of the days `takes` (as for keep()) were shot on, in order.
     std::vector<uint32_t> numbersOf(const TakeList &takes) const;
     // The same days, with their dates.

@@ -285,13 +285,16 @@ DailyReportContent DailyReportContent::build(const Source &source)
             section.heading = production.title.empty() ? QString::fromUtf8(builder.words().untitled)
                                                        : fromUtf8(production.title);
         const auto judged = std::ranges::find(checked, production.title, &ProductionTakes::title);
-        for (const ShootDays::Day &day : source.shootDays.daysOf(production.takes)) {
-            const TakeList dayChecked =
-                judged == checked.end() ? TakeList() : source.shootDays.keep(judged->takes, day.number);
-            const TakeChecks checks(source.log, dayChecked);
-            section.days.push_back(builder.day(builder.dayHeading(day),
-                                               source.shootDays.keep(production.takes, day.number),
-                                               checks.findings()));
+        const std::vector<TakeList> days = source.shootDays.byDay(production.takes);
+        const std::vector<TakeList> checkedDays = judged == checked.end()
+                                                      ? std::vector<TakeList>(days.size())
+                                                      : source.shootDays.byDay(judged->takes);
+        for (size_t at = 0; at < days.size(); ++at) {
+            if (days[at].empty())
+                continue;
+            const TakeChecks checks(source.log, checkedDays[at]);
+            section.days.push_back(
+                builder.day(builder.dayHeading(source.shootDays.days()[at]), days[at], checks.findings()));
         }
         content.productions.push_back(std::move(section));
     }
