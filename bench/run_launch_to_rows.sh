@@ -13,14 +13,14 @@
 #
 # Build first as for run_whole_process.sh. Environment: MORAVEL_BENCH_BUILD
 # (default build-bench), ROUNDS (default 7), MORAVEL_APP (the application,
-# default $MORAVEL_BENCH_BUILD/src/Moravel_Desktop).
+# default $MORAVEL_BENCH_BUILD/bench/moravel_launch_probe).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${MORAVEL_BENCH_BUILD:-$root/build-bench}
 file=${1:-$here/data/takes_1m.json}
 rounds=${ROUNDS:-7}
-app=${MORAVEL_APP:-$build/src/Moravel_Desktop}
+app=${MORAVEL_APP:-$build/bench/moravel_launch_probe}
 load_only=$build/bench/load_only
 
 if [ -z "${MORAVEL_BENCH_UNDER_X:-}" ]; then
@@ -59,9 +59,9 @@ cat "$file" >/dev/null # in the page cache for every run alike
 for ((round = 0; round <= rounds; ++round)); do
     # Round 0 warms up and is not counted.
     dest=$work; [ "$round" -eq 0 ] && dest=$work/warmup && mkdir -p "$dest"
-    MORAVEL_QUIT_AT_FIRST_ROWS=1 measure "$dest/window" "$app"
+    measure "$dest/window" "$app"
     measure "$dest/load_only" "$load_only" "$file"
-    MORAVEL_QUIT_AT_FIRST_ROWS=1 measure "$dest/app" "$app" "$file"
+    measure "$dest/app" "$app" "$file"
 done
 
 median() { sort -n -k"$2" "$work/$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

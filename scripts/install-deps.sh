@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Moravel needs, and only what is missing.
 # Debian/Ubuntu: apt. macOS: Homebrew. Safe to run again at any time.
+# `install-deps.sh lint` adds what scripts/lint.sh runs.
 set -euo pipefail
 
 debian_packages=(
@@ -27,6 +28,10 @@ debian_commands=(node:nodejs npm:npm chromium:chromium)
 # theme the app shows Qt Quick's own file dialog.
 debian_optional=(chromium qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme)
 brew_packages=(cmake ninja qt simdjson googletest google-benchmark node poppler qpdf)
+if [ "${1:-}" = lint ]; then
+    debian_packages+=(clang-format clang-tidy)
+    brew_packages+=(llvm)
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

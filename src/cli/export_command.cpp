@@ -180,7 +180,7 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         return QStringLiteral("--check prints its findings to standard output: use it without --format, "
                               "--output or --output-dir.");
     options.search = parser.value(search);
-    if (const auto dayError = options.days.read(parser))
+    if (auto dayError = options.days.read(parser))
         return dayError;
     if (parser.isSet(output) && parser.isSet(outputDir))
         return QStringLiteral("Use either --output or --output-dir, not both.");
@@ -195,7 +195,7 @@ std::optional<QString> parse(const QStringList &arguments, QCommandLineParser &p
         return QStringLiteral("Missing the take export file.");
     if (options.inputs.count(QStringLiteral("-")) > 1)
         return QStringLiteral("Standard input can be read once: give - at most once.");
-    if (const auto clipError = options.clips.read(parser, options.format->renderClips != nullptr))
+    if (auto clipError = options.clips.read(parser, options.format->renderClips != nullptr))
         return clipError;
 
     const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");

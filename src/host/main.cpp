@@ -49,9 +49,10 @@ private:
     moravel::DocumentController &m_document;
 };
 
-// For benchmarks only (bench/run_launch_to_rows.sh): ends the process as
-// soon as a frame with take rows has been drawn, or with no file to load, the
-// first frame. The rows are counted while the render thread synchronises the
+#ifdef MORAVEL_LAUNCH_PROBE
+// Only in the benchmarks' build of the app (bench/run_launch_to_rows.sh), never
+// in the one shipped: ends the process as soon as a frame with take rows has
+// been drawn, or with no file to load, the first frame. The rows are counted while the render thread synchronises the
 // scene, when the UI thread stands still; the frame drawn from that scene
 // then holds them.
 void quitAtFirstRows(QQuickWindow &window, moravel::BrowseController &browse, bool waitForRows)
@@ -73,6 +74,7 @@ void quitAtFirstRows(QQuickWindow &window, moravel::BrowseController &browse, bo
         },
         Qt::DirectConnection);
 }
+#endif
 
 } // namespace
 
@@ -117,8 +119,9 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     moravel::WindowPlacement::prepareMainWindow(*window);
-    if (qEnvironmentVariableIsSet("MORAVEL_QUIT_AT_FIRST_ROWS"))
-        quitAtFirstRows(*window, *root.browse(), arguments.size() > 1);
+#ifdef MORAVEL_LAUNCH_PROBE
+    quitAtFirstRows(*window, *root.browse(), arguments.size() > 1);
+#endif
     window->show();
     window->requestActivate();
 

@@ -82,7 +82,7 @@ QString CheckMessages::problem(const TakeCheck &check, Choice language, const QL
 {
     switch (check.kind) {
     case TakeCheck::Kind::Repeated: {
-        const QString logged =
+        QString logged =
             phrase(QT_TR_N_NOOP("take %1 logged %n times"), language, static_cast<int>(check.takes.size()))
                 .arg(check.firstTake);
         // A take without a time of its own holds the load time, which tells nothing.

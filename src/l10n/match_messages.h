@@ -29,7 +29,7 @@ public:
     static QString camera(const CameraMatch &camera);
     static QString reason(NotPlacedReason reason);
     // "Scene 12, take 3 at 10:14:05: why".
-    static QString notPlaced(const Take &take, const QString &time, NotPlacedReason reason);
+    static QString notPlaced(const Take &take, const QString &time, NotPlacedReason why);
     static QString clipWithoutTake(const QString &clipName, const QString &start);
     static QString nothingPlaced();
     static QString toleranceIgnored();
@@ -37,7 +37,7 @@ public:
     // wall clock in `zone` (a time without a zone as written).
     static QString takeTime(const Take &take, const QTimeZone &zone);
     // "+130 s", "0 s", "-42 s".
-    static QString seconds(int64_t seconds);
+    static QString seconds(int64_t value);
 };
 
 } // namespace moravel

@@ -71,7 +71,7 @@ std::string where(const Parts &error, const Words &words, bool withColumn)
 }
 
 // The sentence after "where": lower case after it, upper case without it.
-std::string sentence(std::string place, std::string body)
+std::string sentence(const std::string &place, std::string body)
 {
     if (!body.empty() && body[0] >= 'A' && body[0] <= 'Z' && !place.empty())
         body[0] = char(body[0] - 'A' + 'a');

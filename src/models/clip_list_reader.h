@@ -59,7 +59,7 @@ public:
     // Any bytes: UTF-8, or UTF-16 with its byte-order mark (Resolve's media
     // pool export); anything else is NotText. An ALE when the first line that
     // is not blank is "Heading", otherwise a CSV.
-    static ClipList read(std::string_view text);
+    static ClipList read(std::string_view bytes);
     // A pipe or FIFO is read to its end.
     static ClipList readFile(const QString &path);
 };

@@ -16,8 +16,8 @@ namespace moravel {
 struct MatchSettings {
     // A phone left on another zone is hours off; whole hours are the user's
     // to give, the search finds what is left within kSearchSeconds.
-    static constexpr int64_t kMaxClockOffsetSeconds = 12 * 3600;
-    static constexpr int64_t kSearchSeconds = 15 * 60;
+    static constexpr int64_t kMaxClockOffsetSeconds = int64_t{12} * 3600;
+    static constexpr int64_t kSearchSeconds = int64_t{15} * 60;
 
     // The phone's clock minus the camera's, when the user gives it: a take
     // logged at 10:00:05 on a phone 5 s ahead was logged at 10:00:00 camera

@@ -139,6 +139,7 @@ ClockSearch::ClockSearch(const TakeEntries &entries, const ClipTimeLines &clips)
     for (int64_t time : m_times)
         ++takesOn[floorDiv(time, kDay)];
     std::vector<std::pair<size_t, int64_t>> busiest;
+    busiest.reserve(takesOn.size());
     for (const auto &[day, count] : takesOn)
         busiest.emplace_back(count, day);
     std::stable_sort(busiest.begin(), busiest.end(),

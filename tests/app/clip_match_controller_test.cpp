@@ -223,8 +223,7 @@ TEST_F(ClipMatch, TheOffsetIsFoundGivenAndFoundAgainOffTheUiThread)
     EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("no clip near its time"));
     settings->setLocaleOverride(QStringLiteral("it"));
     EXPECT_EQ(cell(0, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("Collocata"));
-    EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(),
-              QStringLiteral("nessuna clip a quell'ora"));
+    EXPECT_EQ(cell(3, ClipMatchModel::StatusTextRole).toString(), QStringLiteral("nessuna clip a quell'ora"));
 }
 
 // A lab's scene in the list stays; the sheet says the take's goes beside it.

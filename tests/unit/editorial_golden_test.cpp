@@ -57,7 +57,8 @@ TEST_F(Editorial, EachTakeFindsItsClipOnTheDayAndAcrossMidnight)
         ASSERT_EQ(match.takes.size(), c.clipOfTake.size());
         for (size_t i = 0; i < c.clipOfTake.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(match.takes[i].status, c.clipOfTake[i] < 0 ? MatchStatus::NotPlaced : MatchStatus::Placed);
+            EXPECT_EQ(match.takes[i].status,
+                      c.clipOfTake[i] < 0 ? MatchStatus::NotPlaced : MatchStatus::Placed);
             if (c.clipOfTake[i] >= 0) {
                 EXPECT_EQ(match.takes[i].clip, c.clipOfTake[i]);
             }
