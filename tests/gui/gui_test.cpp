@@ -1177,11 +1177,12 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     // once the menu is gone: the print dialog is modal, and a menu still
     // open would stay painted behind it.
     struct Printer : ReportPrinter {
-        Result print(const DailyReport &report, const QString &, const QString &) override
+        std::unique_ptr<ReportPrintJob> ask(const DailyReport &report, const QString &,
+                                            const QString &) override
         {
             titles << report.content().title;
             menuShown << menu->property("visible").toBool();
-            return {Outcome::Cancelled, {}, {}};
+            return nullptr;
         }
         QObject *menu = nullptr;
         QStringList titles;
