@@ -8,10 +8,13 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 using namespace moravel;
@@ -124,13 +127,24 @@ TEST(SystemReportPrinter, PrintsOnThePagesOfThePdfExport)
         EXPECT_EQ(contents(file), contents(exported)) << name.toStdString();
         EXPECT_EQ(told.value(told.size() - 1), 1.0); // the loading bar runs to its end
 
-        // A printer is drawn on through the report's own paint path: printed
-        // into PDF here, to see where the ink falls.
+        // A printer is drawn on through the report's own paint path, on a
+        // worker thread as the job runs: printed into PDF here, to see where
+        // the ink falls.
         const QString drawn = folder.filePath(name + QStringLiteral(" drawn.pdf"));
         QPrinter onPaper(QPrinter::HighResolution);
         SystemReportPrinter::prepare(onPaper, report, paper, QString());
         chooseFile(onPaper, drawn);
-        report.paint(onPaper);
+        std::string error;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            try {
+                report.paint(onPaper);
+            } catch (const std::exception &e) {
+                error = e.what();
+            }
+        }));
+        worker->start();
+        ASSERT_TRUE(worker->wait(QDeadlineTimer(60000)));
+        ASSERT_EQ(error, "");
         const QRect expected = inkBounds(exported);
         ASSERT_FALSE(expected.isEmpty());
         const QRect ink = inkBounds(drawn);
