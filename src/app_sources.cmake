@@ -7,6 +7,7 @@ set(MORAVEL_APP_SOURCES
     main/message_queue.cpp
     main/message_queue.h
     main/open_dialog.h
+    main/report_print_job.h
     main/report_printer.h
     main/open_dialog_bridge.cpp
     main/open_dialog_bridge.h

@@ -8,22 +8,19 @@ class QPrinter;
 
 namespace moravel {
 
-// The platform's own print dialog (Qt's on Linux), then the report printed
+// The platform's own print dialog (Qt's on Linux), set to print the report
 // on the pages of its PDF: the same paper, first set from the system's
 // locale, and the same margins.
 class SystemReportPrinter : public ReportPrinter {
 public:
-    Result print(const DailyReport &report, const QString &dialogTitle,
-                 const QString &suggestedFile) override;
+    std::unique_ptr<ReportPrintJob> ask(const DailyReport &report, const QString &dialogTitle,
+                                        const QString &suggestedFile) override;
 
     // Sets `printer` up for the report before the dialog shows it: the
     // paper and margins of the report's PDF, the document named after the
     // report's title, `file` offered for printing into a file.
     static void prepare(QPrinter &printer, const DailyReport &report, QPageSize::PageSizeId paper,
                         const QString &file);
-    // Prints the report on `printer` as the dialog left it. Printed into a
-    // file, it is the very PDF the report's export saves, on the paper chosen.
-    static Result printOn(QPrinter &printer, const DailyReport &report);
 };
 
 } // namespace moravel

@@ -1,28 +1,26 @@
 #pragma once
 
+#include "report_print_job.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace moravel {
 
 class DailyReport;
 
-// Prints the daily report through the platform's print dialog. The desktop
-// shows the real one; tests answer directly.
+// Asks through the platform's print dialog how the daily report is to be
+// printed. The desktop shows the real one; tests answer directly.
 class ReportPrinter {
 public:
-    enum class Outcome { Printed, SavedToFile, Cancelled, Failed };
-    struct Result {
-        Outcome outcome = Outcome::Cancelled;
-        QString file;  // the file written, when the user printed into one
-        QString error; // why it failed, when it is known
-    };
-
     virtual ~ReportPrinter() = default;
-    // Asks the user where and how to print `report`, then prints it on the
-    // pages of its PDF, named after its title. The dialog is titled
-    // `dialogTitle`; `suggestedFile` is offered for printing into a file.
-    virtual Result print(const DailyReport &report, const QString &dialogTitle,
-                         const QString &suggestedFile) = 0;
+    // Asks the user where and how to print `report` on the pages of its PDF,
+    // named after its title; nothing when the user cancels. The dialog is
+    // modal, titled `dialogTitle`, and offers `suggestedFile` for printing
+    // into a file. The job is run later, on a worker thread.
+    virtual std::unique_ptr<ReportPrintJob> ask(const DailyReport &report, const QString &dialogTitle,
+                                                const QString &suggestedFile) = 0;
 };
 
 } // namespace moravel

@@ -16,6 +16,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace moravel {
 
@@ -26,19 +28,13 @@ ExportController::ExportController(const BrowseController &browse, const Setting
                    const std::function<void(double)> &progress) { return report.pdf(paper, progress); })
 {
     m_pool.setMaxThreadCount(1);
-    connect(&m_worker, &QFutureWatcher<Drawn>::finished, this, [this] {
-        // The watcher follows the newest drawing only; a dropped one's end is no news.
+    connect(&m_worker, &QFutureWatcher<Finish>::finished, this, [this] {
+        // The watcher follows the newest task only; a dropped one's end is no news.
         if (m_running != m_generation)
             return;
-        Drawn drawn = m_worker.result();
-        ExportRequest request = std::exchange(m_drawing, {});
+        const Finish finish = m_worker.future().takeResult();
         setBusy(false);
-        if (!drawn.pdf) {
-            emit message(SharedMessages::exportFailed() + drawn.error, true);
-            return;
-        }
-        request.document = std::move(drawn.pdf);
-        deliver(std::move(request));
+        finish();
     });
     // Another log: the report being drawn is of takes no longer on screen.
     connect(&m_browse, &BrowseController::exportChanged, this, &ExportController::dropDrawing);
@@ -91,26 +87,44 @@ void ExportController::printReport()
     if (m_browse.filteredTakes().empty() || !m_printer || m_busy)
         return;
     const ExportRequest request = requestFor(ExportFormat::Pdf);
-    const DailyReport report(reportContent(request));
-    const ReportPrinter::Result result =
-        m_printer->print(report, tr("Print the daily report"), suggestedPrintFile(request));
+    // As for the PDF export, the content is read from the takes here; the
+    // job prints its own copy, however the takes change meanwhile.
+    auto report = std::make_shared<const DailyReport>(reportContent(request));
+    m_printing = m_printer->ask(*report, tr("Print the daily report"), suggestedPrintFile(request));
+    if (!m_printing)
+        return;
+    runOnWorker(
+        [this, job = m_printing.get(), report](const std::function<void(double)> &progress) -> Finish {
+            ReportPrintJob::Result result;
+            try {
+                result = job->run(*report, progress);
+            } catch (const std::exception &error) {
+                result = {ReportPrintJob::Outcome::Failed, {}, QString::fromUtf8(error.what())};
+            }
+            return [this, result] { printed(result); };
+        },
+        WhenTakesChange::Finish);
+}
+
+void ExportController::printed(const ReportPrintJob::Result &result)
+{
+    // The printer goes on the thread that made it, now that the job is done with it.
+    m_printing.reset();
     switch (result.outcome) {
-    case ReportPrinter::Outcome::Printed:
+    case ReportPrintJob::Outcome::Printed:
         emit message(tr("Sent to the printer"), false);
         break;
-    case ReportPrinter::Outcome::SavedToFile:
+    case ReportPrintJob::Outcome::SavedToFile:
         m_lastFolder = QFileInfo(result.file).absolutePath();
         emit message(tr("Exported to: ") + result.file, false);
         break;
-    case ReportPrinter::Outcome::Failed: {
+    case ReportPrintJob::Outcome::Failed: {
         QString text = tr("The report could not be printed.");
         if (!result.error.isEmpty())
             text.append(u' ').append(result.error);
         emit message(text, true);
         break;
     }
-    case ReportPrinter::Outcome::Cancelled:
-        break;
     }
 }
 
@@ -149,7 +163,30 @@ void ExportController::drawThenSend(ExportRequest request)
     auto report = std::make_shared<const DailyReport>(reportContent(request));
     const QPageSize::PageSizeId paper = DailyReport::paperFor(QLocale::system());
     m_drawing = std::move(request);
+    runOnWorker(
+        [this, draw = m_drawPdf, report, paper](const std::function<void(double)> &progress) -> Finish {
+            try {
+                // Shared, so that handing the finish over copies no PDF.
+                auto pdf = std::make_shared<std::string>(draw(*report, paper, progress));
+                return [this, pdf] {
+                    ExportRequest drawn = std::exchange(m_drawing, {});
+                    drawn.document = std::move(*pdf);
+                    deliver(std::move(drawn));
+                };
+            } catch (const std::exception &error) {
+                return [this, error = QString::fromUtf8(error.what())] {
+                    m_drawing = {};
+                    emit message(SharedMessages::exportFailed() + error, true);
+                };
+            }
+        },
+        WhenTakesChange::Drop);
+}
+
+void ExportController::runOnWorker(Work work, WhenTakesChange whenTakesChange)
+{
     m_running = ++m_generation;
+    m_whenTakesChange = whenTakesChange;
     setProgress(-1);
     setBusy(true);
     const uint64_t generation = m_running;
@@ -166,18 +203,14 @@ void ExportController::drawThenSend(ExportRequest request)
             },
             Qt::QueuedConnection);
     };
-    m_worker.setFuture(QtConcurrent::run(&m_pool, [draw = m_drawPdf, report, paper, progress]() -> Drawn {
-        try {
-            return {draw(*report, paper, std::function<void(double)>(progress)), QString()};
-        } catch (const std::exception &error) {
-            return {std::nullopt, QString::fromUtf8(error.what())};
-        }
+    m_worker.setFuture(QtConcurrent::run(&m_pool, [work = std::move(work), progress]() {
+        return work(std::function<void(double)>(progress));
     }));
 }
 
 void ExportController::dropDrawing()
 {
-    if (!m_busy)
+    if (!m_busy || m_whenTakesChange != WhenTakesChange::Drop)
         return;
     ++m_generation;
     m_drawing = {};

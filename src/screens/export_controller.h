@@ -2,6 +2,7 @@
 
 #include "export_format.h"
 #include "export_service.h"
+#include "report_print_job.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -11,7 +12,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace moravel {
@@ -31,8 +32,9 @@ QML_NAMED_ELEMENT(ExportFormat)
 
 // The export action: the takes that pass the filters, in the language in
 // effect, through the platform's dialogs and programs. The PDF report is
-// drawn on a worker thread, long for a long day: meanwhile the export is busy
-// and says how far it got, and a second export waits for its end.
+// drawn, and the printed one printed, on a worker thread, long for a long
+// day: meanwhile the export is busy and says how far it got, and a second
+// export or print waits for its end.
 class ExportController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -66,8 +68,8 @@ public:
     // clips asks for its clip list through clipsNeeded() instead.
     Q_INVOKABLE void exportAs(moravel::exports::ExportFormat format);
 
-    // Prints the daily report of the filtered takes through the platform's
-    // print dialog; nothing when no take passes or while busy.
+    // Prints the daily report of the filtered takes as the platform's print
+    // dialog asks, then on the worker; nothing when no take passes or while busy.
     Q_INVOKABLE void printReport();
 
     // The export of the filtered takes in that form, as exportAs sends it.
@@ -85,18 +87,28 @@ signals:
     void progressChanged();
 
 private:
-    // What the worker hands back: the PDF, or why there is none.
-    struct Drawn {
-        std::optional<std::string> pdf;
-        QString error; // when there is no PDF
+    // The rest of a worker's task, done on this thread with what it made.
+    using Finish = std::function<void()>;
+    // A worker's task: runs on the worker thread, may tell the share done
+    // (0..1) from there, and hands back its finish.
+    using Work = std::function<Finish(const std::function<void(double)> &progress)>;
+    // What becomes of a task whose takes are no longer shown.
+    enum class WhenTakesChange {
+        Drop,  // its end is no news: the export is free at once
+        Finish // it works on its own copy of the report and tells how it ended
     };
 
     // The daily report of the request's takes, with the shoot days they cover.
     DailyReportContent reportContent(const ExportRequest &request) const;
+    // Runs `work` on the worker while the export is busy, its progress on the
+    // bar, then its finish here. The caller checks that the export is free.
+    void runOnWorker(Work work, WhenTakesChange whenTakesChange);
     // Draws the report of the request on the worker, then sends it on.
     void drawThenSend(ExportRequest request);
     void deliver(ExportRequest request);
-    // The report being drawn is of takes no longer shown: its end is dropped.
+    // Says how a print ended.
+    void printed(const ReportPrintJob::Result &result);
+    // The takes shown have changed: a report being drawn of the old ones is dropped.
     void dropDrawing();
     void setBusy(bool busy);
     void setProgress(double progress);
@@ -111,10 +123,13 @@ private:
     PdfDrawing m_drawPdf;
     QString m_lastFolder; // where the last export or printed file went, this session
 
-    QFutureWatcher<Drawn> m_worker;
+    QFutureWatcher<Finish> m_worker;
     ExportRequest m_drawing; // the request being drawn; its owner keeps the takes alive
+    // The print being run, ended here once it is done.
+    std::unique_ptr<ReportPrintJob> m_printing;
     uint64_t m_generation = 0;
-    uint64_t m_running = 0; // the generation the worker draws for
+    uint64_t m_running = 0; // the generation the worker works for
+    WhenTakesChange m_whenTakesChange = WhenTakesChange::Drop;
     bool m_busy = false;
     double m_progress = -1;
     // The workers' own pool: the destructor waits for a dropped drawing too,

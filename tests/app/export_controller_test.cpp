@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace moravel;
@@ -113,20 +114,54 @@ TEST_F(Export, SavesThePdfReportOfTheFilteredTakes)
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
 }
 
-// Answers the print dialog as a test says, and keeps what it was to print.
+// Answers the print dialog as a test says, and keeps what it was to print;
+// its jobs end as the test says.
 class FakePrinter : public ReportPrinter {
 public:
-    Result print(const DailyReport &report, const QString &dialogTitle, const QString &suggestedFile) override
+    class Job : public ReportPrintJob {
+    public:
+        explicit Job(FakePrinter &printer) : m_printer(printer) {}
+        ~Job() override { m_printer.endedOn = QThread::currentThread(); }
+        Result run(const DailyReport &report, const std::function<void(double)> &progress) override
+        {
+            m_printer.ranOn = QThread::currentThread();
+            if (m_printer.run)
+                m_printer.run(report, progress);
+            return m_printer.result;
+        }
+
+    private:
+        FakePrinter &m_printer;
+    };
+
+    std::unique_ptr<ReportPrintJob> ask(const DailyReport &report, const QString &dialogTitle,
+                                        const QString &suggestedFile) override
     {
         printed.append(report.content().title + QStringLiteral(" | ") + report.content().days +
                        QStringLiteral(" | ") + dialogTitle);
         suggested.append(suggestedFile);
-        return result;
+        if (cancel)
+            return nullptr;
+        return std::make_unique<Job>(*this);
     }
-    Result result{Outcome::Printed, {}, {}};
+    bool cancel = false;
+    ReportPrintJob::Result result{ReportPrintJob::Outcome::Printed, {}, {}};
+    // What the job does before it ends, on the thread it runs on.
+    std::function<void(const DailyReport &, const std::function<void(double)> &)> run;
     QStringList printed;
     QStringList suggested;
+    std::atomic<QThread *> ranOn = nullptr;
+    QThread *endedOn = nullptr;
 };
+
+// Prints through the dialog and the job to their end; the messages shown.
+QList<QList<QVariant>> printReport(ExportController &exporter)
+{
+    QSignalSpy messages(&exporter, &ExportController::message);
+    exporter.printReport();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !exporter.busy(); }, 20000));
+    return messages;
+}
 
 TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
 {
@@ -134,34 +169,52 @@ TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
     root->exporter()->setPrinter(&printer);
     browse->setSelectedTitle(QStringLiteral("beta"));
     const QString printedFile = folder() + QStringLiteral("/printed/day 3.pdf");
+    using Outcome = ReportPrintJob::Outcome;
     struct Case {
-        ReportPrinter::Result result;
-        QString message; // null: none
+        bool cancel;
+        ReportPrintJob::Result result;
+        const char *thrown; // what the job throws instead, if anything
+        QString message;    // null: none
         bool isError;
     };
     const Case cases[] = {
-        {{ReportPrinter::Outcome::Printed, {}, {}}, QStringLiteral("Sent to the printer"), false},
-        {{ReportPrinter::Outcome::SavedToFile, printedFile, {}},
+        {false, {Outcome::Printed, {}, {}}, nullptr, QStringLiteral("Sent to the printer"), false},
+        {false,
+         {Outcome::SavedToFile, printedFile, {}},
+         nullptr,
          QStringLiteral("Exported to: ") + printedFile,
          false},
-        {{ReportPrinter::Outcome::Failed, {}, {}}, QStringLiteral("The report could not be printed."), true},
-        {{ReportPrinter::Outcome::Failed, {}, QStringLiteral("The printer is out of paper.")},
+        {false, {Outcome::Failed, {}, {}}, nullptr, QStringLiteral("The report could not be printed."), true},
+        {false,
+         {Outcome::Failed, {}, QStringLiteral("The printer is out of paper.")},
+         nullptr,
          QStringLiteral("The report could not be printed. The printer is out of paper."),
          true},
-        {{ReportPrinter::Outcome::Cancelled, {}, {}}, QString(), false},
+        {false,
+         {Outcome::Printed, {}, {}},
+         "cannot draw the report's pages",
+         QStringLiteral("The report could not be printed. cannot draw the report's pages"),
+         true},
+        {true, {}, nullptr, QString(), false},
     };
     for (const Case &c : cases) {
+        printer.cancel = c.cancel;
         printer.result = c.result;
+        printer.run = [&c](const DailyReport &, const std::function<void(double)> &) {
+            if (c.thrown)
+                throw std::runtime_error(c.thrown);
+        };
         printer.printed.clear();
-        QSignalSpy messages(root->exporter(), &ExportController::message);
-        root->exporter()->printReport();
+        const auto messages = printReport(*root->exporter());
         ASSERT_EQ(printer.printed.size(), 1);
-        EXPECT_EQ(printer.printed[0], QStringLiteral("beta — Daily report | Days 1, 3 | Print the daily report"));
+        EXPECT_EQ(printer.printed[0],
+                  QStringLiteral("beta — Daily report | Days 1, 3 | Print the daily report"));
         ASSERT_EQ(messages.size(), c.message.isNull() ? 0 : 1);
         if (!c.message.isNull()) {
             EXPECT_EQ(messages[0][0].toString(), c.message);
             EXPECT_EQ(messages[0][1].toBool(), c.isError);
         }
+        EXPECT_FALSE(root->exporter()->busy());
     }
     // Nothing passes the filters: nothing to print, no dialog.
     printer.printed.clear();
@@ -170,12 +223,62 @@ TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
     EXPECT_TRUE(printer.printed.isEmpty());
 }
 
+// The pages are drawn off the UI thread, as for the PDF export: the export is
+// busy meanwhile with the job's progress and refuses a second export and a
+// print. A print already sent goes on when another log replaces the takes,
+// from its own copy of the report, and tells how it ended.
+TEST_F(Export, PrintRunsOffTheUiThreadAndEndsWhateverTheTakesBecome)
+{
+    std::atomic<bool> release = false;
+    std::atomic<int> jobs = 0;
+    FakePrinter printer;
+    QString printedTitle;
+    printer.run = [&](const DailyReport &report, const std::function<void(double)> &progress) {
+        ++jobs;
+        progress(0.5);
+        while (!release)
+            QThread::msleep(5);
+        printedTitle = report.content().title; // read once the takes are gone
+        progress(1);
+    };
+    root->exporter()->setPrinter(&printer);
+    browse->setSelectedTitle(QStringLiteral("beta"));
+    dialog.answer = folder() + QStringLiteral("/day.md");
+    QSignalSpy messages(root->exporter(), &ExportController::message);
+
+    root->exporter()->printReport();
+    EXPECT_TRUE(root->exporter()->busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return root->exporter()->progress() == 0.5; }));
+    EXPECT_NE(printer.ranOn.load(), nullptr);
+    EXPECT_NE(printer.ranOn.load(), QCoreApplication::instance()->thread());
+    root->exporter()->exportAs(kMarkdown);
+    root->exporter()->printReport();
+    QTest::qWait(50);
+    EXPECT_TRUE(dialog.asked.isEmpty());
+    EXPECT_EQ(printer.printed.size(), 1);
+
+    ASSERT_TRUE(loadAndWait(*root->document(), write(QStringLiteral("day2.json"), twoProductions())));
+    EXPECT_TRUE(root->exporter()->busy());
+    EXPECT_TRUE(messages.isEmpty());
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }));
+    EXPECT_FALSE(root->exporter()->busy());
+    EXPECT_EQ(root->exporter()->progress(), 1.0);
+    EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Sent to the printer"));
+    EXPECT_EQ(printedTitle, QStringLiteral("beta — Daily report"));
+    EXPECT_EQ(jobs, 1);
+    // The job, and the printer it holds, end on the thread that made them.
+    EXPECT_EQ(printer.endedOn, QCoreApplication::instance()->thread());
+    // ... and the export is free again.
+    EXPECT_EQ(exportAs(kMarkdown).size(), 1);
+}
+
 // A print into a file is offered under the PDF export's name, in Documents
 // until an export or a printed file has gone to a folder of the user's.
 TEST_F(Export, PrintOffersTheExportsFileNameInTheLastFolderUsed)
 {
     FakePrinter printer;
-    printer.result = {ReportPrinter::Outcome::Cancelled, {}, {}};
+    printer.cancel = true;
     root->exporter()->setPrinter(&printer);
     browse->setSelectedTitle(QStringLiteral("beta"));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -193,10 +296,11 @@ TEST_F(Export, PrintOffersTheExportsFileNameInTheLastFolderUsed)
               }),
               folder() + QStringLiteral("/exports/moravel_beta.pdf"));
     EXPECT_EQ(suggestedAfter([&] {
+                  printer.cancel = false;
                   printer.result = {
-                      ReportPrinter::Outcome::SavedToFile, folder() + QStringLiteral("/printed/a.pdf"), {}};
-                  root->exporter()->printReport();
-                  printer.result = {ReportPrinter::Outcome::Cancelled, {}, {}};
+                      ReportPrintJob::Outcome::SavedToFile, folder() + QStringLiteral("/printed/a.pdf"), {}};
+                  printReport(*root->exporter());
+                  printer.cancel = true;
               }),
               folder() + QStringLiteral("/printed/moravel_beta.pdf"));
     // A folder gone since is not offered.

@@ -1,5 +1,6 @@
 #include "daily_report.h"
 #include "pdf_pages.h"
+#include "system_print_job.h"
 #include "system_report_printer.h"
 
 #include <QFile>
@@ -7,9 +8,13 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <memory>
+#include <string>
 #include <utility>
 
 using namespace moravel;
@@ -77,6 +82,16 @@ void chooseFile(QPrinter &printer, const QString &file)
     printer.setOutputFileName(file);
 }
 
+// Runs the job of `printer`; the shares of the drawing it told, in `told`.
+ReportPrintJob::Result runJob(std::unique_ptr<QPrinter> printer, const DailyReport &report,
+                              QList<double> *told = nullptr)
+{
+    return SystemPrintJob(std::move(printer)).run(report, [told](double done) {
+        if (told)
+            told->append(done);
+    });
+}
+
 } // namespace
 
 // Printed, the report has the pages of its PDF export: into a file it is
@@ -97,26 +112,39 @@ TEST(SystemReportPrinter, PrintsOnThePagesOfThePdfExport)
 
         // The dialog first offers the file under the report's own name.
         const QString file = folder.filePath(name + QStringLiteral(" printed.pdf"));
-        QPrinter intoFile(QPrinter::HighResolution);
-        SystemReportPrinter::prepare(intoFile, report, paper, file);
-        EXPECT_EQ(intoFile.docName(), report.content().title);
-        EXPECT_EQ(intoFile.outputFileName(), file);
-        EXPECT_EQ(intoFile.pageLayout().pageSize().id(), paper);
+        auto intoFile = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        SystemReportPrinter::prepare(*intoFile, report, paper, file);
+        EXPECT_EQ(intoFile->docName(), report.content().title);
+        EXPECT_EQ(intoFile->outputFileName(), file);
+        EXPECT_EQ(intoFile->pageLayout().pageSize().id(), paper);
         // ... while the system's printer stays the one first offered.
-        EXPECT_EQ(intoFile.outputFormat(), QPrinter(QPrinter::HighResolution).outputFormat());
-        chooseFile(intoFile, file);
-        const ReportPrinter::Result result = SystemReportPrinter::printOn(intoFile, report);
-        EXPECT_EQ(result.outcome, ReportPrinter::Outcome::SavedToFile) << result.error.toStdString();
+        EXPECT_EQ(intoFile->outputFormat(), QPrinter(QPrinter::HighResolution).outputFormat());
+        chooseFile(*intoFile, file);
+        QList<double> told;
+        const ReportPrintJob::Result result = runJob(std::move(intoFile), report, &told);
+        EXPECT_EQ(result.outcome, ReportPrintJob::Outcome::SavedToFile) << result.error.toStdString();
         EXPECT_EQ(result.file, file);
         EXPECT_EQ(contents(file), contents(exported)) << name.toStdString();
+        EXPECT_EQ(told.value(told.size() - 1), 1.0); // the loading bar runs to its end
 
-        // A printer is drawn on through the report's own paint path: printed
-        // into PDF here, to see where the ink falls.
+        // A printer is drawn on through the report's own paint path, on a
+        // worker thread as the job runs: printed into PDF here, to see where
+        // the ink falls.
         const QString drawn = folder.filePath(name + QStringLiteral(" drawn.pdf"));
         QPrinter onPaper(QPrinter::HighResolution);
         SystemReportPrinter::prepare(onPaper, report, paper, QString());
         chooseFile(onPaper, drawn);
-        report.paint(onPaper);
+        std::string error;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            try {
+                report.paint(onPaper);
+            } catch (const std::exception &e) {
+                error = e.what();
+            }
+        }));
+        worker->start();
+        ASSERT_TRUE(worker->wait(QDeadlineTimer(60000)));
+        ASSERT_EQ(error, "");
         const QRect expected = inkBounds(exported);
         ASSERT_FALSE(expected.isEmpty());
         const QRect ink = inkBounds(drawn);
@@ -137,12 +165,12 @@ TEST(SystemReportPrinter, AFileThatCannotBeWrittenFailsWithItsText)
     QFile plain(folder.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QPrinter printer(QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QString file = folder.filePath(QStringLiteral("plain/report.pdf"));
-    SystemReportPrinter::prepare(printer, nightFerry(), QPageSize::A4, file);
-    chooseFile(printer, file);
-    const ReportPrinter::Result result = SystemReportPrinter::printOn(printer, nightFerry());
-    EXPECT_EQ(result.outcome, ReportPrinter::Outcome::Failed);
+    SystemReportPrinter::prepare(*printer, nightFerry(), QPageSize::A4, file);
+    chooseFile(*printer, file);
+    const ReportPrintJob::Result result = runJob(std::move(printer), nightFerry());
+    EXPECT_EQ(result.outcome, ReportPrintJob::Outcome::Failed);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
 }

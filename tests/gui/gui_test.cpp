@@ -244,6 +244,7 @@ private slots:
     void exportMenuAsksWhereToSaveAndIsOffWithoutTakes();
     void exportMenuListsEveryFormAndFollowsTheLanguage();
     void theReportDrawsUnderTheLoadingBarAndHoldsTheExportBack();
+    void aPrintRunsUnderTheLoadingBarOnceTheDialogIsAnswered();
     void theSaveDialogSavesUnderTheTypedName_data();
     void theSaveDialogSavesUnderTheTypedName();
     void anExistingFileIsReplacedOnlyWhenTheUserSaysSo_data();
@@ -1177,11 +1178,12 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     // once the menu is gone: the print dialog is modal, and a menu still
     // open would stay painted behind it.
     struct Printer : ReportPrinter {
-        Result print(const DailyReport &report, const QString &, const QString &) override
+        std::unique_ptr<ReportPrintJob> ask(const DailyReport &report, const QString &,
+                                            const QString &) override
         {
             titles << report.content().title;
             menuShown << menu->property("visible").toBool();
-            return {Outcome::Cancelled, {}, {}};
+            return nullptr;
         }
         QObject *menu = nullptr;
         QStringList titles;
@@ -1238,6 +1240,52 @@ void GuiTest::theReportDrawsUnderTheLoadingBarAndHoldsTheExportBack()
     QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("PDF (*.pdf)")});
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+// The print dialog answered, the pages are printed off the window's thread
+// as the PDF is drawn: under the loading bar, the export button and the
+// print shortcut resting, and the message once the printer has them.
+void GuiTest::aPrintRunsUnderTheLoadingBarOnceTheDialogIsAnswered()
+{
+    AppSession app;
+    loadSample(app);
+    struct Printer : ReportPrinter {
+        struct Job : ReportPrintJob {
+            explicit Job(std::atomic<bool> &released) : release(released) {}
+            Result run(const DailyReport &, const std::function<void(double)> &progress) override
+            {
+                progress(0.4);
+                while (!release)
+                    QThread::msleep(5);
+                return {Outcome::Printed, {}, {}};
+            }
+            std::atomic<bool> &release;
+        };
+        std::unique_ptr<ReportPrintJob> ask(const DailyReport &, const QString &, const QString &) override
+        {
+            ++asked;
+            return std::make_unique<Job>(release);
+        }
+        std::atomic<bool> release = false;
+        int asked = 0;
+    } printer;
+    app.root().exporter()->setPrinter(&printer);
+    QQuickItem *bar = app.item(QStringLiteral("loadingBar"));
+    QQuickItem *button = app.item(QStringLiteral("exportButton"));
+
+    QTest::keyClick(&app.window(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_COMPARE(app.root().exporter()->progress(), 0.4);
+    QVERIFY(!button->isEnabled());
+    QTest::keyClick(&app.window(), Qt::Key_P, Qt::ControlModifier);
+    QTest::qWait(kSettle);
+    QCOMPARE(printer.asked, 1);
+
+    printer.release = true;
+    QTRY_VERIFY(app.findItem(QStringLiteral("messageText")));
+    QCOMPARE(app.item(QStringLiteral("messageText"))->property("text").toString(), u"Sent to the printer"_s);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(button->isEnabled());
 }
 
 void GuiTest::theSaveDialogSavesUnderTheTypedName_data()
