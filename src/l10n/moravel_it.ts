@@ -296,6 +296,14 @@
         <source>Open</source>
         <translation>Apri</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Tipo di file</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>

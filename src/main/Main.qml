@@ -159,8 +159,7 @@ ApplicationWindow {
     // The desktop's own open dialog where it has one; else the app's own
     // chooser, which Qt Quick's own cannot stand in for: it picks one file
     // only. Which of the two a dialog is shows once it has been opened.
-    function askToOpen(dialog: FileDialog, title: string, nameFilters, patterns,
-                       multiple: bool) {
+    function askToOpen(dialog: FileDialog, title: string, nameFilters, multiple: bool) {
         if (!UiOptions.isQtOwnDialog(dialog)) {
             dialog.title = title;
             dialog.nameFilters = nameFilters;
@@ -174,7 +173,7 @@ ApplicationWindow {
         }
         fileChooser.forClipList = dialog === clipListDialog;
         fileChooser.multiple = multiple;
-        fileChooser.nameFilters = patterns;
+        fileChooser.nameFilters = nameFilters;
         fileChooser.ask(title, App.settings.openFolder);
     }
 
@@ -234,7 +233,7 @@ ApplicationWindow {
     Connections {
         target: App.openDialog
         function onRequested(title: string, nameFilters: list<string>) {
-            window.askToOpen(clipListDialog, title, nameFilters, UiOptions.patterns(nameFilters), false);
+            window.askToOpen(clipListDialog, title, nameFilters, false);
         }
     }
     Connections {
@@ -261,11 +260,11 @@ ApplicationWindow {
         target: App.document
         function onOpenFileRequested() {
             openDialog.adding = false;
-            window.askToOpen(openDialog, qsTr("Open take exports"), openDialog.nameFilters, ["*.json"], true);
+            window.askToOpen(openDialog, qsTr("Open take exports"), openDialog.nameFilters, true);
         }
         function onAddFileRequested() {
             openDialog.adding = true;
-            window.askToOpen(openDialog, qsTr("Add take exports"), openDialog.nameFilters, ["*.json"], true);
+            window.askToOpen(openDialog, qsTr("Add take exports"), openDialog.nameFilters, true);
         }
         function onRecentFileFailed(text: string, path: string) {
             messages.offer(text, true, qsTr("Remove from recent files"),

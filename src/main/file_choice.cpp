@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <utility>
@@ -46,6 +47,72 @@ void FileChoice::setMultiple(bool multiple)
     if (!multiple && m_selected.size() > 1)
         select({m_selected.first()});
     emit multipleChanged();
+}
+
+QStringList FileChoice::nameFilters() const
+{
+    return m_nameFilters;
+}
+
+void FileChoice::setNameFilters(const QStringList &nameFilters)
+{
+    if (nameFilters == m_nameFilters)
+        return;
+    m_nameFilters = nameFilters;
+    m_filterIndex = 0;
+    clearSelection();
+    emit filtersChanged();
+    emit filterChanged();
+}
+
+QString FileChoice::allFilesFilter() const
+{
+    return m_allFilesFilter;
+}
+
+void FileChoice::setAllFilesFilter(const QString &name)
+{
+    if (name == m_allFilesFilter)
+        return;
+    m_allFilesFilter = name;
+    emit filtersChanged();
+}
+
+QStringList FileChoice::filters() const
+{
+    const bool takesAll = std::any_of(m_nameFilters.begin(), m_nameFilters.end(), [](const QString &filter) {
+        return patternsOf(filter).contains(QStringLiteral("*"));
+    });
+    return takesAll ? m_nameFilters : m_nameFilters + QStringList{m_allFilesFilter};
+}
+
+int FileChoice::filterIndex() const
+{
+    return m_filterIndex;
+}
+
+void FileChoice::setFilterIndex(int index)
+{
+    if (index == m_filterIndex || index < 0 || index >= filters().size())
+        return;
+    m_filterIndex = index;
+    // The rows selected are those of another listing.
+    clearSelection();
+    emit filterChanged();
+}
+
+QStringList FileChoice::patterns() const
+{
+    const QStringList offered = filters();
+    return patternsOf(offered.value(m_filterIndex, offered.value(0)));
+}
+
+QStringList FileChoice::patternsOf(const QString &nameFilter)
+{
+    // Only the last brackets: a name may have its own, as "Avid (ALE) files (*.ale)".
+    static const QRegularExpression listAtEnd(QStringLiteral(R"(\(([^()]*)\)\s*$)"));
+    const QRegularExpressionMatch match = listAtEnd.match(nameFilter);
+    return (match.hasMatch() ? match.captured(1) : nameFilter).split(u' ', Qt::SkipEmptyParts);
 }
 
 void FileChoice::click(int row, int modifiers)

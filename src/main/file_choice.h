@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,7 +11,8 @@ namespace moravel {
 
 // What the app's own file chooser decides, beside the folder listing it
 // shows: the folder, which rows are selected, and what a typed name means.
-// Rows are those of the listing.
+// Rows are those of the listing, which shows the files of the chosen file
+// type: a dialog's name filter, as "Clip lists (*.ale *.csv)".
 class FileChoice : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +21,14 @@ class FileChoice : public QObject {
     Q_PROPERTY(QList<int> selectedRows READ selectedRows NOTIFY selectionChanged)
     // With false, a click or Shift selects one row only.
     Q_PROPERTY(bool multiple READ multiple WRITE setMultiple NOTIFY multipleChanged)
+    // The caller's name filters, and the name of the one for every file,
+    // which comes last unless a filter of the caller's already takes them all.
+    Q_PROPERTY(QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY filtersChanged)
+    Q_PROPERTY(QString allFilesFilter READ allFilesFilter WRITE setAllFilesFilter NOTIFY filtersChanged)
+    // The file types offered, and the chosen one with its patterns.
+    Q_PROPERTY(QStringList filters READ filters NOTIFY filtersChanged)
+    Q_PROPERTY(int filterIndex READ filterIndex WRITE setFilterIndex NOTIFY filterChanged)
+    Q_PROPERTY(QStringList patterns READ patterns NOTIFY filterChanged)
 
 public:
     using QObject::QObject;
@@ -29,6 +39,19 @@ public:
     QList<int> selectedRows() const;
     bool multiple() const;
     void setMultiple(bool multiple);
+    QStringList nameFilters() const;
+    void setNameFilters(const QStringList &nameFilters); // chooses the first
+    QString allFilesFilter() const;
+    void setAllFilesFilter(const QString &name);
+    QStringList filters() const;
+    int filterIndex() const;
+    void setFilterIndex(int index); // clears the selection
+    QStringList patterns() const;
+
+    // The file name patterns of a dialog's name filter, as Qt's own dialogs
+    // read it: ["*.ale", "*.csv"] of "Clip lists (*.ale *.csv)". A filter
+    // without a list in brackets at its end is a list itself.
+    static QStringList patternsOf(const QString &nameFilter);
 
     // A click on a row, as desktops read it: alone it selects that row; with
     // Ctrl (Command on macOS) it adds or removes it; with Shift it selects
@@ -49,6 +72,8 @@ signals:
     void folderChanged();
     void selectionChanged();
     void multipleChanged();
+    void filtersChanged();
+    void filterChanged();
 
 private:
     void select(QList<int> rows);
@@ -57,6 +82,9 @@ private:
     QList<int> m_selected; // ascending
     int m_anchor = -1;
     bool m_multiple = true;
+    QStringList m_nameFilters;
+    QString m_allFilesFilter;
+    int m_filterIndex = 0;
 };
 
 } // namespace moravel

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QQuickStyle>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -35,17 +34,6 @@ bool UiOptions::isQtOwnDialog(const QObject *fileDialog)
     const QList<QObject *> helpers = fileDialog->findChildren<QObject *>(Qt::FindDirectChildrenOnly);
     return std::any_of(helpers.begin(), helpers.end(),
                        [](const QObject *helper) { return helper->inherits("QQuickPlatformFileDialog"); });
-}
-
-QStringList UiOptions::patterns(const QStringList &nameFilters)
-{
-    static const QRegularExpression inBrackets(QStringLiteral(R"(\(([^)]*)\))"));
-    QStringList found;
-    for (const QString &filter : nameFilters) {
-        const QRegularExpressionMatch match = inBrackets.match(filter);
-        found += (match.hasMatch() ? match.captured(1) : filter).split(u' ', Qt::SkipEmptyParts);
-    }
-    return found;
 }
 
 QString UiOptions::nativeShortcut(const QString &portable)

@@ -26,9 +26,6 @@ public:
     // Whether an opened QtQuick.Dialogs file dialog is Qt Quick's own, the
     // one the desktop's dialog is missing for.
     Q_INVOKABLE static bool isQtOwnDialog(const QObject *fileDialog);
-    // The file name patterns of dialog name filters: ["*.ale", "*.csv"] of
-    // "Clip lists (*.ale *.csv)".
-    Q_INVOKABLE static QStringList patterns(const QStringList &nameFilters);
     // A shortcut as the platform writes it: "Ctrl+Shift+O" here, "⇧⌘O" on
     // macOS. `portable` is written as for QML's Shortcut.
     Q_INVOKABLE static QString nativeShortcut(const QString &portable);

@@ -9,13 +9,16 @@ import Moravel
 // picks one file only. A click selects a file, Ctrl (Command) adds one,
 // Shift a run of them; a double click or Return opens. A typed absolute
 // path, or one from "~", is taken as it is, a name from the folder shown.
-// Modal; Escape, "Cancel" or a click outside close it without a choice.
+// The file type shows the files of one of the caller's name filters, or
+// every file. Modal; Escape, "Cancel" or a click outside close it without
+// a choice.
 ModalLayer {
     id: root
 
     property Item backdrop: null
     property string title
-    property var nameFilters: ["*.json"]
+    // As the desktop's dialogs take them: "JSON (*.json)".
+    property alias nameFilters: choice.nameFilters
     property alias multiple: choice.multiple
     property string problem
 
@@ -26,6 +29,7 @@ ModalLayer {
     function ask(title: string, folder: url) {
         root.title = title;
         choice.folder = folder;
+        choice.filterIndex = 0;
         nameField.text = "";
         root.problem = "";
         root.show();
@@ -80,6 +84,8 @@ ModalLayer {
 
     FileChoice {
         id: choice
+        nameFilters: ["JSON (*.json)"]
+        allFilesFilter: qsTr("All files (*)")
     }
 
     Connections {
@@ -87,12 +93,15 @@ ModalLayer {
         function onFolderChanged() {
             files.currentIndex = -1;
         }
+        function onFilterChanged() {
+            files.currentIndex = -1;
+        }
     }
 
     FolderListModel {
         id: folderModel
         folder: choice.folder
-        nameFilters: root.nameFilters
+        nameFilters: choice.patterns
         showDirsFirst: true
         showDotAndDotDot: false
         caseSensitive: false
@@ -296,6 +305,35 @@ ModalLayer {
                         border.width: 1
                         border.color: nameField.activeFocus ? LiquidGlass.accent : LiquidGlass.border
                     }
+                }
+                // The widest file type, for the selector to show each whole
+                // while the name keeps room.
+                Column {
+                    id: typeNames
+                    visible: false
+                    Repeater {
+                        model: choice.filters
+                        Text {
+                            id: typeName
+                            required property string modelData
+                            text: typeName.modelData
+                            font.pixelSize: 13
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                GlassComboBox {
+                    id: typeBox
+                    objectName: "fileChooserType"
+                    // The text keeps 28 on its right, as in every selector.
+                    Layout.preferredWidth: Math.min(typeBox.leftPadding + typeNames.implicitWidth + 28 + 2
+                                                    + typeBox.rightPadding, 300)
+                    Layout.minimumWidth: 120
+                    firstMeansAll: false
+                    model: choice.filters
+                    currentIndex: choice.filterIndex
+                    onActivated: index => choice.filterIndex = index
+                    Accessible.name: qsTr("File type")
                 }
             }
             Text {

@@ -1,5 +1,4 @@
 #include "file_choice.h"
-#include "ui_options.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -97,10 +96,68 @@ TEST(FileChoiceFolder, AnotherFolderClearsTheSelectionAndUpStopsAtTheTop)
     EXPECT_FALSE(choice.goUp());
 }
 
-TEST(DialogNameFilters, GiveTheirPatterns)
+struct FilterCase {
+    const char *name;
+    QString filter;
+    QStringList patterns;
+};
+
+class NameFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(NameFilter, GivesItsPatterns)
 {
-    EXPECT_EQ(UiOptions::patterns({u"Clip lists (*.ale *.csv)"_s}), (QStringList{u"*.ale"_s, u"*.csv"_s}));
-    EXPECT_EQ(UiOptions::patterns({u"JSON (*.json)"_s, u"*.txt"_s}), (QStringList{u"*.json"_s, u"*.txt"_s}));
+    EXPECT_EQ(FileChoice::patternsOf(GetParam().filter), GetParam().patterns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameFilter,
+    ::testing::Values(FilterCase{"one", u"JSON (*.json)"_s, {u"*.json"_s}},
+                      FilterCase{"several", u"Clip lists (*.ale *.csv)"_s, {u"*.ale"_s, u"*.csv"_s}},
+                      FilterCase{"all", u"All files (*)"_s, {u"*"_s}},
+                      FilterCase{"translated", u"Tutti i file (*)"_s, {u"*"_s}},
+                      // The list is the last brackets: the name may have its own.
+                      FilterCase{"bracketsInName", u"Avid (ALE) lists (*.ale)"_s, {u"*.ale"_s}},
+                      FilterCase{"spacesInList", u"Logs ( *.json  *.txt ) "_s, {u"*.json"_s, u"*.txt"_s}},
+                      FilterCase{"bare", u"*.json *.txt"_s, {u"*.json"_s, u"*.txt"_s}},
+                      FilterCase{"bareOne", u"*.txt"_s, {u"*.txt"_s}}, FilterCase{"empty", u""_s, {}}),
+    [](const auto &test) { return test.param.name; });
+
+// The file types offered end with every file, once: a caller's filter may already take them all.
+TEST(FileChoiceTypes, EndWithAllFilesOnceAndStartFromTheFirst)
+{
+    FileChoice choice;
+    choice.setAllFilesFilter(u"All files (*)"_s);
+    choice.setNameFilters({u"JSON (*.json)"_s});
+    EXPECT_EQ(choice.filters(), (QStringList{u"JSON (*.json)"_s, u"All files (*)"_s}));
+    EXPECT_EQ(choice.patterns(), QStringList{u"*.json"_s});
+
+    choice.setFilterIndex(1);
+    EXPECT_EQ(choice.patterns(), QStringList{u"*"_s});
+    choice.setFilterIndex(2); // out of the list: kept as it was
+    EXPECT_EQ(choice.filterIndex(), 1);
+
+    const QStringList clipLists{u"Clip lists (*.ale *.csv)"_s, u"Tutti i file (*)"_s};
+    choice.setNameFilters(clipLists);
+    EXPECT_EQ(choice.filters(), clipLists);
+    EXPECT_EQ(choice.filterIndex(), 0);
+    EXPECT_EQ(choice.patterns(), (QStringList{u"*.ale"_s, u"*.csv"_s}));
+
+    choice.setNameFilters({});
+    EXPECT_EQ(choice.filters(), QStringList{u"All files (*)"_s});
+    EXPECT_EQ(choice.patterns(), QStringList{u"*"_s});
+}
+
+// Another file type lists other rows: the ones selected would stand for other files.
+TEST(FileChoiceTypes, AnotherTypeClearsTheSelection)
+{
+    FileChoice choice;
+    choice.setAllFilesFilter(u"All files (*)"_s);
+    choice.setNameFilters({u"JSON (*.json)"_s});
+    choice.click(2, Qt::NoModifier);
+    QSignalSpy changed(&choice, &FileChoice::filterChanged);
+    choice.setFilterIndex(1);
+    EXPECT_TRUE(choice.selectedRows().isEmpty());
+    EXPECT_EQ(changed.size(), 1);
 }
 
 } // namespace

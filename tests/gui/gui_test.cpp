@@ -13,6 +13,7 @@
 #include "export_service.h"
 #include "fake_platform.h"
 #include "fifo_writer.h"
+#include "file_choice.h"
 #include "liquid_glass.h"
 #include "message_queue.h"
 #include "preferences.h"
@@ -563,7 +564,8 @@ void GuiTest::viewToggleNamesTheOtherView()
 
 // Qt Quick's own open dialog picks one file only: the app's own chooser
 // stands in for it. It starts where a file was last opened from, takes
-// several files by Ctrl and Shift clicks, and a typed path as it is.
+// several files by Ctrl and Shift clicks, a typed path as it is, and lists
+// every file when asked to.
 void GuiTest::openShortcutOpensTheDialog()
 {
     QTemporaryDir dir;
@@ -580,6 +582,7 @@ void GuiTest::openShortcutOpensTheDialog()
     }
     QFile other(day + u"/notes.txt"_s);
     QVERIFY(other.open(QIODevice::WriteOnly));
+    QVERIFY(other.write("Sc 1 Tk 1 good\n") > 0);
     other.close();
 
     AppSession app;
@@ -659,6 +662,55 @@ void GuiTest::openShortcutOpensTheDialog()
     click(app, u"fileChooserOpen"_s);
     QTRY_VERIFY(!chooser->isVisible());
     QTRY_COMPARE(scenesShown(), (QList<int>{1, 2, 3})); // in place of the three before
+    QCOMPARE(app.window().title(), u"Moravel — 3 files"_s);
+
+    // The file type: the caller's first, every file last, folders under each.
+    QAccessible::setActive(true);
+    QQuickItem *typeBox = app.item(u"fileChooserType"_s);
+    const QStringList jsonOnly{u"second unit"_s, u"a.json"_s, u"b.json"_s, u"c.json"_s};
+    const QStringList everyFile = jsonOnly + QStringList{u"notes.txt"_s};
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(typeBox->property("model").toStringList(),
+             (QStringList{u"JSON (*.json)"_s, u"All files (*)"_s}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(typeBox)->text(QAccessible::Name), u"File type"_s);
+    QTRY_COMPARE(rowNames(), jsonOnly);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(typeBox));
+    QObject *popup = typeBox->property("popup").value<QObject *>();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = app.button(u"All files (*)"_s)) != nullptr);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(entry));
+    QTRY_COMPARE(rowNames(), everyFile);
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!chooser->isVisible());
+
+    // Each opening starts from the first type; Tab from the name reaches the
+    // type, and the arrows switch it.
+    QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(typeBox->property("displayText").toString(), u"JSON (*.json)"_s);
+    QTRY_COMPARE(rowNames(), jsonOnly);
+    QTRY_VERIFY(app.item(u"fileChooserName"_s)->hasActiveFocus());
+    QTest::keyClick(&app.window(), Qt::Key_Tab);
+    QVERIFY(typeBox->hasActiveFocus());
+    QVERIFY(typeBox->property("visualFocus").toBool());
+    QTest::keyClick(&app.window(), Qt::Key_Down);
+    QTRY_COMPARE(rowNames(), everyFile);
+    QTest::keyClick(&app.window(), Qt::Key_Up);
+    QTRY_COMPARE(rowNames(), jsonOnly);
+    QTest::keyClick(&app.window(), Qt::Key_Down);
+    QTRY_COMPARE(rowNames(), everyFile);
+
+    // A file that is no take export, opened through every file: the loading tells it, the log stays.
+    clickRow(4, Qt::NoModifier);
+    click(app, u"fileChooserOpen"_s);
+    QTRY_VERIFY(!chooser->isVisible());
+    QTRY_COMPARE(app.shownMessages().size(), 1);
+    QVERIFY2(app.shownMessages().first().startsWith(u"Error parsing file: "_s),
+             qPrintable(app.shownMessages().first()));
     QCOMPARE(app.window().title(), u"Moravel — 3 files"_s);
 }
 
@@ -1418,8 +1470,10 @@ void GuiTest::theClipReviewMatchesAndExportsThroughTheDialogs()
     });
     QQuickItem *openDialog = app.item(QStringLiteral("fileChooser"));
     QCOMPARE(openDialog->property("title").toString(), texts[0]);
-    const QStringList patterns = openDialog->property("nameFilters").toStringList();
-    QVERIFY2(patterns.contains(u"*.ale"_s) && patterns.contains(u"*.csv"_s), qPrintable(patterns.join(u' ')));
+    const QStringList types = openDialog->property("nameFilters").toStringList();
+    QVERIFY2(!types.isEmpty() &&
+                 FileChoice::patternsOf(types.first()) == (QStringList{u"*.ale"_s, u"*.csv"_s}),
+             qPrintable(types.join(u", "_s)));
     QQuickItem *sheet = app.item(QStringLiteral("clipReviewSheet"));
     QTRY_VERIFY(!openDialog->isVisible());
     QVERIFY(app.visibleTexts().contains(texts[1]));

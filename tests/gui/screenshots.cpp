@@ -605,6 +605,30 @@ int main(int argc, char *argv[])
                                   s.centreOf(s.item(QStringLiteral("fileChooserRow%1").arg(row))));
         });
     }
+    // The file types of the clip list chooser, listed from the keyboard, at
+    // the smallest and a large size.
+    for (const QSize size : {QSize(800, 500), QSize(1920, 1080)}) {
+        for (const Look &look : looks) {
+            const QString name =
+                QStringLiteral("39_open_chooser_types_%1_%2").arg(size.width()).arg(look.name);
+            ok &= shoot(folder, name, look.options, [&, size](AppSession &s) {
+                loadSample(s);
+                resize(s, size);
+                s.root().exporter()->exportAs(moravel::ExportFormat::Ale);
+                QTRY_VERIFY(s.item(QStringLiteral("fileChooser"))->isVisible());
+                typeText(s, exportFolder);
+                QTest::keyClick(&s.window(), Qt::Key_Return);
+                QTRY_VERIFY(s.findItem(QStringLiteral("fileChooserRow0")));
+                QTest::keyClick(&s.window(), Qt::Key_Tab);
+                QTest::keyClick(&s.window(), Qt::Key_Space);
+                QTRY_VERIFY(s.item(QStringLiteral("fileChooserType"))
+                                ->property("popup")
+                                .value<QObject *>()
+                                ->property("opened")
+                                .toBool());
+            });
+        }
+    }
     // The shortcuts' key caps: Backtab from the opened settings scrolls to their end.
     for (const Look &look : looks) {
         ok &= shoot(folder, QStringLiteral("41_settings_keys_800_") + look.name, look.options,
