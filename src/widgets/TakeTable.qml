@@ -19,9 +19,7 @@ ColumnLayout {
     // By sort column (scene, take, status, notes, date, production), not by
     // place: the production column comes first but was added last.
     readonly property var flexes: [1, 1, 2, 4, 2, root.showProduction ? 2 : 0]
-    readonly property int notesColumn: 3
     readonly property int dateColumn: 4
-    readonly property int productionColumn: 5
     // Header and rows keep their cells this far from the row's ends, and a
     // cell's text this far from the next cell.
     readonly property real cellMargin: 16

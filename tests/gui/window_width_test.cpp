@@ -1,7 +1,7 @@
 // The real window swept over every width and height from the minimum size
 // up, in both languages: the scene grid's columns, a one-line note's
-// ellipsis, texts that keep clear of each other and what stays on top of the
-// window.
+// ellipsis, the take table's columns beside the detail panel, texts that
+// keep clear of each other and what stays on top of the window.
 #include "app_session.h"
 
 #include "browse_controller.h"
@@ -430,8 +430,8 @@ private slots:
     void aCutProductionNameShowsWholeInATooltip();
     void everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed_data();
     void everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed();
-    void rowsWiderThanTheTableScrollSidewaysWithTheirHeader_data() { languages(); }
-    void rowsWiderThanTheTableScrollSidewaysWithTheirHeader();
+    void rowsWiderThanTheTableScrollSidewaysAndShowCutTextsWhole_data() { languages(); }
+    void rowsWiderThanTheTableScrollSidewaysAndShowCutTextsWhole();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -812,8 +812,9 @@ void WindowWidthTest::everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed()
 
 // The smallest window with the panel open and a production column: the rows
 // are wider than the table and scroll sideways, by Right and Left too, and
-// the header goes with them.
-void WindowWidthTest::rowsWiderThanTheTableScrollSidewaysWithTheirHeader()
+// the header goes with them. The production name and the note cut in a row
+// show whole in their tooltips.
+void WindowWidthTest::rowsWiderThanTheTableScrollSidewaysAndShowCutTextsWhole()
 {
     QFETCH(QString, locale);
     const QString path = m_data->filePath(QStringLiteral("two_productions.json"));
@@ -847,6 +848,17 @@ void WindowWidthTest::rowsWiderThanTheTableScrollSidewaysWithTheirHeader()
     QTRY_COMPARE(list->property("contentX").toReal(), 0.0);
     QVERIFY(left(production) >= view.left());
     QCOMPARE(left(dateLabel), left(date));
+
+    QQuickItem *second = app.item(QStringLiteral("takeRow1"));
+    for (const auto &[name, whole] :
+         {std::pair(QStringLiteral("productionText"), QStringLiteral("La Città Sommersa")),
+          std::pair(QStringLiteral("notesText"),
+                    QStringLiteral("Clean. Director likes the pause before the line"))}) {
+        QQuickItem *cell = findUnder(second, name);
+        QVERIFY2(cell->property("truncated").toBool(), qPrintable(name));
+        QTest::mouseMove(&app.window(), app.centreOf(cell));
+        QTRY_COMPARE(shownToolTip(app.window().contentItem()), whole);
+    }
 }
 
 int main(int argc, char *argv[])
