@@ -41,6 +41,8 @@ set(MORAVEL_APP_SOURCES
     widgets/line_spacing.h
     widgets/scene_summary_model.cpp
     widgets/scene_summary_model.h
+    widgets/table_columns.cpp
+    widgets/table_columns.h
     widgets/take_table_model.cpp
     widgets/take_table_model.h
 )

@@ -32,6 +32,7 @@ ColumnLayout {
     }
 
     RowLayout {
+        id: views
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: 0
@@ -96,11 +97,22 @@ ColumnLayout {
         }
 
         Item {
+            id: detailRegion
+
+            // The whole width while the table keeps the least of every column
+            // beside it; in a narrower window the panel, whose texts wrap,
+            // gives way first, down to its own least. Past that the table
+            // scrolls sideways.
+            readonly property real openWidth: Math.max(240, Math.min(320, views.width - table.minimumWidth))
+            // Opening and closing slide the region; a new window size moves
+            // it at once.
+            property real openness: root.browse.hasSelection ? 1 : 0
+
             objectName: "detailRegion"
             Layout.fillHeight: true
-            Layout.preferredWidth: root.browse.hasSelection ? 320 : 0
+            Layout.preferredWidth: detailRegion.openness * detailRegion.openWidth
             clip: true
-            Behavior on Layout.preferredWidth { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+            Behavior on openness { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
 
             // Appears and goes at once; the region around it animates.
             DetailPanel {

@@ -102,6 +102,7 @@ Rectangle {
             }
         }
         Text {
+            objectName: "sceneText"
             width: root.columnWidths[0]
             rightPadding: root.cellGap
             anchors.verticalCenter: parent.verticalCenter
@@ -112,6 +113,7 @@ Rectangle {
             elide: Text.ElideRight
         }
         Text {
+            objectName: "takeText"
             width: root.columnWidths[1]
             rightPadding: root.cellGap
             anchors.verticalCenter: parent.verticalCenter
@@ -125,6 +127,7 @@ Rectangle {
             width: root.columnWidths[2]
             height: cells.height
             StatusBadge {
+                objectName: "statusBadge"
                 anchors.verticalCenter: parent.verticalCenter
                 isGood: root.isGood
             }
@@ -156,6 +159,7 @@ Rectangle {
             }
         }
         Text {
+            objectName: "dateText"
             width: root.columnWidths[4]
             anchors.verticalCenter: parent.verticalCenter
             text: root.date

@@ -7,7 +7,9 @@ import Moravel
 // The sortable take table: a fixed header over a lazily built list of rows.
 // Sorting and selection live in the model and the browse controller. The list
 // takes the keyboard: Up, Down, Page Up, Page Down, Home and End ask to move
-// the selection, Return, Enter and Space to choose the current row.
+// the selection, Return, Enter and Space to choose the current row. Rows
+// wider than the table, in a narrow window, scroll sideways with the header,
+// by the scroll bar and by Left and Right.
 ColumnLayout {
     id: root
 
@@ -17,40 +19,33 @@ ColumnLayout {
     // By sort column (scene, take, status, notes, date, production), not by
     // place: the production column comes first but was added last.
     readonly property var flexes: [1, 1, 2, 4, 2, root.showProduction ? 2 : 0]
-    readonly property int notesColumn: 3
     readonly property int dateColumn: 4
-    readonly property int productionColumn: 5
     // Header and rows keep their cells this far from the row's ends, and a
     // cell's text this far from the next cell.
     readonly property real cellMargin: 16
     readonly property real cellGap: 12
+    // The least of a note and of a production name a row shows, some
+    // eighteen and twelve letters: enough to tell one take from the next.
+    // The tooltips and the detail panel show the whole texts.
+    readonly property real notesMinimum: Math.ceil(cellMetrics.averageCharacterWidth * 18)
+    readonly property real productionMinimum: Math.ceil(cellMetrics.averageCharacterWidth * 12)
     // What each column's cells need at least besides its label: the wider
-    // badge and a whole date.
+    // badge, a whole date, and the least of the texts that elide.
     readonly property var contentNeeds: [0, 0, Math.max(goodBadge.implicitWidth, discardedBadge.implicitWidth),
-                                         0, Math.ceil(dateMetrics.advanceWidth("00/00/0000 00:00")) + 1, 0]
-    // Each column's flex share of the row, but never less than its label and
-    // cells need; the notes, which elide, give up what the others lack. A
-    // production column not shown takes nothing; shown, it elides as the
-    // notes do, and where the two lack room they share what is left. The
-    // date, last, has no gap.
-    readonly property var columnWidths: {
-        const available = root.width - 2 * root.cellMargin;
-        const needs = header.labelWidths.map((label, i) => root.flexes[i] === 0 ? 0
-                                             : Math.max(label, root.contentNeeds[i])
-                                               + (i !== root.dateColumn ? root.cellGap : 0));
-        const total = root.flexes.reduce((sum, flex) => sum + flex, 0);
-        const widths = root.flexes.map((flex, i) => Math.max(available * flex / total, needs[i]));
-        const elidingColumns = [root.notesColumn, root.productionColumn];
-        const others = widths.reduce((sum, width, i) => elidingColumns.includes(i) ? sum : sum + width, 0);
-        const rest = available - others;
-        if (root.showProduction) {
-            widths[root.productionColumn] = Math.max(0, Math.min(widths[root.productionColumn],
-                                                                 Math.max(rest - needs[root.notesColumn], rest / 2)));
-        }
-        widths[root.notesColumn] = Math.max(rest - widths[root.productionColumn],
-                                            root.showProduction ? 0 : needs[root.notesColumn]);
-        return widths;
-    }
+                                         root.notesMinimum, Math.ceil(dateMetrics.advanceWidth("00/00/0000 00:00")) + 1,
+                                         root.productionMinimum]
+    // Each column's label whole with its arrow and its cells' need, and the
+    // gap after it; the date, last, has no gap.
+    readonly property var minimumWidths: header.labelWidths.map((label, i) => Math.max(label, root.contentNeeds[i])
+                                                                + (i !== root.dateColumn ? root.cellGap : 0))
+    // The narrowest the table lays out its rows; narrower, they scroll
+    // sideways. Whole pixels, as the layouts around give them.
+    readonly property real minimumWidth: Math.ceil(TableColumns.minimumWidth(root.flexes, root.minimumWidths)
+                                                   + 2 * root.cellMargin)
+    readonly property real rowWidth: Math.max(root.width, root.minimumWidth)
+    // Each column's flex share of the row, never less than its minimum.
+    readonly property var columnWidths: TableColumns.fit(root.width - 2 * root.cellMargin, root.flexes,
+                                                         root.minimumWidths)
     // The keyboard's place in the list: the row last chosen, stepped to or
     // selected; -1 for none.
     property int currentRow: -1
@@ -89,17 +84,30 @@ ColumnLayout {
         id: dateMetrics
         font.pixelSize: 12 // the rows' dates
     }
+    FontMetrics {
+        id: cellMetrics
+        font.pixelSize: 13 // the rows' notes and productions
+    }
 
-    TakeTableHeader {
-        id: header
-        objectName: "takeTableHeader"
+    // The header moves sideways with the rows.
+    Item {
         Layout.fillWidth: true
-        columnWidths: root.columnWidths
-        showProduction: root.showProduction
-        cellMargin: root.cellMargin
-        sortColumn: root.model.sortColumn
-        sortAscending: root.model.sortAscending
-        onSortRequested: column => root.model.sortBy(column)
+        implicitHeight: header.implicitHeight
+        clip: true
+
+        TakeTableHeader {
+            id: header
+            objectName: "takeTableHeader"
+            x: -rows.contentX
+            width: root.rowWidth
+            height: parent.height
+            columnWidths: root.columnWidths
+            showProduction: root.showProduction
+            cellMargin: root.cellMargin
+            sortColumn: root.model.sortColumn
+            sortAscending: root.model.sortAscending
+            onSortRequested: column => root.model.sortBy(column)
+        }
     }
 
     // Not a Control: a Control would give a screen reader its own role in
@@ -132,8 +140,16 @@ ColumnLayout {
                 [Qt.Key_Home]: -rows.count,
                 [Qt.Key_End]: rows.count
             };
+            const sideways = {
+                [Qt.Key_Left]: -rows.width / 4,
+                [Qt.Key_Right]: rows.width / 4
+            };
             if (event.key in steps) {
                 root.stepRequested(root.currentRow, steps[event.key]);
+                event.accepted = true;
+            } else if (event.key in sideways && rows.contentWidth > rows.width) {
+                rows.contentX = Math.max(0, Math.min(rows.contentWidth - rows.width,
+                                                     rows.contentX + sideways[event.key]));
                 event.accepted = true;
             } else if ([Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key) && root.currentRow >= 0) {
                 root.takeChosen(root.currentRow);
@@ -148,12 +164,24 @@ ColumnLayout {
             clip: true
             spacing: 6
             model: root.model
+            contentWidth: root.rowWidth
+            flickableDirection: Flickable.AutoFlickIfNeeded
             boundsBehavior: Flickable.StopAtBounds
+            // Always shown while the rows are wider than the list, so that
+            // the columns out of sight are seen to be there; the last row
+            // scrolls clear of it.
+            bottomMargin: sidewaysBar.visible ? sidewaysBar.height : 0
             ScrollBar.vertical: ScrollBar {}
+            ScrollBar.horizontal: ScrollBar {
+                id: sidewaysBar
+                objectName: "takeRowsSideways"
+                policy: ScrollBar.AlwaysOn
+                visible: rows.contentWidth > rows.width
+            }
 
             delegate: TakeRow {
                 id: row
-                width: rows.width
+                width: root.rowWidth
                 columnWidths: root.columnWidths
                 showProduction: root.showProduction
                 cellMargin: root.cellMargin

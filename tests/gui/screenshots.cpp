@@ -293,6 +293,39 @@ int main(int argc, char *argv[])
             }
         }
     }
+    // The table's columns from the smallest window to a large one, with one
+    // production shown or several, the detail panel open or not; the longer
+    // Italian labels at the smallest size.
+    struct Columns {
+        QString look;
+        AppSession::Options options;
+        QSize size;
+    };
+    QList<Columns> columnShots;
+    for (const QSize size : {QSize(800, 500), QSize(1100, 750), QSize(1600, 1000)})
+        columnShots.append({QStringLiteral("english_dark"), english, size});
+    columnShots.append(
+        {QStringLiteral("italian_light"), {{QStringLiteral("it-IT")}, false}, QSize(800, 500)});
+    for (const Columns &shot : columnShots) {
+        for (const bool several : {false, true}) {
+            for (const bool detail : {false, true}) {
+                const QString name =
+                    QStringLiteral("42_columns_%1_%2_%3_%4")
+                        .arg(shot.size.width())
+                        .arg(shot.look, several ? QStringLiteral("several") : QStringLiteral("one"),
+                             detail ? QStringLiteral("detail") : QStringLiteral("plain"));
+                ok &= shoot(folder, name, shot.options, [&shot, several, detail](AppSession &s) {
+                    loadSample(s);
+                    if (!several)
+                        s.browse().setSelectedTitle(QStringLiteral("La Città Sommersa"));
+                    resize(s, shot.size);
+                    if (detail)
+                        s.browse().chooseTakeAt(1);
+                    QTest::mouseMove(&s.window(), QPoint(5, shot.size.height() - 5)); // off every row
+                });
+            }
+        }
+    }
     // The keyboard focus ring on a toolbar button, on a table row and in the
     // settings, in both themes.
     const auto tab = [](AppSession &s, int times) {

@@ -1,7 +1,7 @@
 // The real window swept over every width and height from the minimum size
 // up, in both languages: the scene grid's columns, a one-line note's
-// ellipsis, texts that keep clear of each other and what stays on top of the
-// window.
+// ellipsis, the take table's columns beside the detail panel, texts that
+// keep clear of each other and what stays on top of the window.
 #include "app_session.h"
 
 #include "browse_controller.h"
@@ -293,6 +293,88 @@ QString barsFault(AppSession &app)
            faults.join(QLatin1Char('\n'));
 }
 
+// Where the detail region departs from its width: its whole 320 from the
+// default window size up, never less than 240 below it, none while closed.
+// Empty when none.
+QString detailRegionFault(const QQuickItem *detail, int windowWidth, bool open)
+{
+    const qreal width = detail->width();
+    const bool right = !open ? width == 0 : windowWidth >= 1100 ? width == 320 : width >= 240 && width <= 320;
+    if (right)
+        return {};
+    return QStringLiteral("%1 wide: detail region %2 wide").arg(windowWidth).arg(width);
+}
+
+// The characters of an elided cell's text that show besides the ellipsis.
+qsizetype shownCharacters(const QQuickItem *cell)
+{
+    const QString text = cell->property("text").toString();
+    const QFontMetricsF metrics(cell->property("font").value<QFont>());
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, cell->width());
+    return shown.endsWith(QChar(0x2026)) ? shown.size() - 1 : shown.size();
+}
+
+// Where a column of the table shows less than it must at the present size:
+// a column narrower than its least width, a label, number or date cut, a
+// production name or a note cut to fewer than 8 or 12 characters, or rows
+// wider than the table without the bar that scrolls them. Empty when none.
+QString columnsFault(AppSession &app, bool several)
+{
+    QStringList faults;
+    const QQuickItem *table = app.item(QStringLiteral("takeTable"));
+    const QVariantList widths = table->property("columnWidths").toList();
+    const QVariantList least = table->property("minimumWidths").toList();
+    const QList<int> columns = several ? QList<int>{5, 0, 1, 2, 3, 4} : QList<int>{0, 1, 2, 3, 4};
+    for (const int column : columns) {
+        if (widths.value(column).toReal() + 0.5 < least.value(column).toReal())
+            faults << QStringLiteral("column %1 is %2 wide, less than %3")
+                          .arg(column)
+                          .arg(widths.value(column).toReal())
+                          .arg(least.value(column).toReal());
+        const QQuickItem *label = app.item(QStringLiteral("header%1").arg(column));
+        if (label->property("truncated").toBool())
+            faults << QStringLiteral("the label \"%1\" is cut").arg(label->property("text").toString());
+    }
+    const QQuickItem *list = app.item(QStringLiteral("takeRows"));
+    const bool sideways = list->property("contentWidth").toReal() > list->width() + 0.5;
+    if (sideways != app.item(QStringLiteral("takeRowsSideways"))->isVisible())
+        faults << QStringLiteral("rows %1 wide in a list %2 wide, the scroll bar %3")
+                      .arg(list->property("contentWidth").toReal())
+                      .arg(list->width())
+                      .arg(sideways ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    for (int row = 0;; ++row) {
+        QQuickItem *item = findUnder(app.window().contentItem(), QStringLiteral("takeRow%1").arg(row));
+        if (!item)
+            break;
+        if (item->width() > list->property("contentWidth").toReal() + 0.5)
+            faults << QStringLiteral("row %1 is wider than the rows scroll").arg(row);
+        for (const char *name : {"sceneText", "takeText", "dateText"}) {
+            const QQuickItem *text = findUnder(item, QString::fromLatin1(name));
+            if (text->property("truncated").toBool())
+                faults << QStringLiteral("row %1: %2 cut").arg(row).arg(QString::fromLatin1(name));
+        }
+        for (const auto &[name, characters] : {std::pair("notesText", 12), std::pair("productionText", 8)}) {
+            const QQuickItem *text = findUnder(item, QString::fromLatin1(name));
+            if (!text) {
+                if (several || QLatin1String(name) != QLatin1String("productionText"))
+                    faults << QStringLiteral("row %1: no %2").arg(row).arg(QString::fromLatin1(name));
+                continue;
+            }
+            const qsizetype whole = text->property("text").toString().size();
+            if (const qsizetype shown = shownCharacters(text); shown < std::min<qsizetype>(characters, whole))
+                faults << QStringLiteral("row %1: %2 shows %3 characters of \"%4\"")
+                              .arg(row)
+                              .arg(QString::fromLatin1(name))
+                              .arg(shown)
+                              .arg(text->property("text").toString());
+        }
+    }
+    if (faults.isEmpty())
+        return {};
+    return QStringLiteral("%1x%2:\n").arg(app.window().width()).arg(app.window().height()) +
+           faults.join(QLatin1Char('\n'));
+}
+
 // Opens the detail panel on the first row, by a click once the table has
 // faded in.
 void selectFirstTake(AppSession &app)
@@ -346,6 +428,10 @@ private slots:
     void theToolbarStandsStillWhileTheSelectionMoves();
     void aCutProductionNameShowsWholeInATooltip_data() { languages(); }
     void aCutProductionNameShowsWholeInATooltip();
+    void everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed_data();
+    void everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed();
+    void rowsWiderThanTheTableScrollSidewaysAndShowCutTextsWhole_data() { languages(); }
+    void rowsWiderThanTheTableScrollSidewaysAndShowCutTextsWhole();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -434,16 +520,12 @@ void WindowWidthTest::noTextOfABarOrRowOverlapsOrLeavesIt()
     if (detailOpen)
         selectFirstTake(app);
 
-    // The detail region keeps its width however little the bars have left.
     const QQuickItem *detail = app.item(QStringLiteral("detailRegion"));
-    const qreal detailWidth = detailOpen ? 320 : 0;
     for (const QSize size : sweep(32)) {
         resize(app, size);
         expectNoFault([&] {
-            if (detail->width() != detailWidth)
-                return QStringLiteral("%1 wide: detail region %2 wide")
-                    .arg(size.width())
-                    .arg(detail->width());
+            if (const QString fault = detailRegionFault(detail, size.width(), detailOpen); !fault.isEmpty())
+                return fault;
             return barsFault(app);
         });
         if (QTest::currentTestFailed())
@@ -679,6 +761,104 @@ void WindowWidthTest::aCutProductionNameShowsWholeInATooltip()
     QVERIFY(chosen->property("truncated").toBool());
     QTest::mouseMove(&app.window(), app.centreOf(chosen));
     QTRY_COMPARE(shownToolTip(app.window().contentItem()), title);
+}
+
+void WindowWidthTest::everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("several");
+    for (const auto &[language, locale] : {std::pair("English", "en-US"), std::pair("Italian", "it-IT")})
+        for (const bool several : {false, true})
+            QTest::addRow("%s, %s", language, several ? "several productions" : "one production")
+                << QString::fromLatin1(locale) << several;
+}
+
+// From the smallest window to a large one, with the detail panel open and
+// closed: every column keeps its label, numbers and dates whole, and enough
+// of the notes and production names to tell the takes apart; in a narrow
+// window the panel gives way before the columns do.
+void WindowWidthTest::everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, several);
+    const QString path = m_data->filePath(QStringLiteral("two_productions.json"));
+    writeTwoProductions(path);
+    AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
+    app.dropFiles({path});
+    QTRY_VERIFY(app.browse().hasExport());
+    if (!several)
+        app.browse().setSelectedTitle(QStringLiteral("La Città Sommersa"));
+    QTRY_COMPARE(app.browse().showsProductions(), several);
+    QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
+    const QQuickItem *detail = app.item(QStringLiteral("detailRegion"));
+
+    for (const QSize size : {QSize(800, 500), QSize(900, 600), QSize(1100, 750), QSize(1600, 1000)}) {
+        resize(app, size);
+        for (const bool open : {false, true}) {
+            if (open)
+                app.browse().chooseTakeAt(1);
+            else
+                app.browse().closeDetail();
+            QTest::qWait(kSettle);
+            expectNoFault([&] {
+                QString fault = detailRegionFault(detail, size.width(), open);
+                return fault.isEmpty() ? columnsFault(app, several) : fault;
+            });
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+// The smallest window with the panel open and a production column: the rows
+// are wider than the table and scroll sideways, by Right and Left too, and
+// the header goes with them. The production name and the note cut in a row
+// show whole in their tooltips.
+void WindowWidthTest::rowsWiderThanTheTableScrollSidewaysAndShowCutTextsWhole()
+{
+    QFETCH(QString, locale);
+    const QString path = m_data->filePath(QStringLiteral("two_productions.json"));
+    writeTwoProductions(path);
+    AppSession app({{locale}, false});
+    resize(app, QSize(800, 500));
+    app.dropFiles({path});
+    QTRY_VERIFY(app.browse().hasExport());
+    selectFirstTake(app);
+    QTest::qWait(kSettle);
+
+    QQuickItem *list = app.item(QStringLiteral("takeRows"));
+    QVERIFY(app.item(QStringLiteral("takeRowsSideways"))->isVisible());
+    const QRectF view = list->mapRectToScene(list->boundingRect());
+    QQuickItem *row = app.item(QStringLiteral("takeRow0"));
+    const QQuickItem *date = findUnder(row, QStringLiteral("dateText"));
+    const QQuickItem *production = findUnder(row, QStringLiteral("productionText"));
+    const QQuickItem *dateLabel = app.item(QStringLiteral("header4"));
+    const auto left = [](const QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).x(); };
+    const auto right = [](const QQuickItem *item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+    QVERIFY2(right(date) > view.right(), "the date starts out of sight");
+
+    for (int press = 0; press < 8; ++press)
+        QTest::keyClick(&app.window(), Qt::Key_Right);
+    QTRY_VERIFY2(right(date) <= view.right() + 0.5, qPrintable(QString::number(right(date))));
+    QCOMPARE(left(dateLabel), left(date));
+    QVERIFY(left(production) < view.left());
+
+    for (int press = 0; press < 8; ++press)
+        QTest::keyClick(&app.window(), Qt::Key_Left);
+    QTRY_COMPARE(list->property("contentX").toReal(), 0.0);
+    QVERIFY(left(production) >= view.left());
+    QCOMPARE(left(dateLabel), left(date));
+
+    QQuickItem *second = app.item(QStringLiteral("takeRow1"));
+    for (const auto &[name, whole] :
+         {std::pair(QStringLiteral("productionText"), QStringLiteral("La Città Sommersa")),
+          std::pair(QStringLiteral("notesText"),
+                    QStringLiteral("Clean. Director likes the pause before the line"))}) {
+        QQuickItem *cell = findUnder(second, name);
+        QVERIFY2(cell->property("truncated").toBool(), qPrintable(name));
+        QTest::mouseMove(&app.window(), app.centreOf(cell));
+        QTRY_COMPARE(shownToolTip(app.window().contentItem()), whole);
+    }
 }
 
 int main(int argc, char *argv[])
