@@ -52,9 +52,8 @@ private:
 #ifdef MORAVEL_LAUNCH_PROBE
 // Only in the benchmarks' build of the app (bench/run_launch_to_rows.sh), never
 // in the one shipped: ends the process as soon as a frame with take rows has
-// been drawn, or with no file to load, the first frame. The rows are counted while the render thread synchronises the
-// scene, when the UI thread stands still; the frame drawn from that scene
-// then holds them.
+// been drawn, or with no file to load, the first frame. The rows are counted while the render thread
+// synchronises the scene, when the UI thread stands still; the frame drawn from that scene then holds them.
 void quitAtFirstRows(QQuickWindow &window, moravel::BrowseController &browse, bool waitForRows)
 {
     static std::atomic<bool> rowsInScene = false;
