@@ -20,7 +20,7 @@ void adviseHugePages(void *data, std::size_t bytes)
     const std::uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
     if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+        madvise(static_cast<char *>(data) + (begin - start), end - begin, MADV_HUGEPAGE);
 #else
     (void)data;
     (void)bytes;

@@ -15,7 +15,7 @@ void adviseHugePages(void *data, std::size_t bytes);
 template <typename Container> void reserveWithHugePages(Container &container, std::size_t size)
 {
     container.reserve(size);
-    adviseHugePages(container.data(), container.capacity() * sizeof(*container.data()));
+    adviseHugePages(container.data(), container.capacity() * sizeof(typename Container::value_type));
 }
 
 } // namespace moravel

@@ -17,7 +17,7 @@ int64_t floorMillis(int64_t micros)
 
 } // namespace
 
-TakeClock::TakeClock(QTimeZone zone) : m_zone(std::move(zone)) {}
+TakeClock::TakeClock(const QTimeZone &zone) : m_zone(zone) {}
 
 int64_t TakeClock::wallMicros(const DateTime &time)
 {

@@ -15,7 +15,7 @@ namespace moravel {
 // An invalid zone reads UTC times as they are.
 class TakeClock {
 public:
-    explicit TakeClock(QTimeZone zone);
+    explicit TakeClock(const QTimeZone &zone);
 
     int64_t wallMicros(const DateTime &time);
     // The instant, in UTC microseconds since 1970: a time without a zone

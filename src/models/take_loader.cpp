@@ -274,7 +274,7 @@ private:
         bool flag = false;
     };
 
-    template <typename T> T get(simdjson::simdjson_result<T> &&result)
+    template <typename T> T get(simdjson::simdjson_result<T> result)
     {
         T value;
         if (const auto error = std::move(result).get(value))
@@ -425,7 +425,7 @@ void Parser::validate(od::value value, int depth)
     switch (typeOf(value)) {
     case od::json_type::array:
         for (auto element : get(value.get_array()))
-            validate(get(std::move(element)), depth + 1);
+            validate(get(element), depth + 1);
         break;
     case od::json_type::object:
         for (auto member : get(value.get_object())) {
@@ -483,7 +483,7 @@ void Parser::readTakes(od::value value)
     }
     size_t position = 0;
     for (auto item : get(value.get_array())) {
-        od::value element = get(std::move(item));
+        od::value element = get(item);
         if (++position % kTakesPerProgressLook == 0)
             tellWalked();
         // Entries that are not objects are skipped; after the first bad take
@@ -603,7 +603,7 @@ void Parser::run(std::vector<Take> &takes, std::vector<std::string_view> &titles
     if (top != od::json_type::object) {
         if (top == od::json_type::array)
             for (auto element : get(m_document.get_array()))
-                validate(get(std::move(element)), 2);
+                validate(get(element), 2);
         throw LoadError("TypeError: the file must hold a JSON object at the top level, not " +
                         std::string(kindName(top)));
     }

@@ -47,7 +47,7 @@ public:
 private:
     struct Lines;
 
-    QFont font(qreal points, bool bold) const;
+    QFont font(qreal size, bool bold) const;
     qreal points(qreal value) const { return value * m_pointSize; }
     // Its first `maxLines` lines at least, or all.
     Lines wrap(const QString &text, const QFont &font, qreal width, size_t maxLines = SIZE_MAX) const;

@@ -135,7 +135,7 @@ QString BrowseController::statusText() const
 {
     if (!m_log)
         return {};
-    const QString counts = countsText(static_cast<qsizetype>(m_filtered.size()));
+    QString counts = countsText(static_cast<qsizetype>(m_filtered.size()));
     if (m_fileNames.size() < 2 || !m_selectedTake)
         return counts;
     return counts + QStringLiteral("  |  ") + m_fileNames.value(m_log->fileOf(m_selectedTake));
@@ -412,7 +412,10 @@ void BrowseController::refilter(bool checkedToo)
 
 TakeList BrowseController::keepSelectedDay(TakeList takes) const
 {
-    return m_selectedDay ? m_shootDays->keep(takes, m_selectedDay) : takes;
+    // Returned as given, the list is moved, not copied: it may hold a million takes.
+    if (!m_selectedDay)
+        return takes;
+    return m_shootDays->keep(takes, m_selectedDay);
 }
 
 // The table takes the place of the scene summary or of the no-takes text

@@ -82,7 +82,8 @@ void ExportService::saveAndOpen(std::string content, std::string_view extension,
     const QString suggested = toQString(suggestedFileName(request.productionName, extension));
     auto document = std::make_shared<const std::string>(std::move(content));
     platform.saveDialog.askSavePath(saveDialogTitle(request.language), suggested, toQString(extension),
-                                    [document, &platform, done, failed](std::optional<QString> path) {
+                                    [document, &platform, done = std::move(done),
+                                     failed = std::move(failed)](std::optional<QString> path) {
                                         if (!path) {
                                             done(ExportResult::cancelled());
                                             return;
@@ -146,12 +147,13 @@ void ExportService::writeFallback(const ExportRequest &request, ExportPlatform &
         failed(errorText(error));
         return;
     }
-    platform.launcher.open(path, [done, failed](std::optional<QString> error) {
-        if (error)
-            failed(*error);
-        else
-            done({true, true, std::nullopt});
-    });
+    platform.launcher.open(
+        path, [done = std::move(done), failed = std::move(failed)](std::optional<QString> error) {
+            if (error)
+                failed(*error);
+            else
+                done({true, true, std::nullopt});
+        });
 }
 
 } // namespace moravel
