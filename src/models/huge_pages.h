@@ -15,6 +15,8 @@ void adviseHugePages(void *data, std::size_t bytes);
 template <typename Container> void reserveWithHugePages(Container &container, std::size_t size)
 {
     container.reserve(size);
+    // The elements may well be pointers (a list of takes): their size is the one wanted.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     adviseHugePages(container.data(), container.capacity() * sizeof(typename Container::value_type));
 }
 
