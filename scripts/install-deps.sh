@@ -6,7 +6,7 @@ set -euo pipefail
 
 debian_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev qt6-declarative-dev libsimdjson-dev
+    qt6-base-dev qt6-tools-dev qt6-declarative-dev libsimdjson-dev libharfbuzz-dev zlib1g-dev
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
     qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
@@ -27,7 +27,7 @@ debian_commands=(node:nodejs npm:npm chromium:chromium)
 # which Ubuntu packages as a snap only: that one test is skipped instead. Without a platform
 # theme the app shows Qt Quick's own file dialog.
 debian_optional=(chromium qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme)
-brew_packages=(cmake ninja qt simdjson googletest google-benchmark node poppler qpdf)
+brew_packages=(cmake ninja pkg-config harfbuzz qt simdjson googletest google-benchmark node poppler qpdf)
 if [ "${1:-}" = lint ]; then
     debian_packages+=(clang-format clang-tidy)
     brew_packages+=(llvm)

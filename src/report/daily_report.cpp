@@ -1,18 +1,16 @@
 #include "daily_report.h"
 
 #include "daily_report_pages.h"
-#include "glyph_texts.h"
-#include "pdf_text_layer.h"
+#include "painter_canvas.h"
+#include "pdf_canvas.h"
 
 #include <QDateTime>
 #include <QFontDatabase>
-#include <QIODevice>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace moravel {
@@ -42,56 +40,6 @@ const QStringList &fontFamilies()
     return families;
 }
 
-// The emoji font's name in the PDF (its PostScript name), whose glyphs are
-// given their text once the PDF writer is done.
-const QByteArray kEmojiPdfName = QByteArrayLiteral("NotoEmoji-Regular");
-
-// The PDF's creation date set to the export stamp's time: a document has one
-// clock, and with SOURCE_DATE_EPOCH two exports of a log are the same bytes.
-// QPdfWriter has no setting for it and writes the current local time, with
-// its offset from UTC ("D:YYYYMMDDHHmmSS+HH'mm'") or with "Z" where that is
-// none. The value is rewritten in place, as UTC in the same form and so at
-// the same length, so that every offset of the file holds.
-void setCreationDate(std::string &pdf, const DateTime &exportedAt)
-{
-    static const std::string key = "/CreationDate (D:";
-    const DateTime::Fields fields = exportedAt.fields();
-    const QDateTime local(QDate(static_cast<int>(fields.year), fields.month, fields.day),
-                          QTime(fields.hour, fields.minute, fields.second), Qt::LocalTime);
-    const QByteArray utc = local.toUTC().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
-    const size_t found = pdf.find(key);
-    const size_t at = found + key.size();
-    const size_t end = found == std::string::npos ? std::string::npos : pdf.find(')', at);
-    const size_t length = end == std::string::npos ? 0 : end - at;
-    std::string date;
-    for (const char *zone : {"Z", "+00'00'"}) {
-        if (length == static_cast<size_t>(utc.size()) + std::strlen(zone))
-            date = utc.toStdString() + zone;
-    }
-    if (date.empty())
-        throw std::runtime_error("cannot find the creation date in the PDF file");
-    pdf.replace(at, length, date);
-}
-
-// The PDF writer's output appended to the string returned: a report of many
-// pages is hundreds of megabytes, not to be held twice.
-class StringDevice : public QIODevice {
-public:
-    explicit StringDevice(std::string &out) : m_out(out) { open(QIODevice::WriteOnly); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        m_out.append(data, static_cast<size_t>(length));
-        return length;
-    }
-
-private:
-    std::string &m_out;
-};
-
 } // namespace
 
 DailyReport::DailyReport(DailyReportContent content) : m_content(std::move(content)) {}
@@ -108,18 +56,23 @@ QPageSize::PageSizeId DailyReport::paperFor(const QLocale &locale)
                                                                                : QPageSize::A4;
 }
 
+// A painter needs the page count ahead, for the footers: the pages are
+// measured first, in the first half of the progress.
 void DailyReport::paint(QPagedPaintDevice &device, const Progress &progress) const
 {
-    paint(device, nullptr, progress);
-}
-
-void DailyReport::paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts, const Progress &progress) const
-{
-    DailyReportPages pages(m_content, device, fontFamilies(), progress);
+    DailyReportPages pages(m_content, device, fontFamilies());
+    const auto half = [&](double base) {
+        return progress ? Progress([&progress, base](double done) { progress(base + done / 2); })
+                        : Progress();
+    };
+    const int count = pages.measure(half(0));
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error("cannot draw the report's pages");
-    pages.paint(painter, glyphTexts);
+    PainterCanvas canvas(painter, device, count);
+    // The pages follow from the content alone: the same count both times.
+    if (pages.paint(canvas, half(0.5)) != count)
+        throw std::runtime_error("the report's pages came out other than measured");
     if (!painter.end())
         throw std::runtime_error("cannot finish the report's pages");
 }
@@ -132,21 +85,14 @@ QPageLayout DailyReport::pageLayout(QPageSize::PageSizeId paper)
 
 std::string DailyReport::pdf(QPageSize::PageSizeId paper, const Progress &progress) const
 {
-    std::string pdf;
-    StringDevice device(pdf);
-    GlyphTexts emoji(fontFamilies().last());
-    {
-        QPdfWriter writer(&device);
-        writer.setCreator(QStringLiteral("Moravel Desktop"));
-        writer.setTitle(m_content.documentTitle);
-        writer.setPageLayout(pageLayout(paper));
-        writer.setResolution(300);
-        paint(writer, &emoji, progress);
-    }
-    setCreationDate(pdf, m_content.exportedAt);
-    if (!emoji.empty())
-        setGlyphTexts(pdf, kEmojiPdfName, emoji.texts());
-    return pdf;
+    // The PDF's creation date is the export stamp's time: a document has one
+    // clock, and with SOURCE_DATE_EPOCH two exports of a log are the same bytes.
+    const DateTime::Fields stamp = m_content.exportedAt.fields();
+    const QDateTime created(QDate(static_cast<int>(stamp.year), stamp.month, stamp.day),
+                            QTime(stamp.hour, stamp.minute, stamp.second), Qt::LocalTime);
+    PdfCanvas canvas(pageLayout(paper), 300);
+    DailyReportPages(m_content, canvas, fontFamilies()).paint(canvas, progress);
+    return canvas.finish(m_content.documentTitle, QStringLiteral("Moravel Desktop"), created);
 }
 
 } // namespace moravel

@@ -13,8 +13,6 @@ class QPagedPaintDevice;
 
 namespace moravel {
 
-class GlyphTexts;
-
 // The printable daily report: its content drawn on the pages of a PDF file
 // or of any other paged device (a printer). Drawing needs a QGuiApplication.
 class DailyReport {
@@ -39,8 +37,6 @@ public:
     std::string pdf(QPageSize::PageSizeId paper, const Progress &progress = {}) const;
 
 private:
-    void paint(QPagedPaintDevice &device, GlyphTexts *glyphTexts, const Progress &progress) const;
-
     DailyReportContent m_content;
 };
 

@@ -1,9 +1,8 @@
 #include "daily_report_pages.h"
-#include "glyph_texts.h"
+#include "report_canvas.h"
 
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include <QPaintDevice>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -91,9 +90,9 @@ struct DailyReportPages::Lines {
     }
 };
 
-DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
-                                   const QStringList &fontFamilies, Progress progress)
-    : m_content(content), m_device(device), m_families(fontFamilies), m_progress(std::move(progress)),
+DailyReportPages::DailyReportPages(const DailyReportContent &content, const QPaintDevice &device,
+                                   const QStringList &fontFamilies)
+    : m_content(content), m_device(device), m_families(fontFamilies),
       m_pointSize(device.logicalDpiY() / 72.0), m_width(device.width()),
       m_bottom(device.height() - points(kFooterHeight))
 {
@@ -111,8 +110,24 @@ DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPain
     m_row.badgeHeight = badge.ascent() + badge.descent();
     m_row.timeAscent = time.ascent();
     m_row.timeHeight = time.ascent() + time.descent();
-    m_row.sceneStart = QFontMetricsF(font(13, true), &m_device).height() + points(6) +
-                       QFontMetricsF(font(7.5, true), &m_device).height() + points(2 * kRowPadding) + 1;
+    m_row.heading = font(13, true);
+    m_row.goodCount = font(9, true);
+    m_row.header = font(7.5, true);
+    m_row.footer = font(8, false);
+    const QFontMetricsF heading(m_row.heading, &m_device);
+    const QFontMetricsF goodCount(m_row.goodCount, &m_device);
+    const QFontMetricsF header(m_row.header, &m_device);
+    m_row.headingHeight = heading.height();
+    m_row.headingAscent = heading.ascent();
+    m_row.goodCountHeight = goodCount.height();
+    m_row.goodCountAscent = goodCount.ascent();
+    m_row.headerHeight = header.height();
+    m_row.headerAscent = header.ascent();
+    m_row.footerDescent = QFontMetricsF(m_row.footer, &m_device).descent();
+    for (const QString *word :
+         {&content.takeColumn, &content.statusColumn, &content.timeColumn, &content.notesColumn})
+        m_row.headerTexts << word->toUpper();
+    m_row.sceneStart = m_row.headingHeight + points(6) + m_row.headerHeight + points(2 * kRowPadding) + 1;
     for (const DailyReportContent::Production &production : content.productions) {
         for (const DailyReportContent::Day &day : production.days) {
             for (const DailyReportContent::Scene &scene : day.sceneTables) {
@@ -124,25 +139,21 @@ DailyReportPages::DailyReportPages(const DailyReportContent &content, QPagedPain
             }
         }
     }
-    run();
-    m_count = m_page;
 }
 
 DailyReportPages::~DailyReportPages() = default;
 
-void DailyReportPages::paint(QPainter &painter, GlyphTexts *glyphTexts)
+int DailyReportPages::measure(const Progress &progress)
 {
-    m_painter = &painter;
-    m_glyphTexts = glyphTexts;
-    m_pass = 1;
-    run();
-    m_painter = nullptr;
-    m_glyphTexts = nullptr;
-    // The pages follow from the content alone: the same count both times.
-    if (m_page != m_count)
-        throw std::runtime_error("the report's pages came out other than measured");
-    if (m_progress)
-        m_progress(1.0);
+    return run(progress);
+}
+
+int DailyReportPages::paint(ReportCanvas &canvas, const Progress &progress)
+{
+    m_canvas = &canvas;
+    const int count = run(progress);
+    m_canvas = nullptr;
+    return count;
 }
 
 QFont DailyReportPages::font(qreal size, bool bold) const
@@ -189,6 +200,8 @@ DailyReportPages::Lines DailyReportPages::wrap(const QString &text, const QFont 
         }
         const QString window = all.sliced(start, end - start);
         auto layout = std::make_unique<QTextLayout>(window, font, &m_device);
+        // Drawn as laid out, without shaping the text again.
+        layout->setCacheEnabled(true);
         layout->setFormats(emojiForms(window, m_families, m_families.last()));
         layout->setTextOption(option);
         layout->beginLayout();
@@ -209,8 +222,9 @@ DailyReportPages::Lines DailyReportPages::wrap(const QString &text, const QFont 
     return lines;
 }
 
-void DailyReportPages::run()
+int DailyReportPages::run(const Progress &progress)
 {
+    m_progress = &progress;
     m_page = 1;
     m_y = 0;
     m_rowsDone = 0;
@@ -231,8 +245,8 @@ void DailyReportPages::run()
             placeLines(heading, 0, kText);
             const qreal rule = m_y + points(2);
             const qreal width = m_width;
-            if (m_painter)
-                m_painter->fillRect(QRectF(0, rule, width, points(1)), kText);
+            if (m_canvas)
+                m_canvas->fillRect(QRectF(0, rule, width, points(1)), kText);
             m_y = rule + points(8);
         }
         for (const DailyReportContent::Day &day : production.days)
@@ -240,27 +254,33 @@ void DailyReportPages::run()
     }
     placeEnd();
     endPage();
+    if (progress)
+        progress(1.0);
+    m_progress = nullptr;
+    return m_page;
 }
 
+// "Page 3 of 12", right-aligned under the body.
 void DailyReportPages::endPage()
 {
-    if (!m_painter)
+    if (!m_canvas)
         return;
-    m_painter->setFont(font(8, false));
-    m_painter->setPen(kText3);
-    m_painter->drawText(QRectF(0, m_bottom, m_width, points(kFooterHeight)), Qt::AlignRight | Qt::AlignBottom,
-                        m_content.pageOf.arg(m_page).arg(m_count));
+    m_canvas->drawCounted([pageOf = m_content.pageOf, font = m_row.footer, page = m_page,
+                           at = QPointF(m_width, m_bottom + points(kFooterHeight) - m_row.footerDescent)](
+                              ReportCanvas &canvas, int count) {
+        canvas.drawText(at, pageOf.arg(page).arg(count), font, kText3, Qt::AlignRight);
+    });
 }
 
 void DailyReportPages::newPage()
 {
     endPage();
-    if (m_painter && !m_device.newPage())
-        throw std::runtime_error("cannot start a new page of the report");
+    if (m_canvas)
+        m_canvas->newPage();
     ++m_page;
     m_y = 0;
-    if (m_progress && m_rows > 0)
-        m_progress((m_pass + static_cast<double>(m_rowsDone) / static_cast<double>(m_rows)) / 2);
+    if (*m_progress && m_rows > 0)
+        (*m_progress)(static_cast<double>(m_rowsDone) / static_cast<double>(m_rows));
     if (m_pageHeader)
         m_pageHeader();
 }
@@ -285,13 +305,8 @@ void DailyReportPages::placeLines(const Lines &lines, qreal x, const QColor &col
             m_y += gap;
             top = m_y;
         }
-        if (m_painter) {
-            if (m_glyphTexts)
-                m_glyphTexts->record(*line.layout, line.index);
-            m_painter->setPen(color);
-            const QTextLine drawn = line.layout->lineAt(line.index);
-            drawn.draw(m_painter, QPointF(x, m_y - drawn.y()));
-        }
+        if (m_canvas)
+            m_canvas->drawLine(*line.layout, line.index, QPointF(x, m_y), color);
         m_y += line.height;
     }
     if (segment)
@@ -323,15 +338,13 @@ void DailyReportPages::placeHandFilled()
             const qreal x = index > first ? cell + gap : 0;
             const qreal baseline = m_y + rowHeight - points(6);
             const qreal labelWidth = metrics.horizontalAdvance(labels[index]);
-            if (!m_painter)
+            if (!m_canvas)
                 continue;
-            m_painter->setFont(labelFont);
-            m_painter->setPen(kText2);
-            m_painter->drawText(QPointF(x, baseline), labels[index]);
-            m_painter->fillRect(QRectF(x + labelWidth + points(6), baseline + points(1),
-                                       std::max<qreal>(cell - labelWidth - points(6), points(20)),
-                                       points(0.75)),
-                                kText3);
+            m_canvas->drawText(QPointF(x, baseline), labels[index], labelFont, kText2);
+            m_canvas->fillRect(QRectF(x + labelWidth + points(6), baseline + points(1),
+                                      std::max<qreal>(cell - labelWidth - points(6), points(20)),
+                                      points(0.75)),
+                               kText3);
         }
         m_y += rowHeight;
     }
@@ -398,37 +411,25 @@ void DailyReportPages::placeScene(const DailyReportContent::Scene &scene)
 
 void DailyReportPages::placeSceneHeading(const DailyReportContent::Scene &scene)
 {
-    const QFont headingFont = font(13, true);
-    const QRectF line(0, m_y, m_width, QFontMetricsF(headingFont, &m_device).height());
-    if (m_painter) {
-        m_painter->setFont(headingFont);
-        m_painter->setPen(kPurple);
-        m_painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, scene.heading);
-        m_painter->setFont(font(9, true));
-        m_painter->setPen(kTeal);
-        m_painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, scene.goodCount);
+    if (m_canvas) {
+        m_canvas->drawText(QPointF(0, m_y + m_row.headingAscent), scene.heading, m_row.heading, kPurple);
+        m_canvas->drawText(
+            QPointF(m_width, m_y + (m_row.headingHeight - m_row.goodCountHeight) / 2 + m_row.goodCountAscent),
+            scene.goodCount, m_row.goodCount, kTeal, Qt::AlignRight);
     }
-    m_y = line.bottom() + points(6);
+    m_y += m_row.headingHeight + points(6);
 }
 
 void DailyReportPages::placeColumnHeader()
 {
-    QFont headerFont = font(7.5, true);
-    headerFont.setCapitalization(QFont::AllUppercase);
-    const qreal height = QFontMetricsF(headerFont, &m_device).height();
     const qreal top = m_y + points(kRowPadding);
-    const qreal rule = top + height + points(kRowPadding);
-    if (m_painter) {
-        const std::pair<qreal, const QString *> columns[] = {{0, &m_content.takeColumn},
-                                                             {points(kStatusX), &m_content.statusColumn},
-                                                             {points(kDateX), &m_content.timeColumn},
-                                                             {points(kNotesX), &m_content.notesColumn}};
-        m_painter->setFont(headerFont);
-        m_painter->setPen(kText3);
-        for (const auto &[x, text] : columns)
-            m_painter->drawText(QRectF(x + points(kBarWidth + 4), top, m_width, height),
-                                Qt::AlignLeft | Qt::AlignVCenter, *text);
-        m_painter->fillRect(QRectF(0, rule, m_width, 1), kBorder);
+    const qreal rule = top + m_row.headerHeight + points(kRowPadding);
+    if (m_canvas) {
+        const qreal columns[] = {0, points(kStatusX), points(kDateX), points(kNotesX)};
+        for (qsizetype index = 0; index < m_row.headerTexts.size(); ++index)
+            m_canvas->drawText(QPointF(columns[index] + points(kBarWidth + 4), top + m_row.headerAscent),
+                               m_row.headerTexts[index], m_row.header, kText3);
+        m_canvas->fillRect(QRectF(0, rule, m_width, 1), kBorder);
     }
     m_y = rule + 1;
 }
@@ -445,44 +446,35 @@ void DailyReportPages::placeRow(const DailyReportContent::Row &row)
     reserve(2 * padding + lineHeight);
 
     const qreal top = m_y + padding;
-    if (m_painter) {
+    if (m_canvas) {
         // Single words at a baseline: text in a box would be laid out as a
         // paragraph first, for every row.
         const qreal badgeWidth = m_row.badgeWidths.value(row.status);
         const QRectF badgeRect(points(kStatusX) + indent,
                                top + (lineHeight - m_row.badgeHeight - points(2)) / 2,
                                badgeWidth + points(10), m_row.badgeHeight + points(2));
-        QPainter &painter = *m_painter;
-        painter.setFont(m_row.take);
-        painter.setPen(kText);
-        painter.drawText(QPointF(indent, top + (lineHeight - m_row.takeHeight) / 2 + m_row.takeAscent),
-                         row.take);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(faded(status, 0.25), 1));
-        painter.setBrush(faded(status, 0.12));
-        painter.drawRoundedRect(badgeRect, badgeRect.height() / 2, badgeRect.height() / 2);
-        painter.setFont(m_row.badge);
-        painter.setPen(status);
-        painter.drawText(
+        ReportCanvas &canvas = *m_canvas;
+        canvas.drawText(QPointF(indent, top + (lineHeight - m_row.takeHeight) / 2 + m_row.takeAscent),
+                        row.take, m_row.take, kText);
+        canvas.drawPill(badgeRect, faded(status, 0.25), faded(status, 0.12));
+        canvas.drawText(
             QPointF(badgeRect.center().x() - badgeWidth / 2,
                     badgeRect.top() + (badgeRect.height() - m_row.badgeHeight) / 2 + m_row.badgeAscent),
-            row.status);
-        painter.setFont(m_row.time);
-        painter.setPen(kText3);
-        painter.drawText(
+            row.status, m_row.badge, status);
+        canvas.drawText(
             QPointF(points(kDateX) + indent, top + (lineHeight - m_row.timeHeight) / 2 + m_row.timeAscent),
-            row.time);
+            row.time, m_row.time, kText3);
     }
 
     m_y = top;
     const qreal barWidth = points(kBarWidth);
     placeLines(notes, points(kNotesX) + indent, kText2, padding, [&](qreal from, qreal to) {
-        if (m_painter)
-            m_painter->fillRect(QRectF(0, from - padding, barWidth, to - from + 2 * padding), status);
+        if (m_canvas)
+            m_canvas->fillRect(QRectF(0, from - padding, barWidth, to - from + 2 * padding), status);
     });
     m_y += padding;
-    if (m_painter)
-        m_painter->fillRect(QRectF(0, m_y, m_width, 1), kBorder);
+    if (m_canvas)
+        m_canvas->fillRect(QRectF(0, m_y, m_width, 1), kBorder);
     m_y += 1;
     ++m_rowsDone;
 }

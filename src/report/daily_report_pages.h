@@ -10,18 +10,17 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
-class QPagedPaintDevice;
+class QPaintDevice;
 class QTextLayout;
 
 namespace moravel {
 
-class GlyphTexts;
+class ReportCanvas;
 
-// The daily report laid out on the pages of one device, in two passes over
-// the content: the first only measures, to learn the page count; the second
-// lays out and paints one page at a time. Nothing is kept from one page to
-// the next, so a report of a million takes draws in the memory of a page.
+// The daily report laid out on the pages of one device and drawn on a
+// canvas, one page at a time. Nothing is kept from one page to the next, so
+// a report of a million takes draws in the memory of a page. Where the
+// canvas needs the page count ahead, a pass that only measures gives it.
 // Nothing is cut: notes and check lines wrap, and a row taller than what is
 // left of a page goes on onto the next, under the scene's table header again.
 // A heading never ends a page: a day's, a scene's or the table's comes with
@@ -30,19 +29,21 @@ class DailyReportPages {
 public:
     using Progress = std::function<void(double)>;
 
-    // `fontFamilies` are families the font database holds, the first in
-    // regular and bold, the last the emoji font; a character is drawn in the
-    // first that has it, or in its emoji form (U+FE0F) in the last first.
-    // Measures the pages; `progress` is told the share done of both passes.
-    DailyReportPages(const DailyReportContent &content, QPagedPaintDevice &device,
-                     const QStringList &fontFamilies, Progress progress = {});
+    // Laid out for `device`, its resolution and the size of its pages'
+    // printable area. `fontFamilies` are families the font database holds,
+    // the first in regular and bold, the last the emoji font; a character is
+    // drawn in the first that has it, or in its emoji form (U+FE0F) in the
+    // last first.
+    DailyReportPages(const DailyReportContent &content, const QPaintDevice &device,
+                     const QStringList &fontFamilies);
     ~DailyReportPages();
 
-    int count() const { return m_count; }
-    // Paints every page on `painter`, begun on the device, starting each
-    // page after the first on it; each line of text told to `glyphTexts`,
-    // if given, as it is drawn.
-    void paint(QPainter &painter, GlyphTexts *glyphTexts = nullptr);
+    // The page count, from a pass that draws nothing. `progress` is told the
+    // share of the pass done.
+    int measure(const Progress &progress = {});
+    // Draws every page on `canvas`, starting each page after the first on
+    // it, and gives the page count.
+    int paint(ReportCanvas &canvas, const Progress &progress = {});
 
 private:
     struct Lines;
@@ -52,8 +53,8 @@ private:
     // Its first `maxLines` lines at least, or all.
     Lines wrap(const QString &text, const QFont &font, qreal width, size_t maxLines = SIZE_MAX) const;
 
-    // One pass over the content: painting when m_painter is set.
-    void run();
+    // One pass over the content: drawing when m_canvas is set.
+    int run(const Progress &progress);
     void newPage();
     void endPage();
     // Starts a new page unless `height` fits below the cursor.
@@ -94,29 +95,38 @@ private:
         qreal badgeHeight = 0;
         qreal timeAscent = 0;
         qreal timeHeight = 0;
-        qreal sceneStart = 0;              // a scene's heading and table header
+        qreal sceneStart = 0; // a scene's heading and table header
+        QFont heading;        // a scene's
+        QFont goodCount;
+        QFont header; // the table's
+        QFont footer;
+        qreal headingHeight = 0;
+        qreal headingAscent = 0;
+        qreal goodCountAscent = 0;
+        qreal goodCountHeight = 0;
+        qreal headerHeight = 0;
+        qreal headerAscent = 0;
+        qreal footerDescent = 0;
+        QStringList headerTexts;           // the table header's words, in capitals
         QHash<QString, qreal> badgeWidths; // of each status word
     };
 
     const DailyReportContent &m_content;
-    QPagedPaintDevice &m_device;
+    const QPaintDevice &m_device;
     QStringList m_families;
-    Progress m_progress;
-    qreal m_pointSize = 1; // device units per point
+    const Progress *m_progress = nullptr; // of the pass under way
+    qreal m_pointSize = 1;                // device units per point
     qreal m_width = 0;
     qreal m_bottom = 0; // of the body, above the footer
     qreal m_y = 0;
-    int m_page = 0;  // the page under way, from 1
-    int m_count = 0; // of the first pass
+    int m_page = 0; // the page under way, from 1
     size_t m_rows = 0;
     size_t m_rowsDone = 0;
-    int m_pass = 0;
     // Places what heads a page continued from the one before: the table
     // header of the scene under way.
     std::function<void()> m_pageHeader;
     RowStyle m_row;
-    QPainter *m_painter = nullptr;      // of the painting pass
-    GlyphTexts *m_glyphTexts = nullptr; // of the painting pass
+    ReportCanvas *m_canvas = nullptr; // of the pass that draws
 };
 
 } // namespace moravel

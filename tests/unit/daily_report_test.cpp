@@ -4,6 +4,8 @@
 #include "test_files.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -531,6 +533,54 @@ TEST(DailyReport, NoHeadingEndsAPage)
             }
         }
     }
+}
+
+// Every character of a note reads back from the PDF as it was logged, and
+// its glyphs stand where they were laid out: a word is as wide as its
+// glyphs and the kerning between them make it.
+TEST(DailyReport, TextReadsBackWhereItWasLaidOut)
+{
+    const QString words[] = {QStringLiteral("AVATAR"), QStringLiteral("\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9"),
+                             QStringLiteral("!\"#$%&'()*+,-./:;<=>?"),
+                             QStringLiteral("@[\\]^_`{|}~0123456789"),
+                             QStringLiteral("\u00ab\u201cciak\u201d\u00bb")};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.pdf"));
+    writeNoteReport(path,
+                    QStringList(std::begin(words), std::end(words)).join(QLatin1Char(' ')).toStdString());
+    // Read without the spaces and line ends that lay it out.
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const auto text = pdfText(path);
+    const QString note = QStringList(std::begin(words), std::end(words)).join(QString());
+    EXPECT_TRUE(QString(text.out).remove(blanks).contains(note)) << text.out.toStdString();
+
+    // Where each word starts: the next word's start measures the run of
+    // glyphs before it.
+    const auto boxes =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const auto start = [&](const QString &word) {
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>") + QRegularExpression::escape(word) +
+                               QLatin1Char('<'))
+                .match(boxes.out);
+        EXPECT_TRUE(box.hasMatch()) << word.toStdString() << " not in\n" << boxes.out.toStdString();
+        return box.captured(1).toDouble();
+    };
+    // Measured as the report lays it out, at 300 dots an inch.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(11811);
+    device.setDotsPerMeterY(11811);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font, &device);
+    const double width = (start(words[1]) - start(words[0])) * 300 / 72;
+    EXPECT_NEAR(width, metrics.horizontalAdvance(words[0] + QLatin1Char(' ')), 0.2);
+    // Kerned: drawn a glyph at a time, it would be wider by about a point.
+    double apart = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (const QChar letter : words[0])
+        apart += metrics.horizontalAdvance(letter);
+    EXPECT_GT(apart, width + 4);
 }
 
 // A note of one word far longer than a line: laid out in time that grows

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moravel {
+
+// A PDF file written object by object into memory: each object numbered when
+// it is first referred to and written when its content is known, in any
+// order; the cross-reference table and the trailer at the end.
+class PdfFile {
+public:
+    PdfFile();
+
+    // A new object's number, to refer to it before it is written.
+    int reserve();
+    // Object `number` as `body`, a PDF value.
+    void write(int number, std::string_view body);
+    // Object `number` as a stream of `data`, compressed, its dictionary
+    // holding `entries` besides its length and filter.
+    void writeStream(int number, std::string_view data, std::string_view entries = {});
+
+    // The whole file: every reserved object must have been written.
+    std::string finish(int catalog, int info);
+
+private:
+    void begin(int number);
+    void end();
+
+    // The file so far: full blocks, then the one being written. A file of
+    // hundreds of megabytes grown as one string would, at each doubling,
+    // hold its old and its new copy at once.
+    std::vector<std::string> m_blocks;
+    size_t m_written = 0; // in the full blocks
+    std::string m_out;
+    std::vector<uint64_t> m_offsets; // by object number, from 1; 0 while unwritten
+    std::string m_compressed;        // reused between streams
+};
+
+// `value` as a PDF number: at most two decimals, no trailing zeros.
+void appendNumber(std::string &out, double value);
+
+// `text` as a PDF text string, in UTF-16BE with its byte order mark.
+std::string pdfTextString(std::u16string_view text);
+
+} // namespace moravel
