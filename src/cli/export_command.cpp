@@ -15,6 +15,7 @@
 #include "take_checks.h"
 #include "take_filter.h"
 #include "take_log_set.h"
+#include "system_language.h"
 #include "tavero_export.h"
 #include "translation.h"
 

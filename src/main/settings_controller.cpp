@@ -1,6 +1,7 @@
 #include "settings_controller.h"
 
 #include "shoot_days.h"
+#include "system_language.h"
 
 #include <QCoreApplication>
 #include <QDir>

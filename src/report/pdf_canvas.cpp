@@ -170,16 +170,16 @@ std::string PdfCanvas::finish(const QString &title, const QString &creator, cons
     const int count = static_cast<int>(m_pages.size());
     const std::string resources = "/Resources << /Font " + std::to_string(m_fonts.resources()) +
                                   " 0 R /ExtGState " + std::to_string(m_states) + " 0 R >> ";
-    std::string box = "/BBox [";
+    std::string form = "/Type /XObject /Subtype /Form /BBox [";
     for (const int corner : {-1, -1, 1, 1}) {
-        appendNumber(box, corner * 4.0 * (m_paintRect.width() + m_paintRect.height()));
-        box += ' ';
+        appendNumber(form, corner * 4.0 * (m_paintRect.width() + m_paintRect.height()));
+        form += ' ';
     }
-    box += "] ";
-    for (auto &[form, draw] : m_counted) {
+    form += "] " + resources;
+    for (auto &[object, draw] : m_counted) {
         beginStream();
         draw(*this, count);
-        m_file.writeStream(form, m_content, "/Type /XObject /Subtype /Form " + box + resources);
+        m_file.writeStream(object, m_content, form);
         draw = nullptr;
     }
     m_fonts.write();

@@ -1,5 +1,6 @@
 #include "fresh_settings.h"
 #include "settings_controller.h"
+#include "system_language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "language.h"
+
 #include <QStringList>
 
 namespace moravel {
-
-enum class Language { English, Italian };
 
 // The first requested locale whose language is English or Italian wins (its
 // country plays no part); nothing supported gives English. Entries look like
