@@ -384,6 +384,34 @@ int main(int argc, char *argv[])
                           s.centreOf(s.button(QStringLiteral("Save"))));
         QTRY_VERIFY(s.item(QStringLiteral("replaceDialog"))->isVisible());
     });
+    // The welcome wizard and the question before a file is replaced, at the
+    // smallest and the default size, in every look.
+    for (const QSize size : {QSize(800, 500), QSize(1100, 750)}) {
+        for (const Look &look : looks) {
+            const QString at = QStringLiteral("%1_%2").arg(size.width()).arg(look.name);
+            AppSession::Options firstStart = look.options;
+            firstStart.firstStart = true;
+            ok &= shoot(folder, QStringLiteral("43_welcome_") + at, firstStart, [size](AppSession &s) {
+                resize(s, size);
+                QTRY_VERIFY(s.item(QStringLiteral("onboardingDialog"))->isVisible());
+            });
+            ok &= shoot(folder, QStringLiteral("43_replace_") + at, look.options, [&, size](AppSession &s) {
+                resize(s, size);
+                openSaveDialog(s, exportFolder);
+                QTRY_VERIFY(s.findItem(QStringLiteral("fileDialogDelegate0")));
+                QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
+                                  s.centreOf(s.item(QStringLiteral("fileDialogDelegate0"))));
+                QTRY_COMPARE(s.item(QStringLiteral("fileNameTextField"))->property("text").toString(),
+                             QStringLiteral("cut.md"));
+                QQuickItem *save = s.button(QStringLiteral("Save"));
+                if (!save)
+                    save = s.button(QStringLiteral("Salva")); // Qt's own words, in Italian
+                QVERIFY(save);
+                QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(save));
+                QTRY_VERIFY(s.item(QStringLiteral("replaceDialog"))->isVisible());
+            });
+        }
+    }
     // The review of an editorial export, in every look, at the default size
     // and the smallest; then a clock 10 minutes off, as found before an estimate.
     for (const QSize size : {QSize(1100, 750), QSize(800, 500)}) {
