@@ -11,6 +11,8 @@ set(MORAVEL_APP_SOURCES
     main/report_printer.h
     main/open_dialog_bridge.cpp
     main/open_dialog_bridge.h
+    main/pending_answer.cpp
+    main/pending_answer.h
     main/preferences.cpp
     main/preferences_file.cpp
     main/preferences_file.h
