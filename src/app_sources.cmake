@@ -21,6 +21,8 @@ set(MORAVEL_APP_SOURCES
     main/save_dialog_bridge.h
     main/settings_controller.cpp
     main/settings_controller.h
+    main/shortcut_list_model.cpp
+    main/shortcut_list_model.h
     main/window_placement.cpp
     main/window_placement.h
     screens/browse_controller.cpp

@@ -203,33 +203,9 @@ DialogFrame {
             SettingsSectionHeader {
                 text: qsTr("Help & shortcuts")
             }
-            ShortcutRow {
-                sequence: "Ctrl+O"
-                description: qsTr("Open file")
-            }
-            ShortcutRow {
-                sequence: "Ctrl+Shift+O"
-                description: qsTr("Add file")
-            }
-            ShortcutRow {
-                sequence: "Ctrl+E"
-                description: qsTr("Export")
-            }
-            ShortcutRow {
-                sequence: "Ctrl+P"
-                description: qsTr("Print the daily report")
-            }
-            ShortcutRow {
-                sequence: "Ctrl+F"
-                description: qsTr("Focus search")
-            }
-            ShortcutRow {
-                sequence: "Ctrl+K"
-                description: qsTr("Numbering checks")
-            }
-            ShortcutRow {
-                sequence: "Escape"
-                description: qsTr("Reset filters")
+            Repeater {
+                model: App.shortcuts
+                delegate: ShortcutRow {}
             }
 
             SettingsSectionHeader {
