@@ -15,7 +15,8 @@ RowLayout {
     objectName: "shortcutRow"
     spacing: 12
     Row {
-        Layout.minimumWidth: 72
+        // Wide enough for a modifier and a key: most descriptions line up.
+        Layout.minimumWidth: 80
         spacing: 4
         Repeater {
             model: shortcut.keys
