@@ -15,7 +15,6 @@ import Moravel
 DialogFrame {
     id: root
 
-    property string heading
     // As the desktop's dialogs take them: "JSON (*.json)".
     property alias nameFilters: choice.nameFilters
     property alias multiple: choice.multiple
@@ -26,7 +25,7 @@ DialogFrame {
     signal cancelled
 
     function ask(title: string, folder: url) {
-        root.heading = title;
+        root.title = title;
         choice.folder = folder;
         choice.filterIndex = 0;
         nameField.text = "";
@@ -109,14 +108,6 @@ DialogFrame {
         caseSensitive: false
     }
 
-    Text {
-        Layout.fillWidth: true
-        text: root.heading
-        color: LiquidGlass.textPrimary
-        font.pixelSize: 16
-        font.weight: Font.DemiBold
-        elide: Text.ElideRight
-    }
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
