@@ -11,6 +11,8 @@ set(MORAVEL_APP_SOURCES
     main/report_printer.h
     main/open_dialog_bridge.cpp
     main/open_dialog_bridge.h
+    main/pending_answer.cpp
+    main/pending_answer.h
     main/preferences.cpp
     main/preferences_file.cpp
     main/preferences_file.h
@@ -19,6 +21,8 @@ set(MORAVEL_APP_SOURCES
     main/save_dialog_bridge.h
     main/settings_controller.cpp
     main/settings_controller.h
+    main/shortcut_list_model.cpp
+    main/shortcut_list_model.h
     main/window_placement.cpp
     main/window_placement.h
     screens/browse_controller.cpp

@@ -616,22 +616,6 @@
         <translation>Aiuto e scorciatoie</translation>
     </message>
     <message>
-        <source>Open file</source>
-        <translation>Apri file</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>Focus search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Reset filters</source>
-        <translation>Resetta filtri</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
@@ -644,20 +628,8 @@
         <translation>Chiudi impostazioni</translation>
     </message>
     <message>
-        <source>Add file</source>
-        <translation>Aggiungi file</translation>
-    </message>
-    <message>
-        <source>Print the daily report</source>
-        <translation>Stampa il report giornaliero</translation>
-    </message>
-    <message>
         <source>Shoot days</source>
         <translation>Giorni di ripresa</translation>
-    </message>
-    <message>
-        <source>Numbering checks</source>
-        <translation>Controlli della numerazione</translation>
     </message>
     <message>
         <source>New day after a break of</source>
@@ -697,6 +669,37 @@
     <message>
         <source>%1 · %2: list “%3”, take “%4”</source>
         <translation>%1 · %2: elenco “%3”, take “%4”</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutListModel</name>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Print the daily report</source>
+        <translation>Stampa il report giornaliero</translation>
+    </message>
+    <message>
+        <source>Focus search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Numbering checks</source>
+        <translation>Controlli della numerazione</translation>
+    </message>
+    <message>
+        <source>Reset filters</source>
+        <translation>Resetta filtri</translation>
     </message>
 </context>
 <context>

@@ -297,38 +297,39 @@ ApplicationWindow {
         }
     }
 
+    // Their keys are the ones the settings list.
     Shortcut {
-        sequence: "Ctrl+O" // Command-O on macOS
+        sequence: App.shortcuts.sequence(ShortcutListModel.OpenFile)
         enabled: page.activeFocus
         onActivated: App.document.openFile()
     }
     Shortcut {
-        sequence: "Ctrl+Shift+O" // Command-Shift-O on macOS
+        sequence: App.shortcuts.sequence(ShortcutListModel.AddFile)
         enabled: App.browse.hasExport && page.activeFocus
         onActivated: App.document.addFile()
     }
     Shortcut {
-        sequence: "Ctrl+F" // Command-F on macOS
+        sequence: App.shortcuts.sequence(ShortcutListModel.Search)
         enabled: App.browse.hasExport && page.activeFocus
         onActivated: page.focusSearch()
     }
     Shortcut {
-        sequence: "Ctrl+E" // Command-E on macOS
+        sequence: App.shortcuts.sequence(ShortcutListModel.Export)
         enabled: App.browse.hasExport && !App.exporter.busy && page.activeFocus
         onActivated: App.exporter.exportAs(ExportFormat.Markdown)
     }
     Shortcut {
-        sequence: "Ctrl+P" // Command-P on macOS
+        sequence: App.shortcuts.sequence(ShortcutListModel.Print)
         enabled: App.browse.hasExport && !App.exporter.busy && page.activeFocus
         onActivated: App.exporter.printReport()
     }
     Shortcut {
-        sequence: "Ctrl+K" // Command-K on macOS
+        sequence: App.shortcuts.sequence(ShortcutListModel.Checks)
         enabled: App.browse.hasExport && page.activeFocus
         onActivated: page.openChecks()
     }
     Shortcut {
-        sequence: "Escape"
+        sequence: App.shortcuts.sequence(ShortcutListModel.ResetFilters)
         enabled: page.activeFocus || messageStack.activeFocus
         onActivated: window.escapePressed()
     }

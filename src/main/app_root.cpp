@@ -10,6 +10,7 @@
 #include "open_dialog_bridge.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
+#include "shortcut_list_model.h"
 #include "system_launcher.h"
 #include "system_process_runner.h"
 
@@ -37,6 +38,7 @@ struct AppRoot::Private {
     SystemLauncher launcher{processRunner};
     ExportPlatform exportPlatform{saveDialog, processRunner, launcher, QDir::tempPath()};
     ExportMenuModel exportMenu;
+    ShortcutListModel shortcuts;
     SettingsController settings;
     DocumentController document;
     BrowseController browse;
@@ -52,6 +54,8 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     connect(&d->document, &DocumentController::loaded, &d->browse, &BrowseController::setLog);
     connect(&d->settings, &SettingsController::languageChanged, &d->exportMenu,
             &ExportMenuModel::retranslate);
+    connect(&d->settings, &SettingsController::languageChanged, &d->shortcuts,
+            &ShortcutListModel::retranslate);
     d->browse.setLanguage(d->settings.language());
     d->browse.setDayBreakHours(d->settings.dayBreakHours());
     connect(&d->settings, &SettingsController::languageChanged, &d->browse,
@@ -133,6 +137,11 @@ ClipMatchController *AppRoot::clipMatch() const
 OpenDialogBridge *AppRoot::openDialog() const
 {
     return &d->openDialog;
+}
+
+ShortcutListModel *AppRoot::shortcuts() const
+{
+    return &d->shortcuts;
 }
 
 QString AppRoot::version()

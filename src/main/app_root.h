@@ -15,6 +15,7 @@ Q_MOC_INCLUDE("export_menu_model.h")
 Q_MOC_INCLUDE("open_dialog_bridge.h")
 Q_MOC_INCLUDE("save_dialog_bridge.h")
 Q_MOC_INCLUDE("settings_controller.h")
+Q_MOC_INCLUDE("shortcut_list_model.h")
 
 class QQmlEngine;
 class QJSEngine;
@@ -31,6 +32,7 @@ class OpenDialogBridge;
 class Preferences;
 class SaveDialogBridge;
 class SettingsController;
+class ShortcutListModel;
 
 // The application root: it owns the controllers and wires them together, and
 // the entries of the export menu. One instance, made by the host program (or
@@ -48,6 +50,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(moravel::SaveDialogBridge *saveDialog READ saveDialog CONSTANT)
     Q_PROPERTY(moravel::ClipMatchController *clipMatch READ clipMatch CONSTANT)
     Q_PROPERTY(moravel::OpenDialogBridge *openDialog READ openDialog CONSTANT)
+    Q_PROPERTY(moravel::ShortcutListModel *shortcuts READ shortcuts CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
@@ -69,6 +72,8 @@ public:
     ClipMatchController *clipMatch() const;
     // Where the clip list is asked for; the window shows the dialog.
     OpenDialogBridge *openDialog() const;
+    // The window's keyboard shortcuts, for the window and the settings alike.
+    ShortcutListModel *shortcuts() const;
     static QString version();
 
 signals:

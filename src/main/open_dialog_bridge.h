@@ -1,6 +1,7 @@
 #pragma once
 
 #include "open_dialog.h"
+#include "pending_answer.h"
 
 #include <QObject>
 #include <QUrl>
@@ -31,9 +32,7 @@ signals:
     void requested(const QString &title, const QStringList &nameFilters);
 
 private:
-    void answer(std::optional<QString> path);
-
-    Answer m_pending;
+    PendingAnswer m_pending{this};
 };
 
 } // namespace moravel

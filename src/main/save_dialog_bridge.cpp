@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <utility>
 
@@ -15,8 +14,8 @@ SaveDialogBridge::~SaveDialogBridge() = default;
 void SaveDialogBridge::askSavePath(const QString &title, const QString &suggestedName,
                                    const QString &extension, Answer answer)
 {
-    cancel();
-    m_pending = std::move(answer);
+    m_toReplace.clear();
+    m_pending.wait(std::move(answer));
     m_extension = extension;
     emit requested(title, suggestedName, QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension),
                    extension);
@@ -34,7 +33,7 @@ void SaveDialogBridge::accept(const QUrl &file, bool dialogAskedToReplace)
         path += u'.' + m_extension;
     const QFileInfo target(path);
     if (dialogAskedToReplace || !target.exists()) {
-        answer(path);
+        m_pending.give(path);
         return;
     }
     m_toReplace = path;
@@ -44,22 +43,13 @@ void SaveDialogBridge::accept(const QUrl &file, bool dialogAskedToReplace)
 void SaveDialogBridge::replace()
 {
     if (!m_toReplace.isEmpty())
-        answer(std::exchange(m_toReplace, {}));
+        m_pending.give(std::exchange(m_toReplace, {}));
 }
 
 void SaveDialogBridge::cancel()
 {
     m_toReplace.clear();
-    answer(std::nullopt);
-}
-
-void SaveDialogBridge::answer(std::optional<QString> path)
-{
-    if (!m_pending)
-        return;
-    // The answer always arrives later on the event loop, as promised.
-    QTimer::singleShot(0, this,
-                       [done = std::exchange(m_pending, {}), path = std::move(path)] { done(path); });
+    m_pending.cancel();
 }
 
 } // namespace moravel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pending_answer.h"
 #include "save_dialog.h"
 
 #include <QObject>
@@ -39,9 +40,7 @@ signals:
     void replaceRequested(const QString &fileName, const QString &folderName);
 
 private:
-    void answer(std::optional<QString> path);
-
-    Answer m_pending;
+    PendingAnswer m_pending{this};
     QString m_extension;
     QString m_toReplace; // the existing file waiting for the user's word
 };

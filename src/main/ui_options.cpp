@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QKeySequence>
 #include <QQuickStyle>
 
 #include <algorithm>
@@ -34,11 +33,6 @@ bool UiOptions::isQtOwnDialog(const QObject *fileDialog)
     const QList<QObject *> helpers = fileDialog->findChildren<QObject *>(Qt::FindDirectChildrenOnly);
     return std::any_of(helpers.begin(), helpers.end(),
                        [](const QObject *helper) { return helper->inherits("QQuickPlatformFileDialog"); });
-}
-
-QString UiOptions::nativeShortcut(const QString &portable)
-{
-    return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }
 
 void UiOptions::announce(QObject *item)

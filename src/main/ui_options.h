@@ -26,9 +26,6 @@ public:
     // Whether an opened QtQuick.Dialogs file dialog is Qt Quick's own, the
     // one the desktop's dialog is missing for.
     Q_INVOKABLE static bool isQtOwnDialog(const QObject *fileDialog);
-    // A shortcut as the platform writes it: "Ctrl+Shift+O" here, "⇧⌘O" on
-    // macOS. `portable` is written as for QML's Shortcut.
-    Q_INVOKABLE static QString nativeShortcut(const QString &portable);
     // Tells a screen reader that `item` (an alert) has just shown.
     Q_INVOKABLE static void announce(QObject *item);
 

@@ -7,10 +7,9 @@ import Moravel
 // The welcome wizard: four pages, a page indicator, and buttons to move,
 // skip or finish. Modal; it closes only by "Skip" or "Get started", and then
 // says so through `finished`.
-ModalLayer {
+DialogFrame {
     id: root
 
-    property Item backdrop: null
     readonly property int currentPage: pager.currentIndex
 
     signal finished
@@ -131,86 +130,75 @@ ModalLayer {
     objectName: "onboardingDialog"
     defaultButton: primaryButton
 
-    // A click outside does nothing.
-    GlassContainer {
-        objectName: "onboardingPanel"
-        anchors.centerIn: parent
-        // Smaller in a small window, never past its edges.
-        width: Math.min(480, root.width - 32)
-        height: Math.min(380, root.height - 32)
-        blur: 24
-        radius: 14
-        padding: 24
-        backdrop: root.backdrop
+    // Smaller in a small window, never past its edges. A click outside does nothing.
+    frameWidth: 480
+    frameHeight: 380
+    frame.objectName: "onboardingPanel"
+    padding: 24
+    spacing: 16
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 16
+    ListView {
+        id: pager
+        objectName: "onboardingPager"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 250
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: 4
+        delegate: Page {
+            required property int index
 
-            ListView {
-                id: pager
-                objectName: "onboardingPager"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                orientation: ListView.Horizontal
-                snapMode: ListView.SnapOneItem
-                highlightRangeMode: ListView.StrictlyEnforceRange
-                highlightMoveDuration: 250
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                model: 4
-                delegate: Page {
-                    required property int index
+            width: pager.width
+            height: pager.height
+            iconName: ["movie_filter", "folder_open", "filter_list", "note_add"][index]
+            iconStyle: index === 0 ? "outlined" : "rounded"
+            tint: index % 2 === 0 ? LiquidGlass.accent : LiquidGlass.accentGreen
+            title: [qsTr("Welcome to Moravel Desktop"), qsTr("Open a JSON file"), qsTr("Filter and sort"),
+                    qsTr("Export your data")][index]
+            body: [qsTr("The desktop companion for the Tavero app. View, filter, and export your takes for video editing."),
+                   qsTr("Open a JSON file exported from the Tavero mobile app. You can use the Open button or drag & drop a file onto the window."),
+                   qsTr("Filter takes by project title, search in notes, or show only good takes. Click column headers to sort."),
+                   qsTr("Export filtered takes to Apple Notes or a text file. Use keyboard shortcuts for faster workflow.")][index]
+        }
+    }
 
-                    width: pager.width
-                    height: pager.height
-                    iconName: ["movie_filter", "folder_open", "filter_list", "note_add"][index]
-                    iconStyle: index === 0 ? "outlined" : "rounded"
-                    tint: index % 2 === 0 ? LiquidGlass.accent : LiquidGlass.accentGreen
-                    title: [qsTr("Welcome to Moravel Desktop"), qsTr("Open a JSON file"), qsTr("Filter and sort"),
-                            qsTr("Export your data")][index]
-                    body: [qsTr("The desktop companion for the Tavero app. View, filter, and export your takes for video editing."),
-                           qsTr("Open a JSON file exported from the Tavero mobile app. You can use the Open button or drag & drop a file onto the window."),
-                           qsTr("Filter takes by project title, search in notes, or show only good takes. Click column headers to sort."),
-                           qsTr("Export filtered takes to Apple Notes or a text file. Use keyboard shortcuts for faster workflow.")][index]
-                }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 6
+        Repeater {
+            model: 4
+            delegate: Rectangle {
+                required property int index
+                objectName: "pageBar" + index
+                width: index === root.currentPage ? 24 : 8
+                height: 8
+                radius: 4
+                color: index === root.currentPage ? LiquidGlass.accent : LiquidGlass.textTertiary
+                Behavior on width { NumberAnimation { duration: 250 } }
+                Behavior on color { ColorAnimation { duration: 250 } }
             }
+        }
+    }
 
-            Row {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 6
-                Repeater {
-                    model: 4
-                    delegate: Rectangle {
-                        required property int index
-                        objectName: "pageBar" + index
-                        width: index === root.currentPage ? 24 : 8
-                        height: 8
-                        radius: 4
-                        color: index === root.currentPage ? LiquidGlass.accent : LiquidGlass.textTertiary
-                        Behavior on width { NumberAnimation { duration: 250 } }
-                        Behavior on color { ColorAnimation { duration: 250 } }
-                    }
-                }
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                TextButton {
-                    objectName: "onboardingLeft"
-                    text: root.currentPage === 0 ? qsTr("Skip") : qsTr("Back")
-                    onClicked: root.currentPage === 0 ? root.close() : root.back()
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                PrimaryButton {
-                    id: primaryButton
-                    objectName: "onboardingRight"
-                    text: root.currentPage === 3 ? qsTr("Get started") : qsTr("Next")
-                    onClicked: root.next()
-                }
-            }
+    RowLayout {
+        Layout.fillWidth: true
+        TextButton {
+            objectName: "onboardingLeft"
+            text: root.currentPage === 0 ? qsTr("Skip") : qsTr("Back")
+            onClicked: root.currentPage === 0 ? root.close() : root.back()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        PrimaryButton {
+            id: primaryButton
+            objectName: "onboardingRight"
+            text: root.currentPage === 3 ? qsTr("Get started") : qsTr("Next")
+            onClicked: root.next()
         }
     }
 }

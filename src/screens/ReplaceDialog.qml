@@ -7,10 +7,9 @@ import Moravel
 // did not ask itself. Modal; "Cancel", Escape or a click outside keep the
 // file, and the export does not happen. "Replace" is the default button, as
 // in the desktops' own alerts: Return replaces.
-ModalLayer {
+DialogFrame {
     id: root
 
-    property Item backdrop: null
     property string fileName
     property string folderName
 
@@ -32,63 +31,48 @@ ModalLayer {
     }
 
     objectName: "replaceDialog"
-    panel: frame
+    frameWidth: 420
+    padding: 24
     defaultButton: replaceButton
     onClickedOutside: root.answer(false)
     Keys.onEscapePressed: root.answer(false)
 
-    GlassContainer {
-        id: frame
-        anchors.centerIn: parent
-        width: 420
-        blur: 24
-        radius: 14
-        padding: 24
-        backdrop: root.backdrop
-
-        ColumnLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 12
-
-            Text {
-                objectName: "replaceQuestion"
-                Layout.fillWidth: true
-                text: qsTr("“%1” already exists. Do you want to replace it?").arg(root.fileName)
-                color: LiquidGlass.textPrimary
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                wrapMode: Text.Wrap
-            }
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("A file with the same name already exists in “%1”. Replacing it will overwrite its contents.")
-                          .arg(root.folderName)
-                color: LiquidGlass.textSecondary
-                font.pixelSize: 13
-                lineHeight: 1.3
-                wrapMode: Text.Wrap
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                spacing: 10
-                Item {
-                    Layout.fillWidth: true
-                }
-                GlassButton {
-                    objectName: "replaceCancel"
-                    text: qsTr("Cancel")
-                    onClicked: root.answer(false)
-                }
-                GlassButton {
-                    id: replaceButton
-                    objectName: "replaceConfirm"
-                    text: qsTr("Replace")
-                    isPrimary: true
-                    onClicked: root.answer(true)
-                }
-            }
+    Text {
+        objectName: "replaceQuestion"
+        Layout.fillWidth: true
+        text: qsTr("“%1” already exists. Do you want to replace it?").arg(root.fileName)
+        color: LiquidGlass.textPrimary
+        font.pixelSize: 15
+        font.weight: Font.DemiBold
+        wrapMode: Text.Wrap
+    }
+    Text {
+        Layout.fillWidth: true
+        text: qsTr("A file with the same name already exists in “%1”. Replacing it will overwrite its contents.")
+                  .arg(root.folderName)
+        color: LiquidGlass.textSecondary
+        font.pixelSize: 13
+        lineHeight: 1.3
+        wrapMode: Text.Wrap
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        spacing: 10
+        Item {
+            Layout.fillWidth: true
+        }
+        GlassButton {
+            objectName: "replaceCancel"
+            text: qsTr("Cancel")
+            onClicked: root.answer(false)
+        }
+        GlassButton {
+            id: replaceButton
+            objectName: "replaceConfirm"
+            text: qsTr("Replace")
+            isPrimary: true
+            onClicked: root.answer(true)
         }
     }
 }

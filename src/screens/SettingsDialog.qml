@@ -9,15 +9,12 @@ import Moravel
 // the settings or the document controller, which store it; the dialog
 // keeps only what it shows as chosen.
 // Modal; a click outside closes it.
-ModalLayer {
+DialogFrame {
     id: root
 
-    property Item backdrop: null
     // Set from the controllers each time the dialog opens.
     property var currentLocale: null
     property var currentRecentFiles: []
-    // The least room left around the dialog in a small window.
-    readonly property real margin: 16
 
     function open() {
         root.currentLocale = App.settings.localeOverride;
@@ -46,241 +43,187 @@ ModalLayer {
     }
 
     objectName: "settingsDialog"
-    panel: panel
+    // Smaller in a small window: the sections scroll, the title and its
+    // close button stay.
+    frameWidth: 540
+    frameHeight: 520
+    frame.objectName: "settingsPanel"
+    iconName: "settings"
+    title: qsTr("Settings")
+    titleItems: FocusButton {
+        id: closeButton
+        objectName: "closeSettings"
+        implicitWidth: 30
+        implicitHeight: 30
+        ringRadius: 6
+        hoverEnabled: true
+        text: qsTr("Close settings")
+        onClicked: root.close()
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        background: Rectangle {
+            radius: closeButton.ringRadius
+            color: closeButton.hovered ? LiquidGlass.surfaceHover
+                                       : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
+            Behavior on color { ColorAnimation { duration: 250 } }
+        }
+        contentItem: Icon {
+            name: "close"
+            size: 20
+            color: LiquidGlass.textTertiary
+        }
+    }
     onClickedOutside: root.close()
     onFocusMoved: item => sections.reveal(item)
     Keys.onEscapePressed: root.close()
 
-    GlassContainer {
-        id: panel
-        objectName: "settingsPanel"
-        anchors.centerIn: parent
-        // Smaller in a small window: the sections scroll, the header and
-        // its close button stay.
-        width: Math.min(540, root.width - 2 * root.margin)
-        height: Math.min(520, root.height - 2 * root.margin)
-        blur: 24
-        radius: 14
-        padding: 20
-        backdrop: root.backdrop
+    Flickable {
+        id: sections
+        objectName: "settingsSections"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        contentHeight: list.implicitHeight + sections.ringRoom
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        // Room for the focus ring around the controls at the edges.
+        readonly property real ringRoom: 3
+
+        // Scrolls a control the keyboard reached into view, ring and all.
+        function reveal(item: Item) {
+            let inList = item;
+            while (inList && inList !== list)
+                inList = inList.parent;
+            if (!inList)
+                return;
+            const top = item.mapToItem(list, 0, 0).y - sections.ringRoom;
+            const bottom = top + item.height + 2 * sections.ringRoom;
+            if (top < sections.contentY)
+                sections.contentY = Math.max(0, top);
+            else if (bottom > sections.contentY + sections.height)
+                sections.contentY = Math.min(sections.contentHeight - sections.height, bottom - sections.height);
+        }
 
         ColumnLayout {
-            anchors.fill: parent
-            spacing: 12
+            id: list
+            x: sections.ringRoom
+            width: sections.width - 12 - sections.ringRoom
+            spacing: 8
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
-                Icon {
-                    name: "settings"
-                    size: 22
-                    color: LiquidGlass.accent
+            SettingsSectionHeader {
+                text: qsTr("Appearance")
+            }
+            SettingsTile {
+                objectName: "themeTile"
+                iconName: LiquidGlass.dark ? "dark_mode" : "light_mode"
+                title: LiquidGlass.dark ? qsTr("Dark theme") : qsTr("Light theme")
+                ThemeSwitch {}
+            }
+
+            SettingsSectionHeader {
+                text: qsTr("Language")
+            }
+            LanguageOption {
+                objectName: "languageSystem"
+                flag: "🌐"
+                name: qsTr("System")
+                checked: root.currentLocale === null || root.currentLocale === undefined
+                onClicked: root.setLocale(null)
+            }
+            LanguageOption {
+                objectName: "languageEnglish"
+                flag: "🇬🇧"
+                name: "English"
+                checked: root.currentLocale === "en"
+                onClicked: root.setLocale("en")
+            }
+            LanguageOption {
+                objectName: "languageItalian"
+                flag: "🇮🇹"
+                name: "Italiano"
+                checked: root.currentLocale === "it"
+                onClicked: root.setLocale("it")
+            }
+
+            SettingsSectionHeader {
+                text: qsTr("Recent files")
+            }
+            Text {
+                visible: root.currentRecentFiles.length === 0
+                leftPadding: 4
+                text: qsTr("No recent files")
+                color: LiquidGlass.textTertiary
+                font.pixelSize: 13
+            }
+            Repeater {
+                id: recentRows
+                model: root.currentRecentFiles
+                delegate: RecentFileRow {
+                    required property string modelData
+                    path: modelData
+                    onOpenClicked: {
+                        root.close();
+                        App.document.openRecentFile(path);
+                    }
+                    onRemoveClicked: byKeyboard => root.removeRecentFile(index, path, byKeyboard)
                 }
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTr("Settings")
-                    color: LiquidGlass.textPrimary
-                    font.pixelSize: 18
-                    font.weight: Font.DemiBold
-                }
-                FocusButton {
-                    id: closeButton
-                    objectName: "closeSettings"
-                    implicitWidth: 30
-                    implicitHeight: 30
-                    ringRadius: 6
-                    hoverEnabled: true
-                    text: qsTr("Close settings")
-                    onClicked: root.close()
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    background: Rectangle {
-                        radius: closeButton.ringRadius
-                        color: closeButton.hovered ? LiquidGlass.surfaceHover
-                                                   : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
-                        Behavior on color { ColorAnimation { duration: 250 } }
-                    }
-                    contentItem: Icon {
-                        name: "close"
-                        size: 20
-                        color: LiquidGlass.textTertiary
-                    }
+            }
+            SettingsActionButton {
+                objectName: "clearRecentFiles"
+                visible: root.currentRecentFiles.length > 0
+                iconName: "delete_outline"
+                text: qsTr("Clear recent files")
+                tint: LiquidGlass.accentRed
+                onClicked: {
+                    App.document.clearRecentFiles();
+                    root.currentRecentFiles = [];
                 }
             }
 
-            Flickable {
-                id: sections
-                objectName: "settingsSections"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                contentHeight: list.implicitHeight + sections.ringRoom
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
-
-                // Room for the focus ring around the controls at the edges.
-                readonly property real ringRoom: 3
-
-                // Scrolls a control the keyboard reached into view, ring and all.
-                function reveal(item: Item) {
-                    let inList = item;
-                    while (inList && inList !== list)
-                        inList = inList.parent;
-                    if (!inList)
-                        return;
-                    const top = item.mapToItem(list, 0, 0).y - sections.ringRoom;
-                    const bottom = top + item.height + 2 * sections.ringRoom;
-                    if (top < sections.contentY)
-                        sections.contentY = Math.max(0, top);
-                    else if (bottom > sections.contentY + sections.height)
-                        sections.contentY = Math.min(sections.contentHeight - sections.height, bottom - sections.height);
+            SettingsSectionHeader {
+                text: qsTr("Shoot days")
+            }
+            SettingsTile {
+                iconName: "schedule"
+                title: qsTr("New day after a break of")
+                GlassComboBox {
+                    objectName: "dayBreak"
+                    implicitWidth: 112
+                    implicitHeight: 36
+                    firstMeansAll: false
+                    model: App.settings.dayBreakChoices
+                    currentIndex: App.settings.dayBreakChoice
+                    onActivated: index => App.settings.dayBreakChoice = index
+                    Accessible.name: qsTr("New day after a break of")
                 }
+            }
 
-                ColumnLayout {
-                    id: list
-                    x: sections.ringRoom
-                    width: sections.width - 12 - sections.ringRoom
-                    spacing: 8
+            SettingsSectionHeader {
+                text: qsTr("Help & shortcuts")
+            }
+            Repeater {
+                model: App.shortcuts
+                delegate: ShortcutRow {}
+            }
 
-                    SettingsSectionHeader {
-                        text: qsTr("Appearance")
-                    }
-                    SettingsTile {
-                        objectName: "themeTile"
-                        iconName: LiquidGlass.dark ? "dark_mode" : "light_mode"
-                        title: LiquidGlass.dark ? qsTr("Dark theme") : qsTr("Light theme")
-                        ThemeSwitch {}
-                    }
-
-                    SettingsSectionHeader {
-                        text: qsTr("Language")
-                    }
-                    LanguageOption {
-                        objectName: "languageSystem"
-                        flag: "🌐"
-                        name: qsTr("System")
-                        checked: root.currentLocale === null || root.currentLocale === undefined
-                        onClicked: root.setLocale(null)
-                    }
-                    LanguageOption {
-                        objectName: "languageEnglish"
-                        flag: "🇬🇧"
-                        name: "English"
-                        checked: root.currentLocale === "en"
-                        onClicked: root.setLocale("en")
-                    }
-                    LanguageOption {
-                        objectName: "languageItalian"
-                        flag: "🇮🇹"
-                        name: "Italiano"
-                        checked: root.currentLocale === "it"
-                        onClicked: root.setLocale("it")
-                    }
-
-                    SettingsSectionHeader {
-                        text: qsTr("Recent files")
-                    }
-                    Text {
-                        visible: root.currentRecentFiles.length === 0
-                        leftPadding: 4
-                        text: qsTr("No recent files")
-                        color: LiquidGlass.textTertiary
-                        font.pixelSize: 13
-                    }
-                    Repeater {
-                        id: recentRows
-                        model: root.currentRecentFiles
-                        delegate: RecentFileRow {
-                            required property string modelData
-                            path: modelData
-                            onOpenClicked: {
-                                root.close();
-                                App.document.openRecentFile(path);
-                            }
-                            onRemoveClicked: byKeyboard => root.removeRecentFile(index, path, byKeyboard)
-                        }
-                    }
-                    SettingsActionButton {
-                        objectName: "clearRecentFiles"
-                        visible: root.currentRecentFiles.length > 0
-                        iconName: "delete_outline"
-                        text: qsTr("Clear recent files")
-                        tint: LiquidGlass.accentRed
-                        onClicked: {
-                            App.document.clearRecentFiles();
-                            root.currentRecentFiles = [];
-                        }
-                    }
-
-                    SettingsSectionHeader {
-                        text: qsTr("Shoot days")
-                    }
-                    SettingsTile {
-                        iconName: "schedule"
-                        title: qsTr("New day after a break of")
-                        GlassComboBox {
-                            objectName: "dayBreak"
-                            implicitWidth: 112
-                            implicitHeight: 36
-                            firstMeansAll: false
-                            model: App.settings.dayBreakChoices
-                            currentIndex: App.settings.dayBreakChoice
-                            onActivated: index => App.settings.dayBreakChoice = index
-                            Accessible.name: qsTr("New day after a break of")
-                        }
-                    }
-
-                    SettingsSectionHeader {
-                        text: qsTr("Help & shortcuts")
-                    }
-                    ShortcutRow {
-                        sequence: "Ctrl+O"
-                        description: qsTr("Open file")
-                    }
-                    ShortcutRow {
-                        sequence: "Ctrl+Shift+O"
-                        description: qsTr("Add file")
-                    }
-                    ShortcutRow {
-                        sequence: "Ctrl+E"
-                        description: qsTr("Export")
-                    }
-                    ShortcutRow {
-                        sequence: "Ctrl+P"
-                        description: qsTr("Print the daily report")
-                    }
-                    ShortcutRow {
-                        sequence: "Ctrl+F"
-                        description: qsTr("Focus search")
-                    }
-                    ShortcutRow {
-                        sequence: "Ctrl+K"
-                        description: qsTr("Numbering checks")
-                    }
-                    ShortcutRow {
-                        sequence: "Escape"
-                        description: qsTr("Reset filters")
-                    }
-
-                    SettingsSectionHeader {
-                        text: qsTr("About")
-                    }
-                    SettingsTile {
-                        iconName: "movie_filter"
-                        iconStyle: "outlined"
-                        title: "Moravel Desktop v" + App.version
-                    }
-                    SettingsActionButton {
-                        objectName: "showWelcomeWizard"
-                        iconName: "auto_awesome"
-                        text: qsTr("Show welcome wizard")
-                        tint: LiquidGlass.accent
-                        onClicked: {
-                            App.settings.showOnboardingAgain();
-                            root.close();
-                        }
-                    }
+            SettingsSectionHeader {
+                text: qsTr("About")
+            }
+            SettingsTile {
+                iconName: "movie_filter"
+                iconStyle: "outlined"
+                title: "Moravel Desktop v" + App.version
+            }
+            SettingsActionButton {
+                objectName: "showWelcomeWizard"
+                iconName: "auto_awesome"
+                text: qsTr("Show welcome wizard")
+                tint: LiquidGlass.accent
+                onClicked: {
+                    App.settings.showOnboardingAgain();
+                    root.close();
                 }
             }
         }

@@ -1,33 +1,45 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Moravel
 
-// One keyboard shortcut of the settings dialog: the keys in a box as wide
-// as they are, as the platform writes them, then what they do.
+// One keyboard shortcut of the settings dialog: its keys as the platform
+// writes them, each in a box as wide as it is, then what they do.
 RowLayout {
     id: shortcut
 
-    // As for a Shortcut's sequence: "Ctrl+Shift+O".
-    required property string sequence
+    // {"Ctrl", "Shift", "O"}
+    required property var keys
     required property string description
 
+    objectName: "shortcutRow"
     spacing: 12
-    Rectangle {
-        objectName: "keyCap"
-        implicitWidth: Math.max(72, keys.implicitWidth + 24)
-        implicitHeight: 30
-        radius: 10
-        color: LiquidGlass.surface
-        border.width: 1
-        border.color: LiquidGlass.border
-        Text {
-            id: keys
-            objectName: "keyCapText"
-            anchors.centerIn: parent
-            text: UiOptions.nativeShortcut(shortcut.sequence)
-            color: LiquidGlass.textPrimary
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
+    Row {
+        // Wide enough for a modifier and a key: most descriptions line up.
+        Layout.minimumWidth: 80
+        spacing: 4
+        Repeater {
+            model: shortcut.keys
+            delegate: Rectangle {
+                id: cap
+                required property string modelData
+                objectName: "keyCap"
+                width: Math.max(30, keyText.implicitWidth + 16)
+                height: 30
+                radius: 10
+                color: LiquidGlass.surface
+                border.width: 1
+                border.color: LiquidGlass.border
+                Text {
+                    id: keyText
+                    objectName: "keyCapText"
+                    anchors.centerIn: parent
+                    text: cap.modelData
+                    color: LiquidGlass.textPrimary
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
         }
     }
     Text {

@@ -244,6 +244,17 @@ PrivateSettingsStore::PrivateSettingsStore()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
 }
 
+QList<QQuickItem *> itemsNamed(QQuickItem *under, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : under->childItems()) {
+        if (child->objectName() == objectName)
+            found << child;
+        found << itemsNamed(child, objectName);
+    }
+    return found;
+}
+
 void resize(AppSession &app, QSize size)
 {
     // The same size again draws no new frame: nothing to wait for.

@@ -95,6 +95,10 @@ void openClipReview(AppSession &app, const QString &takes, const QString &clipLi
 void openClipReview(AppSession &app, const std::function<void()> &chooseForm);
 void openClipReview(AppSession &app);
 
+// Every item below `under` with this objectName, in the order of the visual
+// tree: delegates of views and repeaters included.
+QList<QQuickItem *> itemsNamed(QQuickItem *under, const QString &objectName);
+
 // Types `text` into the focused field of the window, key by key.
 void typeText(AppSession &app, const QString &text);
 

@@ -12,12 +12,14 @@
 #include "liquid_glass.h"
 #include "message_queue.h"
 #include "settings_controller.h"
+#include "shortcut_list_model.h"
 #include "take_table_model.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -177,6 +179,17 @@ void addPressKeys()
     QTest::newRow("enter") << Qt::Key_Enter;
 }
 
+// A dialog's layer keeps Tab and Backtab to itself as shortcuts of its own:
+// they walk its controls, they are none of the window's.
+bool ofADialogLayer(const QObject *shortcut)
+{
+    for (const QMetaObject *type = shortcut->parent()->metaObject(); type; type = type->superClass()) {
+        if (QByteArrayView(type->className()).startsWith("ModalLayer"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -210,6 +223,7 @@ private slots:
     void theReplaceQuestionAnswersFromTheKeyboard();
     void messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost();
     void theClipReviewAnswersFromTheKeyboard();
+    void theSettingsListTheKeysOfEveryShortcutOfTheWindow();
 
 private:
     std::optional<PrivateSettingsStore> m_store;
@@ -1084,6 +1098,52 @@ void KeyboardTest::messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost()
     }
     press(app, Qt::Key_Escape);
     QTRY_VERIFY(!app.browse().goodOnly());
+}
+
+// The window reacts to the keys the settings list, and to no other: both
+// come from one list, written in the settings as the platform writes them,
+// one cap a key. Keys read from that list act in the window.
+void KeyboardTest::theSettingsListTheKeysOfEveryShortcutOfTheWindow()
+{
+    AppSession app;
+    load(app, kSample);
+    const ShortcutListModel &list = *app.root().shortcuts();
+    QStringList listed;
+    for (int row = 0; row < list.rowCount(); ++row)
+        listed << list.index(row).data(ShortcutListModel::SequenceRole).toString();
+    QVERIFY(!listed.isEmpty());
+
+    QStringList taken;
+    for (const QObject *shortcut : app.window().contentItem()->findChildren<QObject *>()) {
+        if (shortcut->inherits("QQuickShortcut") && !ofADialogLayer(shortcut))
+            taken << shortcut->property("sequence").toString();
+    }
+    QCOMPARE(QSet<QString>(taken.begin(), taken.end()), QSet<QString>(listed.begin(), listed.end()));
+    QCOMPARE(taken.size(), listed.size()); // none taken twice
+
+    app.settings().openSettings();
+    QTRY_VERIFY(app.item(u"settingsDialog"_s)->isVisible());
+    QStringList shown;
+    QStringList native;
+    for (QQuickItem *row : itemsNamed(app.item(u"settingsSections"_s), u"shortcutRow"_s)) {
+        QStringList caps;
+        for (QQuickItem *cap : itemsNamed(row, u"keyCapText"_s))
+            caps << cap->property("text").toString();
+        shown << caps.join(u'+'); // as this platform writes them between the keys
+        native << QKeySequence(listed.value(native.size())).toString(QKeySequence::NativeText);
+    }
+    QCOMPARE(shown, native);
+    press(app, Qt::Key_Escape);
+    QTRY_VERIFY(!app.item(u"settingsDialog"_s)->isVisible());
+
+    const auto pressListed = [&](ShortcutListModel::Action action) {
+        const QKeyCombination keys = QKeySequence(ShortcutListModel::sequence(action))[0];
+        press(app, keys.key(), keys.keyboardModifiers());
+    };
+    pressListed(ShortcutListModel::Search);
+    QTRY_VERIFY(app.item(u"searchField"_s)->hasActiveFocus());
+    pressListed(ShortcutListModel::Checks);
+    QTRY_VERIFY(app.window().findChild<QObject *>(u"checksPanel"_s)->property("opened").toBool());
 }
 
 int main(int argc, char *argv[])

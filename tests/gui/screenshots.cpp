@@ -112,6 +112,24 @@ void openSaveDialog(AppSession &app, const QString &folder)
     QTRY_VERIFY(app.showsItemOf("QQuickFileDialogDelegate"));
 }
 
+// The save dialog's choice of the existing "cut.md" in `folder`, and the
+// question whether to replace it.
+void openReplaceQuestion(AppSession &app, const QString &folder)
+{
+    openSaveDialog(app, folder);
+    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")));
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
+                      app.centreOf(app.item(QStringLiteral("fileDialogDelegate0"))));
+    QTRY_COMPARE(app.item(QStringLiteral("fileNameTextField"))->property("text").toString(),
+                 QStringLiteral("cut.md"));
+    QQuickItem *save = app.button(QStringLiteral("Save"));
+    if (!save)
+        save = app.button(QStringLiteral("Salva")); // Qt's own words, in Italian
+    QVERIFY(save);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(save));
+    QTRY_VERIFY(app.item(QStringLiteral("replaceDialog"))->isVisible());
+}
+
 // The states whose name starts with this, when given: all of them take minutes.
 QString onlyStatesStartingWith;
 
@@ -373,17 +391,25 @@ int main(int argc, char *argv[])
                 [&exportFolder](AppSession &s) { openSaveDialog(s, exportFolder); });
     ok &= shoot(folder, QStringLiteral("26_save_dialog_light"), light,
                 [&exportFolder](AppSession &s) { openSaveDialog(s, exportFolder); });
-    ok &= shoot(folder, QStringLiteral("27_replace_question"), english, [&exportFolder](AppSession &s) {
-        openSaveDialog(s, exportFolder);
-        QTRY_VERIFY(s.findItem(QStringLiteral("fileDialogDelegate0")));
-        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
-                          s.centreOf(s.item(QStringLiteral("fileDialogDelegate0"))));
-        QTRY_COMPARE(s.item(QStringLiteral("fileNameTextField"))->property("text").toString(),
-                     QStringLiteral("cut.md"));
-        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
-                          s.centreOf(s.button(QStringLiteral("Save"))));
-        QTRY_VERIFY(s.item(QStringLiteral("replaceDialog"))->isVisible());
-    });
+    ok &= shoot(folder, QStringLiteral("27_replace_question"), english,
+                [&exportFolder](AppSession &s) { openReplaceQuestion(s, exportFolder); });
+    // The welcome wizard and the question before a file is replaced, at the
+    // smallest and the default size, in every look.
+    for (const QSize size : {QSize(800, 500), QSize(1100, 750)}) {
+        for (const Look &look : looks) {
+            const QString at = QStringLiteral("%1_%2").arg(size.width()).arg(look.name);
+            AppSession::Options firstStart = look.options;
+            firstStart.firstStart = true;
+            ok &= shoot(folder, QStringLiteral("43_welcome_") + at, firstStart, [size](AppSession &s) {
+                resize(s, size);
+                QTRY_VERIFY(s.item(QStringLiteral("onboardingDialog"))->isVisible());
+            });
+            ok &= shoot(folder, QStringLiteral("43_replace_") + at, look.options, [&, size](AppSession &s) {
+                resize(s, size);
+                openReplaceQuestion(s, exportFolder);
+            });
+        }
+    }
     // The review of an editorial export, in every look, at the default size
     // and the smallest; then a clock 10 minutes off, as found before an estimate.
     for (const QSize size : {QSize(1100, 750), QSize(800, 500)}) {

@@ -560,7 +560,7 @@ void WindowWidthTest::theClipReviewKeepsItsTextsApartAtEverySize()
 
 // At the smallest window and the default one: the settings and the welcome
 // wizard lie inside the window, the settings' last control scrolls into it,
-// and each key cap holds its keys as the platform writes them.
+// and the key caps of each shortcut hold its keys as the platform writes them.
 void WindowWidthTest::theDialogsFitTheWindowAndTheKeyCapsTheirKeys()
 {
     QFETCH(QString, locale);
@@ -595,10 +595,14 @@ void WindowWidthTest::theDialogsFitTheWindowAndTheKeyCapsTheirKeys()
         QTRY_VERIFY2(inside(last, view.intersected(window)), qPrintable(at));
 
         QStringList keys;
-        for (QQuickItem *cap : sections->findChildren<QQuickItem *>(QStringLiteral("keyCap"))) {
-            const QQuickItem *text = cap->findChild<QQuickItem *>(QStringLiteral("keyCapText"));
-            keys << text->property("text").toString();
-            QVERIFY2(text->implicitWidth() + 16 <= cap->width(), qPrintable(keys.last()));
+        for (QQuickItem *row : itemsNamed(sections, QStringLiteral("shortcutRow"))) {
+            QStringList caps;
+            for (QQuickItem *cap : itemsNamed(row, QStringLiteral("keyCap"))) {
+                const QQuickItem *text = itemsNamed(cap, QStringLiteral("keyCapText")).value(0);
+                caps << text->property("text").toString();
+                QVERIFY2(text->implicitWidth() + 16 <= cap->width(), qPrintable(caps.last()));
+            }
+            keys << caps.join(u'+');
         }
         QCOMPARE(keys,
                  (QStringList{QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+Shift+O"),
