@@ -4,6 +4,7 @@
 #include "fresh_settings.h"
 #include "preferences.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -114,6 +115,8 @@ TEST_F(Wiring, ALanguageChosenInTheSettingsRetranslatesTheTextsMadeInCpp)
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  2 shown"));
     QSignalSpy announced(browse, &BrowseController::filteredChanged);
     QSignalSpy menu(root->exportMenu(), &QAbstractItemModel::dataChanged);
+    QAbstractItemModelTester menuTester(root->exportMenu(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     settings->setLocaleOverride(QStringLiteral("it"));
     EXPECT_EQ(settings->languageCode(), QStringLiteral("it"));

@@ -1,6 +1,7 @@
 #include "check_list_model.h"
 #include "fresh_settings.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -33,6 +34,8 @@ protected:
     {
         Controllers::SetUp();
         checks = root->checks();
+        // Every filter, log and language change of the tests below goes through it.
+        new QAbstractItemModelTester(checks, QAbstractItemModelTester::FailureReportingMode::Fatal, checks);
         ASSERT_TRUE(load(write(QStringLiteral("log.json"), numberingProblems())));
         settle();
     }

@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "fresh_settings.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +39,9 @@ protected:
         root->exporter()->setPlatform(&platform);
         match = root->clipMatch();
         match->setOpenDialog(&openDialog);
+        // Each placement, cancel and language change resets or changes the sheet's rows.
+        new QAbstractItemModelTester(match->takes(), QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                     match->takes());
         takesPath = write(QStringLiteral("day1.json"), readAll(kClips + QStringLiteral("/day1_takes.json")));
         clipsPath = write(QStringLiteral("day1.ale"), readAll(kClips + QStringLiteral("/day1.ale")));
         ASSERT_TRUE(load(takesPath));

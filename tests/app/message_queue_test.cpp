@@ -1,5 +1,6 @@
 #include "message_queue.h"
 
+#include <QAbstractItemModelTester>
 #include <QJSEngine>
 #include <QTest>
 
@@ -25,6 +26,8 @@ protected:
     void SetUp() override { queue.setTimes(150ms, 1ms); }
 
     MessageQueue queue;
+    // Rows come and go as messages are posted, time out, close and wait their turn.
+    QAbstractItemModelTester tester{&queue, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST(MessageShowTime, GrowsWithTheTextFromTheTimeToNoticeIt)

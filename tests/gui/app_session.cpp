@@ -25,6 +25,7 @@
 #include <QUrl>
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <algorithm>
 #include <functional>
 
@@ -197,6 +198,19 @@ QQuickItem *AppSession::button(const QString &text) const
 QPoint AppSession::centreOf(const QQuickItem *item) const
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool AppSession::atRest() const
+{
+    if (QQuickTest::qIsPolishScheduled(m_window))
+        return false;
+    // Both fade over each other as a log comes or goes.
+    const qreal shown = browse().hasExport() ? 1.0 : 0.0;
+    if (item(QStringLiteral("contentArea"))->opacity() != shown ||
+        item(QStringLiteral("emptyState"))->opacity() != 1.0 - shown)
+        return false;
+    const QQuickItem *region = findItem(QStringLiteral("detailRegion"));
+    return !region || region->property("openness").toReal() == (browse().hasSelection() ? 1.0 : 0.0);
 }
 
 QStringList AppSession::visibleTexts() const

@@ -55,6 +55,9 @@ public:
     // The visible button that reads `text`, popups included; null when there is none.
     QQuickItem *button(const QString &text) const;
     QPoint centreOf(const QQuickItem *item) const;
+    // The window at rest for the next step: its layout polished, the list
+    // faded in or out with the log and the detail region slid open or shut.
+    bool atRest() const;
     // Every visible text on screen, for checking what the user reads.
     QStringList visibleTexts() const;
     QImage grab() const;
@@ -81,6 +84,11 @@ public:
 private:
     QTemporaryDir m_folder;
 };
+
+// How long a check that something does NOT happen lets the events run: a
+// click, key or answer acts within a few turns of the loop, so whatever it
+// would open, post or start is there by then. Nothing to wait on instead.
+constexpr int kReactionTime = 100;
 
 // The window takes its new size when the X server confirms it, and lays
 // itself out at it for the next frame.

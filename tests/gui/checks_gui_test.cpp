@@ -3,6 +3,7 @@
 #include "app_session.h"
 
 #include "browse_controller.h"
+#include "document_controller.h"
 #include "settings_controller.h"
 #include "take_table_model.h"
 
@@ -20,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSettle = 400; // longer than every 200/250 ms animation
 constexpr int kLastScene = 60;
 
 // One good take for each of scenes 1..59, scene 1's take logged again (id
@@ -54,8 +54,10 @@ QString writeTakes(const QTemporaryDir &dir)
 void load(AppSession &app, const QString &path)
 {
     app.dropFiles({path});
-    QTRY_VERIFY(app.browse().hasExport());
-    QTest::qWait(kSettle);
+    // A log already open: the load starts at the drop and ends with the new one in place.
+    QTRY_VERIFY(!app.document().loading());
+    QVERIFY(app.browse().hasExport());
+    QTRY_VERIFY(app.atRest());
 }
 
 void click(AppSession &app, const QQuickItem *item)
@@ -119,7 +121,7 @@ void ChecksGuiTest::aProblemLeadsFromThePillToItsTakesInTheTable()
     QTRY_COMPARE(textOf(app, u"checkCountText"_s), u"2 numbering problems"_s);
     app.browse().setSearchText(u"n"_s); // every take: a filter that Escape must leave alone
     app.browse().toggleView();          // the jump leaves the summary
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
 
     click(app, app.item(u"checkPill"_s));
     QTRY_VERIFY(panelShown(app));
@@ -223,7 +225,7 @@ void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows()
 
     click(app, app.item(u"checkRow0"_s));
     QTRY_VERIFY(app.item(u"detailPanel"_s)->isVisible());
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QVERIFY(panelShown(app));
     QCOMPARE(fault(), QString());
 
@@ -232,7 +234,7 @@ void ChecksGuiTest::thePanelStaysUnderItsPillWhileTheToolbarReflows()
     resize(app, QSize(other, 750));
     QTest::keyClick(&app.window(), Qt::Key_Return);
     QTRY_COMPARE(selectedId(app), 2000);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QVERIFY(panelShown(app));
     QVERIFY2(pill->mapToScene(QPointF()).x() != before, "the pill did not move"); // the test's premise
     QCOMPARE(fault(), QString());

@@ -3,6 +3,7 @@
 #include "app_session.h"
 
 #include "browse_controller.h"
+#include "document_controller.h"
 #include "settings_controller.h"
 
 #include <QFile>
@@ -34,13 +35,13 @@ QString writeWeek(const QTemporaryDir &dir)
     return path;
 }
 
-constexpr int kSettle = 400; // longer than every 200/250 ms animation
-
 void load(AppSession &app, const QString &path)
 {
     app.dropFiles({path});
-    QTRY_VERIFY(app.browse().hasExport());
-    QTest::qWait(kSettle);
+    // A log already open: the load starts at the drop and ends with the new one in place.
+    QTRY_VERIFY(!app.document().loading());
+    QVERIFY(app.browse().hasExport());
+    QTRY_VERIFY(app.atRest());
 }
 
 void press(AppSession &app, Qt::Key key)
@@ -148,14 +149,14 @@ void DayFilterGuiTest::theDayBreakChosenInTheSettingsRegroupsAtOnce()
     app.settings().openSettings();
     QQuickItem *dayBreak = app.item(u"dayBreak"_s);
     QTRY_VERIFY(dayBreak->isVisible());
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QCOMPARE(dayBreak->property("displayText").toString(), u"6 hours"_s);
 
     // Tab scrolls it into view.
     for (int i = 0; i < 20 && !dayBreak->hasActiveFocus(); ++i)
         press(app, Qt::Key_Tab);
     QVERIFY(dayBreak->hasActiveFocus());
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     // The arrows step through the breaks, each chosen at once.
     for (int step = 0; step < 4; ++step)
         press(app, Qt::Key_Up);

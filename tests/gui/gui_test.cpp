@@ -31,6 +31,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -53,7 +54,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSample = QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json");
-constexpr int kSettle = 400; // longer than every 200/250 ms animation
 
 bool near(const QColor &actual, const QColor &expected, int tolerance = 3)
 {
@@ -65,7 +65,8 @@ bool near(const QColor &actual, const QColor &expected, int tolerance = 3)
 // Once a file is loaded: the empty state has faded out and the takes in.
 void waitForTheTakes(AppSession &app)
 {
-    QTRY_VERIFY(app.browse().hasExport());
+    QTRY_VERIFY(!app.document().loading());
+    QVERIFY(app.browse().hasExport());
     QTRY_VERIFY(!app.item(QStringLiteral("emptyState"))->isVisible());
     QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
 }
@@ -374,6 +375,7 @@ void GuiTest::aMessageStaysUntilItCanHaveBeenRead()
         queue->post(u"Exported"_s, false);
         QTRY_COMPARE(shown(), QStringList{u"Exported"_s});
         pause.cover();
+        // The message's own timer would have closed it by now: time must pass.
         QTest::qWait(longer);
         QVERIFY2(shown() == QStringList{u"Exported"_s}, pause.name);
         pause.uncover();
@@ -383,7 +385,7 @@ void GuiTest::aMessageStaysUntilItCanHaveBeenRead()
     // An error stays until its close button is pressed.
     queue->post(u"Error parsing file: bad"_s, true);
     QTRY_COMPARE(shown(), QStringList{u"Error parsing file: bad"_s});
-    QTest::qWait(longer);
+    QTest::qWait(longer); // past the time that closes an information
     QCOMPARE(shown(), QStringList{u"Error parsing file: bad"_s});
     QCOMPARE(app.item(u"messageBar"_s)->property("color").value<QColor>(), LiquidGlass::accentRed());
     click(app, u"messageClose"_s);
@@ -783,7 +785,7 @@ void GuiTest::settingsSwitchLanguageAndThemeAndForgetRecentFiles()
     QVERIFY(selected("languageSystem") && !selected("languageEnglish") && !selected("languageItalian"));
     // While the dialog holds the focus, the screen's shortcuts rest.
     QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
-    QTest::qWait(100);
+    QTest::qWait(kReactionTime);
     QVERIFY(!app.window().findChild<QObject *>(QStringLiteral("openDialog"))->property("visible").toBool());
 
     click(app, QStringLiteral("languageItalian"));
@@ -908,7 +910,7 @@ void GuiTest::theWelcomeWizardOpensOnTheFirstStartOnly()
         QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(20, app.window().height() - 20));
         QTest::keyClick(&app.window(), Qt::Key_O, Qt::ControlModifier);
-        QTest::qWait(100);
+        QTest::qWait(kReactionTime);
         QVERIFY(wizard->isVisible());
         QVERIFY(
             !app.window().findChild<QObject *>(QStringLiteral("openDialog"))->property("visible").toBool());
@@ -984,11 +986,11 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     const auto pointerStaysInTheDialog = [&](const QString &what, QPoint at) {
         QVERIFY2(rowAt(app, at), qPrintable(what + u": no take row under it"_s));
         QTest::mouseMove(&app.window(), at);
-        QTest::qWait(600); // longer than every tooltip's delay
+        QTest::qWait(600); // longer than every tooltip's delay: none may open
         QVERIFY2(!anyRowHovered(app), qPrintable(what));
         QVERIFY2(!app.showsItemOf("QQuickPopupItem"), qPrintable(what));
         QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(100);
+        QTest::qWait(kReactionTime);
         QVERIFY2(!app.browse().hasSelection(), qPrintable(what));
     };
 
@@ -1003,7 +1005,7 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     QTest::mousePress(&app.window(), Qt::LeftButton, Qt::NoModifier,
                       app.centreOf(app.item(controls.first())));
     QTest::mouseRelease(&app.window(), Qt::LeftButton, Qt::NoModifier, outside);
-    QTest::qWait(100);
+    QTest::qWait(kReactionTime);
     QVERIFY(dialog->isVisible());
     turnWheel(app, outside, 3);
     pointerStaysInTheDialog(u"outside"_s, outside);
@@ -1016,7 +1018,7 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
         QTest::keyClick(&app.window(), Qt::Key(key), Qt::ControlModifier);
     QVERIFY(dialog->hasActiveFocus());
     QTest::keyClick(&app.window(), Qt::Key_Escape); // closes the settings, not the wizard
-    QTest::qWait(100);
+    QTest::qWait(kReactionTime);
     QVERIFY(app.browse().goodOnly());
     QCOMPARE(app.browse().searchText(), QString());
     for (const char *fileDialog : {"openDialog", "saveDialog"})
@@ -1156,7 +1158,7 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
              QStringLiteral("moravel_La Citt_ Sommersa_ Night Ferry.md"));
     QMetaObject::invokeMethod(dialog, "reject");
     QTRY_VERIFY(!dialog->property("visible").toBool());
-    QTest::qWait(50);
+    QTest::qWait(kReactionTime);
     QVERIFY(!app.findItem(QStringLiteral("messageBar"))); // a cancel says nothing
 
     QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier); // Markdown too
@@ -1171,7 +1173,7 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
     QTRY_COMPARE(button->opacity(), 0.4);
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(button));
     QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
-    QTest::qWait(kSettle);
+    QTest::qWait(kReactionTime);
     QVERIFY(!menu->property("visible").toBool());
     QVERIFY(!dialog->property("visible").toBool());
 }
@@ -1281,7 +1283,7 @@ void GuiTest::theReportDrawsUnderTheLoadingBarAndHoldsTheExportBack()
     QTRY_VERIFY(!button->isEnabled());
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(button));
     QTest::keyClick(&app.window(), Qt::Key_E, Qt::ControlModifier);
-    QTest::qWait(kSettle);
+    QTest::qWait(kReactionTime);
     QVERIFY(!menu->property("visible").toBool());
     QVERIFY(!dialog->property("visible").toBool());
 
@@ -1330,7 +1332,7 @@ void GuiTest::aPrintRunsUnderTheLoadingBarOnceTheDialogIsAnswered()
     QTRY_COMPARE(app.root().exporter()->progress(), 0.4);
     QVERIFY(!button->isEnabled());
     QTest::keyClick(&app.window(), Qt::Key_P, Qt::ControlModifier);
-    QTest::qWait(kSettle);
+    QTest::qWait(kReactionTime);
     QCOMPARE(printer.asked, 1);
 
     printer.release = true;
@@ -1435,7 +1437,7 @@ void GuiTest::anExistingFileIsReplacedOnlyWhenTheUserSaysSo()
     if (replaced) {
         QTRY_COMPARE(app.shownMessages(), QStringList{u"Exported to: "_s + existing});
     } else {
-        QTest::qWait(50);
+        QTest::qWait(kReactionTime);
         QVERIFY(!app.findItem(QStringLiteral("messageBar"))); // a cancel says nothing
     }
 }
@@ -1583,9 +1585,10 @@ void GuiTest::darkGlassBlursWhatIsBehindIt()
     QQuickWindow window;
     window.resize(400, 240);
     qobject_cast<QQuickItem *>(object.get())->setParentItem(window.contentItem());
+    QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
+    QTRY_VERIFY(!drawn.isEmpty());
     const QImage image = window.grabWindow();
 
     // Outside the panel: untouched.
@@ -1746,7 +1749,9 @@ void GuiTest::aCardsEmptyProgressTrackShowsInBothThemes()
     click(app, QStringLiteral("viewToggle"));
     QTRY_VERIFY(app.findItem(QStringLiteral("goodTrack")));
     QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5)); // the card unlit
-    QTest::qWait(kSettle);
+    QTRY_COMPARE(app.item(QStringLiteral("sceneCard0"))->property("color").value<QColor>(),
+                 app.palette().surface());
+    QTRY_VERIFY(app.atRest());
     const QQuickItem *track = app.item(QStringLiteral("goodTrack"));
     QCOMPARE(app.item(QStringLiteral("goodBar"))->width(), 0.0);
     const QImage image = app.grab();

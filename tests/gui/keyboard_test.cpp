@@ -39,7 +39,6 @@ namespace {
 using Controls = QList<QPair<int, QString>>;
 
 const QString kSample = QStringLiteral(MORAVEL_EXAMPLES_DIR "/sample_takes.json");
-constexpr int kSettle = 400; // longer than every 200/250 ms animation
 
 // The controls of the loaded screen with a take selected, in reading order.
 const QStringList kTabOrder = {
@@ -53,10 +52,12 @@ const QStringList kTabOrder = {
 void load(AppSession &app, const QString &path)
 {
     app.dropFiles({path});
-    QTRY_VERIFY(app.browse().hasExport());
+    // A log already open: the load starts at the drop and ends with the new one in place.
+    QTRY_VERIFY(!app.document().loading());
+    QVERIFY(app.browse().hasExport());
     // The pointer off the rows, so that rows scrolled under it stay unlit.
     QTest::mouseMove(&app.window(), QPoint(5, app.window().height() - 5));
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
 }
 
 // `count` takes of one production, scene by scene, enough to scroll.
@@ -234,7 +235,7 @@ void KeyboardTest::tabVisitsEveryControlInReadingOrderBothWays()
     AppSession app;
     load(app, kSample);
     app.browse().chooseTakeAt(0); // the detail panel's close button is a stop too
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
 
     QStringList forward;
     for (qsizetype i = 0; i <= kTabOrder.size(); ++i) {
@@ -314,7 +315,7 @@ void KeyboardTest::theRingShowsForKeyboardFocusOnlyInBothThemes()
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(app.item(u"takeRow0"_s)));
     QTRY_VERIFY(app.browse().hasSelection());
     QCOMPARE(focusName(app), u"takeList"_s);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QVERIFY(visibleRings(app).isEmpty());
 
     // From the keyboard the ring is there, drawn in the accent on either theme.
@@ -413,7 +414,7 @@ void KeyboardTest::theNotesOfATakeScrollAndCopyFromTheKeyboard()
     AppSession app;
     load(app, path);
     app.browse().chooseTakeAt(0);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QQuickItem *view = app.item(u"detailNotesView"_s);
     QQuickItem *notes = app.item(u"detailNotes"_s);
     const QString shown = notes->property("text").toString();
@@ -488,7 +489,8 @@ void KeyboardTest::keysReachAndScrollTheSceneSummary()
     resize(app, size);
     load(app, writeTakes(dir, 60));
     app.browse().toggleView();
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.findItem(u"sceneCards"_s) && app.item(u"sceneCards"_s)->isVisible());
+    QTRY_VERIFY(app.atRest());
     QVERIFY(tabTo(app, u"sceneList"_s));
     expectRingOnFocus(app); // round the grid until a card is current
 
@@ -561,7 +563,7 @@ void KeyboardTest::theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboar
     QCOMPARE(app.browse().selectedTitle(), QVariant(u"La Città Sommersa"_s));
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_N})
         press(app, key);
-    QTest::qWait(kSettle);
+    QTest::qWait(kReactionTime);
     QCOMPARE(app.browse().selectedTitle(), QVariant(u"La Città Sommersa"_s));
     QVERIFY(!popup->property("visible").toBool());
 
@@ -655,7 +657,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     AppSession app({{locale}, true});
     load(app, kSample);
     app.browse().chooseTakeAt(0);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QAccessible::setActive(true);
 
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&app.window());
@@ -772,7 +774,7 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
     if (dialogName == u"settingsDialog"_s)
         app.settings().openSettings();
     QTRY_VERIFY(dialog->isVisible());
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QVERIFY(dialog->hasActiveFocus()); // the dialog itself, without a ring
     QVERIFY(visibleRings(app).isEmpty());
 
@@ -815,7 +817,7 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
     QCOMPARE(focusName(app), controls.last());
     for (const int key : {int(Qt::Key_G), int(Qt::Key_Down), int(Qt::Key_End)})
         press(app, Qt::Key(key));
-    QTest::qWait(kSettle);
+    QTest::qWait(kReactionTime);
     QVERIFY(!app.browse().goodOnly());
     QVERIFY(!app.browse().hasSelection());
     QVERIFY(dialog->isVisible());
@@ -829,7 +831,7 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
         QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
                           app.centreOf(app.item(u"settingsButton"_s)));
         QTRY_VERIFY(dialog->hasActiveFocus());
-        QTest::qWait(kSettle);
+        QTest::qWait(kReactionTime); // a focus handed on later would have moved by now
         QCOMPARE(app.window().activeFocusItem(), dialog);
         QVERIFY(visibleRings(app).isEmpty());
         press(app, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -924,7 +926,7 @@ void KeyboardTest::keysActivateTheControlsOfTheDialogs()
         QVERIFY(chosen(u"languageItalian"_s) && !chosen(u"languageSystem"_s));
         QCOMPARE(focusName(app), u"languageItalian"_s); // still there, relabelled
         press(app, key);                                // the chosen one stays chosen
-        QTest::qWait(kSettle);
+        QTest::qWait(kReactionTime);
         QCOMPARE(app.settings().localeOverride(), QVariant(u"it"_s));
         QVERIFY(tabTo(app, u"languageSystem"_s));
         press(app, key);
@@ -963,7 +965,7 @@ void KeyboardTest::keysActivateTheControlsOfTheDialogs()
         QVERIFY(visibleRings(app).isEmpty());
     } else {
         press(app, key); // Space presses only a focused button
-        QTest::qWait(kSettle);
+        QTest::qWait(kReactionTime);
         QCOMPARE(page(), 0);
         QVERIFY(tabTo(app, u"onboardingRight"_s));
         press(app, key);
@@ -1028,7 +1030,7 @@ void KeyboardTest::theClipReviewAnswersFromTheKeyboard()
     press(app, Qt::Key_Escape);
     QTRY_VERIFY(!sheet->isVisible());
     QVERIFY(app.item(u"homePage"_s)->hasActiveFocus());
-    QTest::qWait(kSettle);
+    QTest::qWait(kReactionTime);
     QVERIFY(!saveDialog->property("visible").toBool());
 
     // Again: the list is remembered, the sheet opens straight away.
@@ -1050,7 +1052,7 @@ void KeyboardTest::theClipReviewAnswersFromTheKeyboard()
     QTRY_COMPARE(placed->property("text").toString(), u"0"_s);
     QVERIFY(!app.item(u"clipReviewExport"_s)->isEnabled());
     press(app, Qt::Key_Return); // nothing to export: the sheet stays
-    QTest::qWait(kSettle);
+    QTest::qWait(kReactionTime);
     QVERIFY(sheet->isVisible());
     QVERIFY(!saveDialog->property("visible").toBool());
 

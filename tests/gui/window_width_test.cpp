@@ -25,8 +25,7 @@ using namespace moravel;
 
 namespace {
 
-constexpr int kSettle = 400; // longer than every 200/250 ms animation
-constexpr int kScenes = 14;  // more cards than the widest window has columns
+constexpr int kScenes = 14; // more cards than the widest window has columns
 const QString kMultiLineNote = QStringLiteral("Wide master; 2nd camera on the rail\nUse for coverage");
 
 // One take per scene; the first scene's take has a note of two lines.
@@ -463,7 +462,7 @@ void WindowWidthTest::aNoteOfTwoLinesIsElidedToItsPresentWidth()
     AppSession app({{locale}, false}); // the light theme: no blur to redraw at each size
     app.dropFiles({m_scenes});
     QTRY_VERIFY(app.browse().hasExport());
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
 
     // Growing, shrinking and growing again: the ellipsis follows each width.
     QList<QSize> sizes = sweep(40);
@@ -574,7 +573,7 @@ void WindowWidthTest::theDialogsFitTheWindowAndTheKeyCapsTheirKeys()
         resize(app, size);
         const QRectF window(QPointF(0, 0), QSizeF(size));
         QTRY_VERIFY(app.item(QStringLiteral("onboardingDialog"))->isVisible());
-        QTest::qWait(kSettle);
+        QTRY_VERIFY(app.atRest());
         QVERIFY2(inside(app.item(QStringLiteral("onboardingPanel")), window), qPrintable(at));
         for (const QString &name : {QStringLiteral("onboardingLeft"), QStringLiteral("onboardingRight")})
             QVERIFY2(inside(app.item(name), window), qPrintable(at + name));
@@ -584,7 +583,7 @@ void WindowWidthTest::theDialogsFitTheWindowAndTheKeyCapsTheirKeys()
 
         app.settings().openSettings();
         QTRY_VERIFY(app.item(QStringLiteral("settingsDialog"))->isVisible());
-        QTest::qWait(kSettle);
+        QTRY_VERIFY(app.atRest());
         QQuickItem *sections = app.item(QStringLiteral("settingsSections"));
         QVERIFY2(inside(app.item(QStringLiteral("settingsPanel")), window), qPrintable(at));
         QVERIFY2(inside(app.item(QStringLiteral("closeSettings")), window), qPrintable(at));
@@ -647,7 +646,7 @@ void WindowWidthTest::theToolbarKeepsItsLabelsAndTheProductionName()
     QTRY_COMPARE(app.browse().fileCount(), 2);
     if (detailOpen)
         selectFirstTake(app);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
 
     for (const char *button : {"openFileButton", "addFileButton", "exportButton", "viewToggle"})
         QVERIFY2(!labels || !app.item(QString::fromLatin1(button))->property("compact").toBool(), button);
@@ -694,27 +693,27 @@ void WindowWidthTest::theToolbarStandsStillWhileTheSelectionMoves()
         QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
                           app.centreOf(app.item(QStringLiteral("takeRow0"))));
         QTRY_VERIFY(app.browse().hasSelection());
-        QTest::qWait(kSettle);
+        QTRY_VERIFY(app.atRest());
         const QList<QRectF> first = geometry();
         const QQuickItem *status = app.item(QStringLiteral("statusText"));
         for (int row = 1; row < 8; ++row) {
             QTest::keyClick(&app.window(), Qt::Key_Down);
             QTRY_COMPARE(app.browse().takeTable()->rowOf(app.browse().selectedTake()), row);
-            QTest::qWait(50);
+            QTRY_VERIFY(app.atRest()); // a layout moved by the key is redone first
             QCOMPARE(geometry(), first);
         }
         // The last row is of the file with the long name.
         QVERIFY(status->property("text").toString().endsWith(QStringLiteral("b.json")));
         QTest::keyClick(&app.window(), Qt::Key_Home);
         QTRY_VERIFY(status->property("text").toString().endsWith(QStringLiteral("day 12.json")));
-        QTest::qWait(50);
+        QTRY_VERIFY(app.atRest()); // a layout moved by the key is redone first
         QCOMPARE(geometry(), first);
         const qreal shown = status->property("contentWidth").toReal();
         QVERIFY2(shown >= shownBefore,
                  qPrintable(QStringLiteral("%1 wide: %2 < %3").arg(width).arg(shown).arg(shownBefore)));
         shownBefore = shown;
         app.browse().closeDetail();
-        QTest::qWait(kSettle);
+        QTRY_VERIFY(app.atRest());
     }
 }
 
@@ -729,7 +728,7 @@ void WindowWidthTest::aCutProductionNameShowsWholeInATooltip()
     app.dropFiles(writeTwoFiles(dir));
     QTRY_COMPARE(app.browse().fileCount(), 2);
     selectFirstTake(app);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     const QString name = app.browse().productionName();
 
     QQuickItem *pillName = app.item(QStringLiteral("productionName"));
@@ -759,7 +758,7 @@ void WindowWidthTest::aCutProductionNameShowsWholeInATooltip()
 
     // Chosen, the production is cut in the selector too, and read whole.
     app.browse().setSelectedTitle(title);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
     QQuickItem *chosen = findUnder(combo, QStringLiteral("comboText"));
     QVERIFY(chosen);
     QVERIFY(chosen->property("truncated").toBool());
@@ -803,7 +802,7 @@ void WindowWidthTest::everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed()
                 app.browse().chooseTakeAt(1);
             else
                 app.browse().closeDetail();
-            QTest::qWait(kSettle);
+            QTRY_VERIFY(app.atRest());
             expectNoFault([&] {
                 QString fault = detailRegionFault(detail, size.width(), open);
                 return fault.isEmpty() ? columnsFault(app, several) : fault;
@@ -828,7 +827,7 @@ void WindowWidthTest::rowsWiderThanTheTableScrollSidewaysAndShowCutTextsWhole()
     app.dropFiles({path});
     QTRY_VERIFY(app.browse().hasExport());
     selectFirstTake(app);
-    QTest::qWait(kSettle);
+    QTRY_VERIFY(app.atRest());
 
     QQuickItem *list = app.item(QStringLiteral("takeRows"));
     QVERIFY(app.item(QStringLiteral("takeRowsSideways"))->isVisible());
