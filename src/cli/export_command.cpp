@@ -12,10 +12,10 @@
 #include "file_system_path.h"
 #include "shared_messages.h"
 #include "shoot_days.h"
+#include "system_language.h"
 #include "take_checks.h"
 #include "take_filter.h"
 #include "take_log_set.h"
-#include "system_language.h"
 #include "tavero_export.h"
 #include "translation.h"
 

@@ -214,12 +214,6 @@ double PdfFonts::width(int face, quint32 glyph) const
     return glyph < entry.widths.size() ? std::max(0.0F, entry.widths[glyph]) : 0.0;
 }
 
-bool PdfFonts::hasText(int face, quint32 glyph) const
-{
-    const Face &entry = *m_faces[face];
-    return glyph < entry.texts.size() && !entry.texts[glyph].isEmpty();
-}
-
 void PdfFonts::setText(int face, quint32 glyph, const QString &text)
 {
     Face &entry = *m_faces[face];

@@ -16,8 +16,9 @@ class PdfFile;
 // size. A face with TrueType outlines is embedded, cut down to the glyphs
 // drawn, and named by glyph: its glyph numbers are the codes of the page
 // content. Each glyph is given the text it was drawn for, for search and
-// copy. Faces of other outlines (CFF) are not embedded: their glyphs are
-// drawn as shapes.
+// copy. Faces of other outlines (CFF), or of none (the boxes Qt draws where
+// no font has a character), are not embedded: their glyphs are drawn as
+// shapes.
 class PdfFonts {
 public:
     explicit PdfFonts(PdfFile &file);
@@ -33,7 +34,7 @@ public:
     bool use(int face, quint32 glyph);
     // Its advance in thousandths of an em, as the embedded font gives it.
     double width(int face, quint32 glyph) const;
-    bool hasText(int face, quint32 glyph) const;
+    // Gives `glyph` the text it stands for, unless it has one already.
     void setText(int face, quint32 glyph, const QString &text);
 
     // The font resources of every page: a dictionary object.

@@ -12,7 +12,9 @@ constexpr int64_t kMicrosPerDay = 86'400 * kMicrosPerSecond;
 // The range of dates the mobile app can represent: 100,000,000 days either side of 1970.
 constexpr int64_t kMaxDays = 100'000'000;
 
-// Howard Hinnant's days_from_civil / civil_from_days (proleptic Gregorian).
+// Howard Hinnant's days_from_civil / civil_from_days (proleptic Gregorian),
+// by hand: std::chrono::year stops at 32,767, and the mobile app's dates
+// reach 273,000 years either side of 1970.
 constexpr int64_t daysFromCivil(int64_t y, int64_t m, int64_t d)
 {
     y -= m <= 2;
