@@ -77,6 +77,7 @@ struct DailyReportPages::Lines {
     };
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<Line> lines;
+    bool whole = false; // every line of the text
 
     qreal height(size_t count = SIZE_MAX) const
     {
@@ -214,6 +215,7 @@ DailyReportPages::Lines DailyReportPages::wrap(const QString &text, const QFont 
         for (int index = 0; index < kept; ++index)
             lines.lines.push_back({layout.get(), index, layout->lineAt(index).height()});
         lines.layouts.push_back(std::move(layout));
+        lines.whole = last;
         if (last || lines.lines.size() >= maxLines)
             break;
         start += kept < lines.layouts.back()->lineCount() ? lines.layouts.back()->lineAt(kept).textStart()
@@ -225,6 +227,7 @@ DailyReportPages::Lines DailyReportPages::wrap(const QString &text, const QFont 
 int DailyReportPages::run(const Progress &progress)
 {
     m_progress = &progress;
+    m_laidOut.clear();
     m_page = 1;
     m_y = 0;
     m_rowsDone = 0;
@@ -351,11 +354,31 @@ void DailyReportPages::placeHandFilled()
     m_y += points(16);
 }
 
+DailyReportPages::Lines DailyReportPages::notesOf(const DailyReportContent::Row &row, size_t maxLines) const
+{
+    // An empty note reads as a dash, as in the HTML report.
+    return wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : QString::fromUtf8(row.notes), m_row.body,
+                m_width - points(kNotesX) - points(kBarWidth + 4), maxLines);
+}
+
 qreal DailyReportPages::rowStart(const DailyReportContent::Row &row) const
 {
-    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : QString::fromUtf8(row.notes),
-                             m_row.body, m_width - points(kNotesX) - points(kBarWidth + 4), kRowStartLines);
-    return std::max(m_row.bodyHeight, notes.height(kRowStartLines)) + points(2 * kRowPadding) + 1;
+    const auto height = [this](const Lines &notes) {
+        return std::max(m_row.bodyHeight, notes.height(kRowStartLines)) + points(2 * kRowPadding) + 1;
+    };
+    for (const auto &[laid, notes] : m_laidOut) {
+        if (laid == &row)
+            return height(notes);
+    }
+    Lines notes = notesOf(row, kRowStartLines);
+    const qreal start = height(notes);
+    // A scene's first two rows, measured again at the start of its table.
+    if (notes.whole) {
+        if (m_laidOut.size() >= 4)
+            m_laidOut.erase(m_laidOut.begin());
+        m_laidOut.emplace_back(&row, std::move(notes));
+    }
+    return start;
 }
 
 qreal DailyReportPages::sceneStart(const DailyReportContent::Scene &scene) const
@@ -439,9 +462,14 @@ void DailyReportPages::placeRow(const DailyReportContent::Row &row)
     const qreal padding = points(kRowPadding);
     const qreal indent = points(kBarWidth + 4);
     const QColor status = row.good ? kTeal : kRose;
-    // An empty note reads as a dash, as in the HTML report.
-    const Lines notes = wrap(row.notes.isEmpty() ? QStringLiteral("\u2014") : QString::fromUtf8(row.notes),
-                             m_row.body, m_width - points(kNotesX) - indent);
+    const auto laid = std::ranges::find(m_laidOut, &row, &decltype(m_laidOut)::value_type::first);
+    Lines notes;
+    if (laid != m_laidOut.end()) {
+        notes = std::move(laid->second);
+        m_laidOut.erase(laid);
+    } else {
+        notes = notesOf(row, SIZE_MAX);
+    }
     const qreal lineHeight = std::max(m_row.bodyHeight, notes.lines.front().height);
     reserve(2 * padding + lineHeight);
 

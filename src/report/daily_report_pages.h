@@ -79,6 +79,8 @@ private:
     // header and its first two rows (of a long note, its first lines).
     qreal sceneStart(const DailyReportContent::Scene &scene) const;
     qreal rowStart(const DailyReportContent::Row &row) const;
+    // A row's notes, their first `maxLines` lines at least, or all.
+    Lines notesOf(const DailyReportContent::Row &row, size_t maxLines) const;
     void rowDone();
 
     // What every row draws with, made once: fonts and their metrics are
@@ -127,6 +129,9 @@ private:
     std::function<void()> m_pageHeader;
     RowStyle m_row;
     ReportCanvas *m_canvas = nullptr; // of the pass that draws
+    // The notes of the rows a scene starts with, laid out whole to measure
+    // its start and kept for drawing them: shaping text is most of the work.
+    mutable std::vector<std::pair<const DailyReportContent::Row *, Lines>> m_laidOut;
 };
 
 } // namespace moravel

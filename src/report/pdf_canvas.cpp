@@ -124,7 +124,7 @@ void PdfCanvas::endPage()
     m_content += "Q\n";
     const int content = m_file.reserve();
     const int page = m_file.reserve();
-    m_file.writeStream(content, m_content);
+    m_file.writeStream(content, std::move(m_content));
     const QRectF full = m_layout.fullRectPoints();
     std::string dictionary =
         "<< /Type /Page /Parent " + std::to_string(m_pagesObject) + " 0 R /MediaBox [0 0 ";
@@ -179,7 +179,7 @@ std::string PdfCanvas::finish(const QString &title, const QString &creator, cons
     for (auto &[object, draw] : m_counted) {
         beginStream();
         draw(*this, count);
-        m_file.writeStream(object, m_content, form);
+        m_file.writeStream(object, std::move(m_content), form);
         draw = nullptr;
     }
     m_fonts.write();
@@ -278,7 +278,7 @@ void PdfCanvas::drawPill(const QRectF &rect, const QColor &outline, const QColor
         entries += ' ';
         appendNumber(entries, rect.height() + 1);
         entries += "] /Resources << /ExtGState " + std::to_string(m_states) + " 0 R >> ";
-        m_file.writeStream(object, m_content, entries);
+        m_file.writeStream(object, std::move(m_content), std::move(entries));
         std::swap(page, m_content);
         m_state = state;
     }

@@ -14,34 +14,93 @@ constexpr size_t kBlock = size_t(8) << 20;
 
 } // namespace
 
+// Pages waiting to be written at most: the drawing keeps no more ahead.
+constexpr size_t kPending = 8;
+
 PdfFile::PdfFile()
 {
     m_out.reserve(kBlock);
     // The binary comment tells transfer tools that the file is not text.
     m_out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    m_writer = std::thread([this] { run(); });
+}
+
+PdfFile::~PdfFile()
+{
+    stop();
 }
 
 int PdfFile::reserve()
 {
-    m_offsets.push_back(0);
-    return static_cast<int>(m_offsets.size());
+    return ++m_reserved;
+}
+
+void PdfFile::write(int number, std::string body)
+{
+    push({number, std::move(body), {}, false});
+}
+
+void PdfFile::writeStream(int number, std::string data, std::string entries)
+{
+    push({number, std::move(data), std::move(entries), true});
+}
+
+void PdfFile::push(Job job)
+{
+    if (job.number < 1 || job.number > m_reserved)
+        throw std::logic_error("PDF object " + std::to_string(job.number) + " not reserved");
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_jobs.size() < kPending || m_failure; });
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    m_jobs.push_back(std::move(job));
+    m_changed.notify_all();
+}
+
+void PdfFile::stop()
+{
+    if (!m_writer.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_changed.notify_all();
+    m_writer.join();
+}
+
+void PdfFile::run()
+{
+    for (;;) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_jobs.empty() || m_closing; });
+        if (m_jobs.empty())
+            return;
+        const Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_changed.notify_all();
+        lock.unlock();
+        try {
+            append(job);
+        } catch (...) {
+            lock.lock();
+            m_failure = std::current_exception();
+            m_jobs.clear();
+            m_changed.notify_all();
+            return;
+        }
+    }
 }
 
 void PdfFile::begin(int number)
 {
-    if (number < 1 || number > static_cast<int>(m_offsets.size()) || m_offsets[number - 1] != 0)
-        throw std::logic_error("PDF object " + std::to_string(number) + " not reserved or written twice");
+    if (number > static_cast<int>(m_offsets.size()))
+        m_offsets.resize(static_cast<size_t>(number), 0);
+    if (m_offsets[number - 1] != 0)
+        throw std::logic_error("PDF object " + std::to_string(number) + " written twice");
     m_offsets[number - 1] = m_written + m_out.size();
     m_out += std::to_string(number);
     m_out += " 0 obj\n";
-}
-
-void PdfFile::write(int number, std::string_view body)
-{
-    begin(number);
-    m_out += body;
-    m_out += "\nendobj\n";
-    end();
 }
 
 void PdfFile::end()
@@ -54,21 +113,28 @@ void PdfFile::end()
     m_out.reserve(kBlock);
 }
 
-void PdfFile::writeStream(int number, std::string_view data, std::string_view entries)
+void PdfFile::append(const Job &job)
 {
-    // The fastest level: on text and drawing operators it packs nearly as
-    // tight as the default, in a third of the time.
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    if (!job.stream) {
+        begin(job.number);
+        m_out += job.body;
+        m_out += "\nendobj\n";
+        end();
+        return;
+    }
+    // The fastest level: on text and drawing operators it packs about 15 %
+    // looser than the default, in half the time.
+    uLongf size = compressBound(static_cast<uLong>(job.body.size()));
     m_compressed.resize(size);
     if (compress2(reinterpret_cast<Bytef *>(m_compressed.data()), &size,
-                  reinterpret_cast<const Bytef *>(data.data()), static_cast<uLong>(data.size()),
+                  reinterpret_cast<const Bytef *>(job.body.data()), static_cast<uLong>(job.body.size()),
                   Z_BEST_SPEED) != Z_OK)
         throw std::runtime_error("cannot compress the PDF's content");
-    begin(number);
+    begin(job.number);
     m_out += "<< /Length ";
     m_out += std::to_string(size);
     m_out += " /Filter /FlateDecode ";
-    m_out += entries;
+    m_out += job.entries;
     m_out += ">>\nstream\n";
     m_out.append(m_compressed.data(), size);
     m_out += "\nendstream\nendobj\n";
@@ -77,6 +143,10 @@ void PdfFile::writeStream(int number, std::string_view data, std::string_view en
 
 std::string PdfFile::finish(int catalog, int info)
 {
+    stop();
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    m_offsets.resize(static_cast<size_t>(m_reserved), 0);
     const size_t table = m_written + m_out.size();
     m_out += "xref\n0 " + std::to_string(m_offsets.size() + 1) + "\n0000000000 65535 f \n";
     char entry[40];

@@ -315,7 +315,7 @@ void PdfFonts::writeFace(const Face &face)
                                  "] /ItalicAngle 0 /Ascent " + perEm(face.font.ascent()) + " /Descent -" +
                                  perEm(face.font.descent()) + " /CapHeight " + perEm(face.font.capHeight()) +
                                  " /StemV 80 /FontFile2 " + std::to_string(fontFile2) + " 0 R >>");
-    m_file.writeStream(fontFile2, std::string_view(data, length), "/Length1 " + std::to_string(length) + ' ');
+    m_file.writeStream(fontFile2, std::string(data, length), "/Length1 " + std::to_string(length) + ' ');
     m_file.writeStream(map, toUnicode(face.texts));
 }
 
