@@ -1,4 +1,5 @@
 #include "daily_report.h"
+#include "pdf_file.h"
 #include "pdf_pages.h"
 #include "take_log_set.h"
 #include "test_files.h"
@@ -581,6 +582,26 @@ TEST(DailyReport, TextReadsBackWhereItWasLaidOut)
     for (const QChar letter : words[0])
         apart += metrics.horizontalAdvance(letter);
     EXPECT_GT(apart, width + 4);
+}
+
+// The file is put together on a thread of its own: a fault there reaches
+// the caller, at the next write or at the end, and none is lost.
+TEST(PdfFile, AFaultOfTheWritingThreadReachesTheCaller)
+{
+    PdfFile twice;
+    const int object = twice.reserve();
+    twice.write(object, "1");
+    twice.write(object, "2");
+    EXPECT_THROW(twice.finish(object, object), std::logic_error);
+
+    PdfFile unreserved;
+    EXPECT_THROW(unreserved.write(1, "1"), std::logic_error);
+
+    PdfFile unwritten;
+    unwritten.reserve();
+    const int written = unwritten.reserve();
+    unwritten.writeStream(written, "BT ET");
+    EXPECT_THROW(unwritten.finish(written, written), std::logic_error);
 }
 
 // A note of one word far longer than a line: laid out in time that grows
