@@ -81,7 +81,6 @@ private:
     qreal rowStart(const DailyReportContent::Row &row) const;
     // A row's notes, their first `maxLines` lines at least, or all.
     Lines notesOf(const DailyReportContent::Row &row, size_t maxLines) const;
-    void rowDone();
 
     // What every row draws with, made once: fonts and their metrics are
     // slow to come by, and a report may have a million rows.

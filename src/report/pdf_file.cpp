@@ -187,14 +187,18 @@ void appendNumber(std::string &out, double value)
     out.append(digits, end);
 }
 
-std::string pdfTextString(std::u16string_view text)
+void appendHex4(std::string &out, unsigned value)
 {
     static const char kHex[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += kHex[(value >> shift) & 0xF];
+}
+
+std::string pdfTextString(std::u16string_view text)
+{
     std::string out = "<FEFF";
-    for (const char16_t unit : text) {
-        for (int shift = 12; shift >= 0; shift -= 4)
-            out += kHex[(unit >> shift) & 0xF];
-    }
+    for (const char16_t unit : text)
+        appendHex4(out, unit);
     return out + '>';
 }
 

@@ -73,6 +73,9 @@ private:
 // `value` as a PDF number: at most two decimals, no trailing zeros.
 void appendNumber(std::string &out, double value);
 
+// `value` as four hex digits, as PDF strings and maps write a 16-bit code.
+void appendHex4(std::string &out, unsigned value);
+
 // `text` as a PDF text string, in UTF-16BE with its byte order mark.
 std::string pdfTextString(std::u16string_view text);
 

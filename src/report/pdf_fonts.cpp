@@ -99,15 +99,6 @@ std::string postScriptName(hb_face_t *face)
     return "Font";
 }
 
-std::string hexCode(quint32 value)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out += kHex[(value >> shift) & 0xF];
-    return out;
-}
-
 // The ToUnicode map: each glyph number to its text in UTF-16BE, at most
 // 100 a block as PDF readers expect.
 std::string toUnicode(const std::vector<QString> &texts)
@@ -116,9 +107,11 @@ std::string toUnicode(const std::vector<QString> &texts)
     for (size_t glyph = 0; glyph < texts.size(); ++glyph) {
         if (texts[glyph].isEmpty())
             continue;
-        std::string entry = '<' + hexCode(static_cast<quint32>(glyph)) + "> <";
+        std::string entry = "<";
+        appendHex4(entry, static_cast<unsigned>(glyph));
+        entry += "> <";
         for (const QChar unit : texts[glyph])
-            entry += hexCode(unit.unicode());
+            appendHex4(entry, unit.unicode());
         entries.push_back(entry + ">\n");
     }
     std::string map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
