@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -69,10 +68,7 @@ TaveroExport TaveroExport::fromStandardInput()
 
 std::vector<std::string_view> TaveroExport::titles() const
 {
-    std::vector<std::string_view> sorted = m_titles;
-    std::sort(sorted.begin(), sorted.end(),
-              [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
-    return sorted;
+    return sortedInUtf16Order(m_titles);
 }
 
 } // namespace moravel
