@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "check_messages.h"
+#include "console_output.h"
 #include "daily_report.h"
 #include "editorial_error.h"
 #include "editorial_rows.h"
@@ -27,15 +28,8 @@
 namespace moravel {
 namespace {
 
-void print(std::FILE *stream, std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-void printLine(std::FILE *stream, const QString &line)
-{
-    print(stream, (line + QLatin1Char('\n')).toStdString());
-}
+using console::print;
+using console::printLine;
 
 // What the command writes to standard output is its result: losing it is a
 // failed export, not a success.
