@@ -25,8 +25,8 @@ public:
     // little, but a million of them would show.
     static constexpr size_t kTakesPerProgressLook = 4096;
 
-    // `json` holds `length` bytes and the loader's padding after them, which
-    // the parser may write into: strings are decoded in place.
+    // `json` holds `length` bytes and the loader's padding after them; its
+    // strings are decoded in place, over their own escaped bytes.
     // `afterByteOrderMark`: the file's byte-order mark was skipped before `json`.
     TakeExportParser(char *json, size_t length, bool afterByteOrderMark, LoadProgress *progress)
         : m_json(json), m_length(length), m_afterByteOrderMark(afterByteOrderMark), m_progress(progress)
