@@ -2,11 +2,14 @@
 
 #include "clip_date_order.h"
 #include "clip_list_reader.h"
+#include "console_output.h"
 #include "match_messages.h"
 #include "shared_messages.h"
 
 namespace moravel {
 namespace {
+
+using console::printLine;
 
 // Whole seconds up to `limit` either way.
 std::optional<int64_t> seconds(const QString &text, int64_t limit)
@@ -18,12 +21,6 @@ std::optional<int64_t> seconds(const QString &text, int64_t limit)
     if (!ok || value < -limit || value > limit)
         return std::nullopt;
     return value;
-}
-
-void printLine(std::FILE *stream, const QString &line)
-{
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
 } // namespace

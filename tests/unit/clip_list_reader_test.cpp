@@ -466,9 +466,15 @@ private:
 TEST_F(ClipListFiles, TellsWhyAFileCannotBeRead)
 {
     ASSERT_TRUE(QDir(path({})).mkdir(QStringLiteral("day 1")));
+    // Beyond the 1 GB a clip list may hold: a sparse file, so nothing is written or read.
+    QFile huge(path(QStringLiteral("huge.csv")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize((qint64(1) << 30) + 1));
+    huge.close();
     const std::pair<QString, std::string> cases[] = {
         {path(QStringLiteral("missing.ale")), "no such file"},
         {path(QStringLiteral("day 1")), "it is a folder, not a file"},
+        {huge.fileName(), "the file is larger than 1 GB, the most a clip list may be"},
     };
     for (const auto &[file, reason] : cases) {
         const ClipListError error = errorOfFile(file);

@@ -17,7 +17,7 @@ namespace moravel {
 class ClipListError : public std::runtime_error {
 public:
     enum class Kind {
-        Unreadable,     // the file cannot be opened or read (detail: the system's reason)
+        Unreadable,     // the file cannot be opened or read (detail: the quoted path and why)
         NotText,        // not UTF-8 text
         Empty,          // no clip list at all
         MissingSection, // an ALE without its Column or Data section (column: the section)
@@ -60,7 +60,8 @@ public:
     // pool export); anything else is NotText. An ALE when the first line that
     // is not blank is "Heading", otherwise a CSV.
     static ClipList read(std::string_view bytes);
-    // A pipe or FIFO is read to its end.
+    // A pipe or FIFO is read to its end. A file larger than 1 GB is refused
+    // as Unreadable, unread.
     static ClipList readFile(const QString &path);
 };
 

@@ -214,4 +214,11 @@ int compareUtf16Order(std::string_view a, std::string_view b)
                : 1;
 }
 
+std::vector<std::string_view> sortedInUtf16Order(std::vector<std::string_view> texts)
+{
+    std::sort(texts.begin(), texts.end(),
+              [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
+    return texts;
+}
+
 } // namespace moravel

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace moravel {
 
@@ -21,6 +22,8 @@ namespace moravel {
 // byte order, except that characters beyond U+FFFF (surrogate pairs in
 // UTF-16) sort before U+E000..U+FFFF. Negative, zero or positive.
 int compareUtf16Order(std::string_view a, std::string_view b);
+// The texts in that order.
+std::vector<std::string_view> sortedInUtf16Order(std::vector<std::string_view> texts);
 // The weight of one UTF-8 byte in that order.
 unsigned char utf16OrderRank(unsigned char byte);
 

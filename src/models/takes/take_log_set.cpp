@@ -204,10 +204,7 @@ uint32_t TakeLogSet::productionOf(const Take *take) const
 
 std::vector<std::string_view> TakeLogSet::titles() const
 {
-    std::vector<std::string_view> sorted = m_productions;
-    std::sort(sorted.begin(), sorted.end(),
-              [](std::string_view a, std::string_view b) { return compareUtf16Order(a, b) < 0; });
-    return sorted;
+    return sortedInUtf16Order(m_productions);
 }
 
 } // namespace moravel

@@ -1,233 +1,10 @@
 #include "export_texts.h"
 #include "export_writers.h"
-#include "huge_pages.h"
-#include "take_order.h"
+#include "html_scene_card.h"
+#include "html_style_sheet.h"
 #include "writer_support.h"
 
-#include <initializer_list>
-
 namespace moravel::writers {
-namespace {
-
-enum class Form { Block, OneLine };
-
-struct CssRule {
-    std::string_view media; // empty for a top-level rule
-    std::string_view selector;
-    Form form;
-    std::initializer_list<std::string_view> declarations;
-};
-
-// Dark by default; the system's light preference and the toggle button each
-// swap in their own palette. Only the default palette carries --radius.
-constexpr std::string_view kTop;
-constexpr std::string_view kLight = "@media (prefers-color-scheme: light)";
-constexpr std::string_view kPrint = "@media print";
-constexpr Form kBlock = Form::Block;
-constexpr Form kLine = Form::OneLine;
-
-const std::string &styleSheet()
-{
-    static const std::string sheet = [] {
-        // clang-format off
-        const std::initializer_list<CssRule> rules = {
-            {kTop, ":root", kBlock, {
-                "--bg: #0f0f1a;", "--surface: rgba(255,255,255,0.04);",
-                "--surface-hover: rgba(255,255,255,0.07);", "--border: rgba(255,255,255,0.08);",
-                "--text: #e8e8f0;", "--text2: #9898b0;", "--text3: #606078;", "--purple: #a78bfa;",
-                "--teal: #5eead4;", "--rose: #fb7185;", "--radius: 12px;"}},
-            {kLight, ":root", kBlock, {
-                "--bg: #f0f0f8;", "--surface: rgba(255,255,255,0.7);",
-                "--surface-hover: rgba(255,255,255,0.9);", "--border: rgba(0,0,0,0.08);", "--text: #1a1a2e;",
-                "--text2: #4a4a68;", "--text3: #8888a0;", "--purple: #7c3aed;", "--teal: #0d9488;",
-                "--rose: #e11d48;"}},
-            {kTop, "*", kLine, {"margin: 0;", "padding: 0;", "box-sizing: border-box;"}},
-            {kTop, "body", kBlock, {
-                "font-family: -apple-system, BlinkMacSystemFont, 'Segoe UI', system-ui, sans-serif;",
-                "background: var(--bg);", "color: var(--text);", "padding: 40px 20px;", "line-height: 1.5;"}},
-            {kTop, ".container", kLine, {"max-width: 900px;", "margin: 0 auto;"}},
-            {kTop, ".header", kBlock, {
-                "text-align: center;", "margin-bottom: 40px;", "padding: 32px;",
-                "background: var(--surface);", "border: 1px solid var(--border);",
-                "border-radius: var(--radius);", "backdrop-filter: blur(12px);"}},
-            {kTop, ".header h1", kBlock, {
-                "font-size: 28px;", "font-weight: 700;", "color: var(--purple);", "margin-bottom: 8px;"}},
-            {kTop, ".header .subtitle", kBlock, {"font-size: 14px;", "color: var(--text2);"}},
-            {kTop, ".summary", kBlock, {
-                "display: flex;", "gap: 16px;", "justify-content: center;", "margin-top: 20px;"}},
-            {kTop, ".summary .pill", kBlock, {
-                "display: inline-flex;", "align-items: center;", "gap: 6px;", "padding: 6px 16px;",
-                "border-radius: 20px;", "font-size: 13px;", "font-weight: 600;"}},
-            {kTop, ".pill.total", kBlock, {
-                "background: rgba(167,139,250,0.12);", "color: var(--purple);",
-                "border: 1px solid rgba(167,139,250,0.25);"}},
-            {kTop, ".pill.good-count", kBlock, {
-                "background: rgba(94,234,212,0.12);", "color: var(--teal);",
-                "border: 1px solid rgba(94,234,212,0.25);"}},
-            {kTop, ".scene-card", kBlock, {
-                "margin-bottom: 24px;", "background: var(--surface);", "border: 1px solid var(--border);",
-                "border-radius: var(--radius);", "overflow: hidden;"}},
-            {kTop, ".scene-header", kBlock, {
-                "display: flex;", "justify-content: space-between;", "align-items: center;",
-                "padding: 16px 20px;", "border-bottom: 1px solid var(--border);"}},
-            {kTop, ".scene-header h2", kBlock, {
-                "font-size: 16px;", "font-weight: 600;", "color: var(--purple);"}},
-            {kTop, ".scene-stats", kBlock, {
-                "font-size: 13px;", "font-weight: 600;", "color: var(--teal);",
-                "background: rgba(94,234,212,0.1);", "padding: 4px 12px;", "border-radius: 12px;",
-                "border: 1px solid rgba(94,234,212,0.2);"}},
-            {kTop, "table", kLine, {"width: 100%;", "border-collapse: collapse;"}},
-            {kTop, "th", kBlock, {
-                "text-align: left;", "padding: 10px 16px;", "font-size: 11px;", "font-weight: 600;",
-                "text-transform: uppercase;", "letter-spacing: 0.5px;", "color: var(--text3);",
-                "border-bottom: 1px solid var(--border);"}},
-            {kTop, "td", kBlock, {
-                "padding: 10px 16px;", "font-size: 13px;", "border-bottom: 1px solid var(--border);",
-                "color: var(--text);"}},
-            {kTop, "tr:last-child td", kLine, {"border-bottom: none;"}},
-            {kTop, "tr:hover", kLine, {"background: var(--surface-hover);"}},
-            {kTop, "tr.good", kLine, {"border-left: 3px solid var(--teal);"}},
-            {kTop, "tr.bad", kLine, {"border-left: 3px solid var(--rose);"}},
-            {kTop, ".num", kBlock, {"font-weight: 600;", "font-variant-numeric: tabular-nums;"}},
-            {kTop, ".badge", kBlock, {
-                "display: inline-block;", "padding: 3px 10px;", "border-radius: 12px;", "font-size: 11px;",
-                "font-weight: 600;", "text-transform: uppercase;", "letter-spacing: 0.3px;"}},
-            {kTop, ".badge.good", kBlock, {
-                "background: rgba(94,234,212,0.12);", "color: var(--teal);",
-                "border: 1px solid rgba(94,234,212,0.25);"}},
-            {kTop, ".badge.bad", kBlock, {
-                "background: rgba(251,113,133,0.12);", "color: var(--rose);",
-                "border: 1px solid rgba(251,113,133,0.25);"}},
-            {kTop, ".notes", kLine, {"color: var(--text2);"}},
-            {kTop, ".no-notes", kLine, {"color: var(--text3);"}},
-            {kTop, ".date", kBlock, {
-                "font-size: 12px;", "color: var(--text3);", "font-variant-numeric: tabular-nums;"}},
-            {kTop, ".footer", kBlock, {
-                "text-align: center;", "margin-top: 32px;", "font-size: 12px;", "color: var(--text3);"}},
-            {kTop, ".theme-toggle", kBlock, {
-                "position: fixed;", "top: 16px;", "right: 20px;", "background: var(--surface);",
-                "border: 1px solid var(--border);", "border-radius: 20px;", "padding: 6px 14px;",
-                "cursor: pointer;", "font-size: 13px;", "color: var(--text2);",
-                "transition: background 0.2s;", "z-index: 10;"}},
-            {kTop, ".theme-toggle:hover", kLine, {"background: var(--surface-hover);"}},
-            {kTop, "body.light", kBlock, {
-                "--bg: #f5f4fa;", "--surface: rgba(255,255,255,0.85);",
-                "--surface-hover: rgba(255,255,255,0.95);", "--border: rgba(0,0,0,0.10);", "--text: #1a1a2e;",
-                "--text2: #4a4a68;", "--text3: #7a7a98;", "--purple: #6b4ee6;", "--teal: #0d8a72;",
-                "--rose: #d0304e;"}},
-            {kPrint, "body", kLine, {"background: white;", "color: #1a1a2e;", "padding: 20px;"}},
-            {kPrint, ".scene-card", kLine, {"break-inside: avoid;"}},
-            {kPrint, ".theme-toggle", kLine, {"display: none;"}},
-        };
-        // clang-format on
-
-        std::string css;
-        std::string_view openMedia;
-        const auto closeMedia = [&] {
-            if (!openMedia.empty())
-                css.append("  }\n");
-            openMedia = {};
-        };
-        for (const CssRule &rule : rules) {
-            // Neighbouring rules of one media query share a single block.
-            if (rule.media != openMedia) {
-                closeMedia();
-                if (!rule.media.empty())
-                    css.append("  ").append(rule.media).append(" {\n");
-                openMedia = rule.media;
-            }
-            const std::string_view indent = rule.media.empty() ? "  " : "    ";
-            css.append(indent).append(rule.selector);
-            if (rule.form == Form::OneLine) {
-                css.append(" {");
-                for (std::string_view declaration : rule.declarations)
-                    css.append(" ").append(declaration);
-                css.append(" }\n");
-            } else {
-                css.append(" {\n");
-                for (std::string_view declaration : rule.declarations)
-                    css.append(indent).append("  ").append(declaration).push_back('\n');
-                css.append(indent).append("}\n");
-            }
-        }
-        closeMedia();
-        return css;
-    }();
-    return sheet;
-}
-
-void appendSceneCard(std::string &out, const SceneGroup &group, const ExportTexts &texts)
-{
-    int64_t good = 0;
-    for (const Take *take : group.takes)
-        good += take->isGood;
-
-    out.append("      <div class=\"scene-card\">\n"
-               "        <div class=\"scene-header\">\n"
-               "          <h2>")
-        .append(texts.shortScene);
-    appendNumber(out, group.scene);
-    out.append("</h2>\n"
-               "          <span class=\"scene-stats\">");
-    appendNumber(out, good);
-    out.push_back('/');
-    appendNumber(out, static_cast<int64_t>(group.takes.size()));
-    out.append("</span>\n"
-               "        </div>\n"
-               "        <table>\n"
-               "          <thead>\n"
-               "            <tr>\n"
-               "              <th style=\"width:60px\">Take</th>\n"
-               "              <th style=\"width:120px\">");
-    appendHtmlEscaped(out, texts.status);
-    out.append("</th>\n"
-               "              <th>");
-    appendHtmlEscaped(out, texts.notes);
-    out.append("</th>\n"
-               "              <th style=\"width:140px\">");
-    appendHtmlEscaped(out, texts.date);
-    out.append("</th>\n"
-               "            </tr>\n"
-               "          </thead>\n"
-               "          <tbody>\n");
-
-    for (size_t i = 0; i < group.takes.size(); ++i) {
-        prefetchAhead(group.takes, i);
-        const Take *take = group.takes[i];
-        const std::string_view rowClass = take->isGood ? "good" : "bad";
-        out.append("            <tr class=\"")
-            .append(rowClass)
-            .append("\">\n"
-                    "              <td class=\"num\">");
-        appendNumber(out, take->takeNumber);
-        out.append("</td>\n"
-                   "              <td><span class=\"badge ")
-            .append(rowClass)
-            .append("\">");
-        appendHtmlEscaped(out, take->isGood ? texts.good : texts.discarded);
-        out.append("</span></td>\n"
-                   "              <td class=\"notes\">");
-        if (take->notes.empty())
-            out.append("<span class=\"no-notes\">\u2014</span>");
-        else
-            appendHtmlEscaped(out, take->notes);
-        out.append("</td>\n"
-                   "              <td class=\"date\">");
-        take->createdAt.appendMinutes(out);
-        out.append("</td>\n"
-                   "            </tr>\n");
-    }
-
-    out.append("          </tbody>\n"
-               "        </table>\n"
-               "      </div>\n");
-}
-
-// The six lines of one take row without its number, status word, notes and date.
-constexpr size_t kRowOverhead = 256;
-constexpr size_t kSceneOverhead = 640;
-
-} // namespace
 
 std::string esc(std::string_view text)
 {
@@ -242,14 +19,10 @@ std::string buildStandaloneHtml(const TakeList &takes, std::string_view producti
 {
     const ExportTexts &texts = ExportTexts::of(language);
     const std::vector<SceneGroup> scenes = groupByScene(takes);
-    const std::string &css = styleSheet();
-
-    size_t notesBytes = 0;
-    for (const Take *take : takes)
-        notesBytes += take->notes.size();
-    std::string out;
-    reserveWithHugePages(out, 1024 + css.size() + 2 * productionName.size() + scenes.size() * kSceneOverhead +
-                                  takes.size() * kRowOverhead + notesBytes + notesBytes / 8);
+    const std::string &css = htmlStyleSheet();
+    std::string out = reservedDocument(
+        takes, scenes.size(),
+        {1024 + css.size() + 2 * productionName.size(), kHtmlSceneOverhead, kHtmlRowOverhead, true});
 
     out.append("<!DOCTYPE html>\n"
                "<html lang=\"en\">\n"
@@ -297,7 +70,7 @@ std::string buildStandaloneHtml(const TakeList &takes, std::string_view producti
                "  </div>\n");
 
     for (const SceneGroup &group : scenes)
-        appendSceneCard(out, group, texts);
+        appendHtmlSceneCard(out, group, texts);
 
     out.append("\n"
                "  <div class=\"footer\">Moravel Desktop</div>\n"

@@ -1,6 +1,5 @@
 #include "export_texts.h"
 #include "export_writers.h"
-#include "huge_pages.h"
 #include "take_order.h"
 #include "writer_support.h"
 
@@ -49,12 +48,8 @@ std::string buildMarkdownContent(const TakeList &takes, std::string_view product
     const ExportTexts &texts = ExportTexts::of(language);
     const std::vector<SceneGroup> scenes = groupByScene(takes);
 
-    size_t notesBytes = 0;
-    for (const Take *take : takes)
-        notesBytes += take->notes.size();
-    std::string out;
-    reserveWithHugePages(out, 256 + productionName.size() + scenes.size() * 128 +
-                                  takes.size() * kRowOverhead + notesBytes);
+    std::string out =
+        reservedDocument(takes, scenes.size(), {256 + productionName.size(), 128, kRowOverhead, false});
 
     out.append("# Moravel \u2014 ").append(productionName).append("\n\n*").append(texts.exportedOn);
     exportedAt.appendMinutes(out);

@@ -1,6 +1,5 @@
 #include "export_texts.h"
 #include "export_writers.h"
-#include "huge_pages.h"
 #include "take_order.h"
 #include "writer_support.h"
 
@@ -19,12 +18,8 @@ std::string buildTextContent(const TakeList &takes, std::string_view productionN
     const ExportTexts &texts = ExportTexts::of(language);
     const std::vector<SceneGroup> scenes = groupByScene(takes);
 
-    size_t notesBytes = 0;
-    for (const Take *take : takes)
-        notesBytes += take->notes.size();
-    std::string out;
-    reserveWithHugePages(out, 128 + productionName.size() + scenes.size() * 40 +
-                                  takes.size() * kTakeLineOverhead + notesBytes);
+    std::string out =
+        reservedDocument(takes, scenes.size(), {128 + productionName.size(), 40, kTakeLineOverhead, false});
 
     out.append("MORAVEL \u2014 ").append(productionName).push_back('\n');
     out.append(texts.exportedOn);

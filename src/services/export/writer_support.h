@@ -3,6 +3,7 @@
 // Building blocks the export writers share: they append straight into the
 // document, so no row makes a temporary string.
 
+#include "huge_pages.h"
 #include "take_list.h"
 
 #include <array>
@@ -19,6 +20,26 @@ inline void appendNumber(std::string &out, int64_t value)
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     out.append(buffer, end);
+}
+
+// What a document needs besides the notes, to be written without regrowing.
+struct DocumentRoom {
+    size_t fixed = 0;          // the frame: title, header, totals
+    size_t perScene = 0;       // a scene's heading and closing lines
+    size_t perTake = 0;        // a take's row without its notes
+    bool escapedNotes = false; // notes grow by their escapes, about one byte in eight
+};
+
+// An empty document with room for the takes, their notes and `room` around them.
+inline std::string reservedDocument(const TakeList &takes, size_t sceneCount, const DocumentRoom &room)
+{
+    size_t notesBytes = 0;
+    for (const Take *take : takes)
+        notesBytes += take->notes.size();
+    std::string out;
+    reserveWithHugePages(out, room.fixed + sceneCount * room.perScene + takes.size() * room.perTake +
+                                  notesBytes + (room.escapedNotes ? notesBytes / 8 : 0));
+    return out;
 }
 
 // Sorting scatters the takes over memory; asking for the take a few rows
