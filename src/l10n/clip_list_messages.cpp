@@ -48,8 +48,8 @@ public:
         const QString line = where(false);
         switch (e.kind()) {
         case Kind::Unreadable:
-            return d +
-                   QLatin1Char('.'); // what the user asked for already says the clip list could not be read
+            // The system's reason: what the user asked for already says the list could not be read.
+            return d + QLatin1Char('.');
         case Kind::NotText:
             return sentence(line, word(QT_TRANSLATE_NOOP(
                                       "ClipListMessages",

@@ -78,7 +78,7 @@ TEST(Catalogue, HasTheItalianOfEveryWordOfTheExportsAndTheReport)
             const QString italian =
                 Catalogue::text(Language::Italian, context.toUtf8().constData(), key.constData());
             if (!shared.contains({context, source})) {
-                EXPECT_NE(italian, source);
+                EXPECT_NE(italian.toStdString(), source.toStdString());
             }
         }
     }
