@@ -4,6 +4,7 @@
 // log's, are matched to it and written onto it in both editorial forms, the
 // ALE and Resolve's metadata CSV, each of which must read back as written
 // (or, for the ALE, be refused with its reason).
+#include "clip_list_messages.h"
 #include "clip_list_reader.h"
 #include "clip_match.h"
 #include "csv_record_reader.h"
@@ -207,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         list = ClipListReader::read(bytes);
     } catch (const ClipListError &error) {
-        require(!error.message(Language::Italian).empty());
+        require(!ClipListMessages::text(error, Language::Italian).isEmpty());
         return 0;
     }
     require(!list.clips.empty());

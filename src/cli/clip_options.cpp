@@ -1,6 +1,7 @@
 #include "clip_options.h"
 
 #include "clip_date_order.h"
+#include "clip_list_messages.h"
 #include "clip_list_reader.h"
 #include "console_output.h"
 #include "match_messages.h"
@@ -77,7 +78,7 @@ std::shared_ptr<const ClipJoin> ClipOptions::join(const TakeList &takes, Languag
     try {
         join->clips = ClipListReader::readFile(m_clipList);
     } catch (const ClipListError &error) {
-        printLine(err, SharedMessages::clipListFailed() + QString::fromStdString(error.message(language)));
+        printLine(err, SharedMessages::clipListFailed() + ClipListMessages::text(error, language));
         return nullptr;
     }
     if (m_toleranceGiven)

@@ -1,31 +1,14 @@
 #include "check_messages.h"
 
+#include "catalogue.h"
 #include "take_checks.h"
 
 #include <QTime>
-#include <QTranslator>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace moravel {
-namespace {
-
-// The app's Italian catalogue apart from the installed one: an export file
-// speaks its own language whatever the app's is.
-const QTranslator &italianCatalogue()
-{
-    static const auto catalogue = [] {
-        auto loaded = std::make_unique<QTranslator>();
-        if (!loaded->load(QStringLiteral("moravel_it"), QStringLiteral(":/i18n")))
-            throw std::runtime_error("the Italian catalogue is missing from this build");
-        return loaded;
-    }();
-    return *catalogue;
-}
-
-} // namespace
 
 QString CheckMessages::line(const TakeCheck &check, const QLocale &locale)
 {
@@ -51,15 +34,7 @@ QString CheckMessages::phrase(const char *source, Choice language, int n)
 {
     if (!language)
         return tr(source, nullptr, n);
-    QString text = *language == Language::Italian
-                       ? italianCatalogue().translate("CheckMessages", source, nullptr, n)
-                       : QString();
-    if (text.isEmpty())
-        text = QString::fromUtf8(source);
-    // The installed translator's %n, which a catalogue read apart leaves as it is.
-    if (n >= 0)
-        text.replace(QLatin1String("%n"), QString::number(n));
-    return text;
+    return Catalogue::text(*language, "CheckMessages", source, n);
 }
 
 QString CheckMessages::line(const TakeCheck &check, Choice language, const QLocale &locale)

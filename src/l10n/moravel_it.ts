@@ -58,6 +58,85 @@
     </message>
 </context>
 <context>
+    <name>ClipListMessages</name>
+    <message>
+        <source>The file is not UTF-8 or UTF-16 text, so it is no clip list.</source>
+        <translation>Il file non è testo UTF-8 o UTF-16, quindi non è un elenco di clip.</translation>
+    </message>
+    <message>
+        <source>The file lists no clips.</source>
+        <translation>Il file non elenca nessuna clip.</translation>
+    </message>
+    <message>
+        <source>The ALE has no %1 section.</source>
+        <translation>L&apos;ALE non ha la sezione %1.</translation>
+    </message>
+    <message>
+        <source>The list has no %1 column.</source>
+        <translation>L&apos;elenco non ha la colonna %1.</translation>
+    </message>
+    <message>
+        <source>The list has no %1 column, nor %2.</source>
+        <translation>L&apos;elenco non ha la colonna %1, né %2.</translation>
+    </message>
+    <message>
+        <source>The ALE separates its fields with %1; only tabs (FIELD_DELIM TABS) can be read.</source>
+        <translation>L&apos;ALE separa i campi con %1; si leggono solo le tabulazioni (FIELD_DELIM TABS).</translation>
+    </message>
+    <message>
+        <source>%1 is not a heading line: a name, a tab and a value.</source>
+        <translation>%1 non è una riga d&apos;intestazione: un nome, una tabulazione e un valore.</translation>
+    </message>
+    <message>
+        <source>The ALE heading has no %1 line, so its timecodes cannot be read.</source>
+        <translation>L&apos;intestazione dell&apos;ALE non ha la riga %1, quindi i suoi timecode non si possono leggere.</translation>
+    </message>
+    <message>
+        <source>The frame rate is missing.</source>
+        <translation>Manca la frequenza dei fotogrammi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a frame rate cameras record at.</source>
+        <translation>%1 non è una frequenza di fotogrammi delle videocamere.</translation>
+    </message>
+    <message>
+        <source>The timecode is missing.</source>
+        <translation>Manca il timecode.</translation>
+    </message>
+    <message>
+        <source>%1 is not a timecode at %2 fps.</source>
+        <translation>%1 non è un timecode a %2 fps.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date.</source>
+        <translation>%1 non è una data.</translation>
+    </message>
+    <message>
+        <source>The row has more fields than the %1 columns of the list.</source>
+        <translation>La riga ha più campi delle %1 colonne dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>A field opens a quote that never closes.</source>
+        <translation>Un campo apre le virgolette e non le chiude.</translation>
+    </message>
+    <message>
+        <source>%1 follows the closing quote of a field.</source>
+        <translation>%1 segue le virgolette di chiusura di un campo.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
     <name>ClipMatchRow</name>
     <message>
         <source>Good</source>
@@ -260,6 +339,64 @@
     <message>
         <source>Resolve metadata (.csv)</source>
         <translation>Metadati per Resolve (.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportService</name>
+    <message>
+        <source>Save export as</source>
+        <translation>Salva export come</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTexts</name>
+    <message>
+        <source>GOOD</source>
+        <translation>BUONA</translation>
+    </message>
+    <message>
+        <source>DISCARDED</source>
+        <translation>SCARTATA</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scena</translation>
+    </message>
+    <message>
+        <source>Exported on</source>
+        <translation>Esportato il</translation>
+    </message>
+    <message>
+        <source>Total takes</source>
+        <translation>Take totali</translation>
+    </message>
+    <message>
+        <source>Good takes</source>
+        <translation>Take buone</translation>
+    </message>
+    <message>
+        <source>good takes</source>
+        <translation>take buone</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Progetto</translation>
     </message>
 </context>
 <context>
@@ -537,6 +674,61 @@
     <message>
         <source>Replace</source>
         <translation>Sostituisci</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWords</name>
+    <message>
+        <source>Day %1</source>
+        <translation>Giorno %1</translation>
+    </message>
+    <message>
+        <source>Days %1</source>
+        <translation>Giorni %1</translation>
+    </message>
+    <message>
+        <source>Daily report</source>
+        <translation>Report giornaliero</translation>
+    </message>
+    <message>
+        <source>First take %1 · Last take %2</source>
+        <translation>Prima take %1 · Ultima take %2</translation>
+    </message>
+    <message>
+        <source>Scenes shot:</source>
+        <translation>Scene girate:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(senza titolo)</translation>
+    </message>
+    <message>
+        <source>Take-number checks</source>
+        <translation>Controlli dei numeri delle take</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Script supervisor</source>
+        <translation>Segretaria di edizione</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Set-ups</source>
+        <translation>Inquadrature</translation>
+    </message>
+    <message>
+        <source>Scenes completed</source>
+        <translation>Scene completate</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "daily_report_content.h"
 
+#include "catalogue.h"
 #include "check_messages.h"
 #include "export_texts.h"
 #include "take_log_set.h"
@@ -15,37 +16,51 @@ namespace {
 
 // The report's own words; the shared ones come from ExportTexts.
 struct ReportWords {
-    const char *day;  // "%1": the number
-    const char *days; // "%1": the numbers, runs shortened
-    const char *dailyReport;
-    const char *times; // "%1", "%2": the first and the last take's time
-    const char *scenesShot;
-    const char *time;
-    const char *untitled;
-    const char *checks;
-    const char *pageOf;
-    const char *handFilled[4];
-    QLocale::Language language;
-    QLocale::Territory home;
+    QString day;  // "%1": the number
+    QString days; // "%1": the numbers, runs shortened
+    QString dailyReport;
+    QString times; // "%1", "%2": the first and the last take's time
+    QString scenesShot;
+    QString time;
+    QString untitled;
+    QString checks;
+    QString pageOf;
+    QStringList handFilled;
 
-    static const ReportWords &of(Language language)
+    explicit ReportWords(Language language)
     {
-        static const ReportWords english{
-            "Day %1",         "Days %1",
-            "Daily report",   "First take %1 \u00b7 Last take %2",
-            "Scenes shot: ",  "Time",
-            "(untitled)",     "Take-number checks",
-            "Page %1 of %2",  {"Script supervisor", "Pages", "Set-ups", "Scenes completed"},
-            QLocale::English, QLocale::UnitedKingdom};
-        static const ReportWords italian{
-            "Giorno %1",          "Giorni %1",
-            "Report giornaliero", "Prima take %1 \u00b7 Ultima take %2",
-            "Scene girate: ",     "Ora",
-            "(senza titolo)",     "Controlli dei numeri delle take",
-            "Pagina %1 di %2",    {"Segretaria di edizione", "Pagine", "Inquadrature", "Scene completate"},
-            QLocale::Italian,     QLocale::Italy};
-        return language == Language::Italian ? italian : english;
+        const auto word = [language](const char *source) {
+            return Catalogue::text(language, "ReportWords", source);
+        };
+        day = word(QT_TRANSLATE_NOOP("ReportWords", "Day %1"));
+        days = word(QT_TRANSLATE_NOOP("ReportWords", "Days %1"));
+        dailyReport = word(QT_TRANSLATE_NOOP("ReportWords", "Daily report"));
+        times = word(QT_TRANSLATE_NOOP("ReportWords", "First take %1 · Last take %2"));
+        scenesShot = word(QT_TRANSLATE_NOOP("ReportWords", "Scenes shot:")) + QLatin1Char(' ');
+        time = word(QT_TRANSLATE_NOOP("ReportWords", "Time"));
+        untitled = word(QT_TRANSLATE_NOOP("ReportWords", "(untitled)"));
+        checks = word(QT_TRANSLATE_NOOP("ReportWords", "Take-number checks"));
+        pageOf = word(QT_TRANSLATE_NOOP("ReportWords", "Page %1 of %2"));
+        for (const char *label :
+             {QT_TRANSLATE_NOOP("ReportWords", "Script supervisor"),
+              QT_TRANSLATE_NOOP("ReportWords", "Pages"), QT_TRANSLATE_NOOP("ReportWords", "Set-ups"),
+              QT_TRANSLATE_NOOP("ReportWords", "Scenes completed")})
+            handFilled << word(label);
     }
+};
+
+// Where a language is at home: its words for months and days, and the forms
+// of dates and times where no region of the reader's says otherwise.
+struct Home {
+    QLocale::Language language;
+    QLocale::Territory territory;
+
+    static Home of(Language language)
+    {
+        return language == Language::Italian ? Home{QLocale::Italian, QLocale::Italy}
+                                             : Home{QLocale::English, QLocale::UnitedKingdom};
+    }
+    QLocale locale() const { return QLocale(language, territory); }
 };
 
 QString fromUtf8(std::string_view text)
@@ -76,7 +91,7 @@ QString dateOf(const QDate &date, const QLocale &locale)
 
 QString dayHeading(const ShootDays::Day &day, const ReportWords &words, const QLocale &locale)
 {
-    return QString::fromUtf8(words.day).arg(day.number) + QStringLiteral(" \u00b7 ") +
+    return words.day.arg(day.number) + QStringLiteral(" \u00b7 ") +
            locale.toString(day.date, QLocale::LongFormat);
 }
 
@@ -97,15 +112,15 @@ QString dayLine(std::span<const ShootDays::Day> days, const ReportWords &words, 
                                : QStringLiteral("%1\u2013%2").arg(days[first].number).arg(days[last].number));
         first = last + 1;
     }
-    return QString::fromUtf8(words.days).arg(runs.join(QStringLiteral(", ")));
+    return words.days.arg(runs.join(QStringLiteral(", ")));
 }
 
 // Builds the sections, keeping the words every row shares once.
 class Builder {
 public:
     Builder(Language language, const QLocale &locale)
-        : m_language(language), m_texts(ExportTexts::of(language)), m_words(ReportWords::of(language)),
-          m_locale(locale), m_goodWord(fromUtf8(m_texts.good)), m_discardedWord(fromUtf8(m_texts.discarded))
+        : m_language(language), m_texts(ExportTexts::of(language)), m_words(language), m_locale(locale),
+          m_goodWord(fromUtf8(m_texts.good)), m_discardedWord(fromUtf8(m_texts.discarded))
     {
     }
 
@@ -115,7 +130,7 @@ public:
     void start(DailyReportContent &content, std::string_view title, std::span<const ShootDays::Day> days,
                const DateTime &exportedAt) const
     {
-        const QString dailyReport = QString::fromUtf8(m_words.dailyReport);
+        const QString dailyReport = m_words.dailyReport;
         content.title =
             title.empty() ? dailyReport : fromUtf8(title) + QStringLiteral(" \u2014 ") + dailyReport;
         content.days = dayLine(days, m_words, m_locale);
@@ -127,14 +142,13 @@ public:
                         dateOf(QDate(static_cast<int>(fields.year), fields.month, fields.day), m_locale) +
                         QLatin1Char(' ') + timeOf(exportedAt, m_locale);
         content.exportedAt = exportedAt;
-        for (const char *label : m_words.handFilled)
-            content.handFilled << QString::fromUtf8(label);
+        content.handFilled = m_words.handFilled;
         content.takeColumn = fromUtf8(m_texts.take);
         content.statusColumn = fromUtf8(m_texts.status);
-        content.timeColumn = QString::fromUtf8(m_words.time);
+        content.timeColumn = m_words.time;
         content.notesColumn = fromUtf8(m_texts.notes);
-        content.checksHeading = QString::fromUtf8(m_words.checks);
-        content.pageOf = QString::fromUtf8(m_words.pageOf);
+        content.checksHeading = m_words.checks;
+        content.pageOf = m_words.pageOf;
     }
 
     // One day's section: `takes` in the log's order, `findings` its checks.
@@ -157,8 +171,8 @@ public:
                 last = take;
         }
         if (first)
-            day.times = QString::fromUtf8(m_words.times)
-                            .arg(timeOf(first->createdAt, m_locale), timeOf(last->createdAt, m_locale));
+            day.times =
+                m_words.times.arg(timeOf(first->createdAt, m_locale), timeOf(last->createdAt, m_locale));
         QStringList numbers;
         for (auto &[number, sceneTakes] : scenes) {
             numbers << QString::number(number);
@@ -181,7 +195,7 @@ public:
             day.sceneTables.push_back(std::move(scene));
         }
         if (!numbers.isEmpty())
-            day.scenes = QString::fromUtf8(m_words.scenesShot) + numbers.join(QStringLiteral(", "));
+            day.scenes = m_words.scenesShot + numbers.join(QStringLiteral(", "));
         for (const TakeCheck &finding : findings)
             day.checks << CheckMessages::line(finding, m_language, m_locale);
         if (day.checks.isEmpty())
@@ -223,7 +237,7 @@ private:
 
     Language m_language;
     const ExportTexts &m_texts;
-    const ReportWords &m_words;
+    ReportWords m_words;
     QLocale m_locale;
     QString m_goodWord;
     QString m_discardedWord;
@@ -254,9 +268,9 @@ std::vector<ProductionTakes> byProduction(const TakeLogSet &log, const TakeList 
 
 QLocale DailyReportContent::localeFor(Language language, const QLocale &region)
 {
-    const ReportWords &words = ReportWords::of(language);
-    const QLocale there(words.language, region.territory());
-    if (there.language() == words.language && there.territory() == region.territory())
+    const Home home = Home::of(language);
+    const QLocale there(home.language, region.territory());
+    if (there.language() == home.language && there.territory() == region.territory())
         return there;
     // The language is not one of the region's: the region's paper tells
     // the clock where its own language cannot.
@@ -265,7 +279,7 @@ QLocale DailyReportContent::localeFor(Language language, const QLocale &region)
             .timeFormat(QLocale::ShortFormat)
             .contains(QLatin1Char('a'), Qt::CaseInsensitive))
         return QLocale(QLocale::English, QLocale::UnitedStates);
-    return QLocale(words.language, words.home);
+    return home.locale();
 }
 
 DailyReportContent DailyReportContent::build(const Source &source)
@@ -282,8 +296,8 @@ DailyReportContent DailyReportContent::build(const Source &source)
     for (const ProductionTakes &production : productions) {
         DailyReportContent::Production section;
         if (productions.size() > 1)
-            section.heading = production.title.empty() ? QString::fromUtf8(builder.words().untitled)
-                                                       : fromUtf8(production.title);
+            section.heading =
+                production.title.empty() ? builder.words().untitled : fromUtf8(production.title);
         const auto judged = std::ranges::find(checked, production.title, &ProductionTakes::title);
         const std::vector<TakeList> days = source.shootDays.byDay(production.takes);
         const std::vector<TakeList> checkedDays = judged == checked.end()
@@ -304,8 +318,7 @@ DailyReportContent DailyReportContent::build(const Source &source)
 
 QString DailyReportContent::daysLine(std::span<const ShootDays::Day> days, Language language)
 {
-    const ReportWords &words = ReportWords::of(language);
-    return dayLine(days, words, QLocale(words.language, words.home));
+    return dayLine(days, ReportWords(language), Home::of(language).locale());
 }
 
 } // namespace moravel

@@ -1,6 +1,7 @@
 #include "clip_match_controller.h"
 
 #include "clip_date_order.h"
+#include "clip_list_messages.h"
 #include "clip_list_reader.h"
 #include "document_controller.h"
 #include "editorial_rows.h"
@@ -217,8 +218,7 @@ bool ClipMatchController::read(const QString &path)
         clips = ClipListReader::readFile(path);
         ClipDateOrder::settle(clips, m_request.takes, m_matchSettings.zone);
     } catch (const ClipListError &error) {
-        emit message(SharedMessages::clipListFailed() +
-                         QString::fromStdString(error.message(m_settings.language())),
+        emit message(SharedMessages::clipListFailed() + ClipListMessages::text(error, m_settings.language()),
                      true);
         return false;
     }

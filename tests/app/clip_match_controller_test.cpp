@@ -1,4 +1,5 @@
 #include "app_root.h"
+#include "clip_list_messages.h"
 #include "clip_list_reader.h"
 #include "clip_match_controller.h"
 #include "editorial_writers.h"
@@ -155,19 +156,19 @@ TEST_F(ClipMatch, AListThatCannotBeReadIsToldInTheUsersLanguage)
              {std::tuple{"en", Language::English, "Cannot read the clip list: "},
               std::tuple{"it", Language::Italian, "Impossibile leggere l'elenco delle clip: "}}) {
             settings->setLocaleOverride(QString::fromLatin1(code));
-            std::string expected;
+            QString expected;
             try {
                 ClipListReader::readFile(path);
                 FAIL() << "read " << path.toStdString();
             } catch (const ClipListError &error) {
-                expected = prefix + error.message(language);
+                expected = QString::fromUtf8(prefix) + ClipListMessages::text(error, language);
             }
             openDialog.answer = path;
             bool reviewed = true;
             const auto messages = messagesDuring([&] { reviewed = chooseFromTheMenu(); });
             EXPECT_FALSE(reviewed);
             ASSERT_EQ(messages.size(), 1);
-            EXPECT_EQ(messages[0][0].toString(), QString::fromStdString(expected));
+            EXPECT_EQ(messages[0][0].toString(), expected);
             EXPECT_TRUE(messages[0][1].toBool());
         }
     }

@@ -285,57 +285,6 @@ TEST(ClipListReader, RefusesAMalformedListNamingItsLineAndColumn)
     }
 }
 
-TEST(ClipListError, SaysWhatIsWrongAndWhereInEitherLanguage)
-{
-    const ClipListError timecode(Kind::BadTimecode, 12, "Start TC", "10:61:00:00", FrameRate{25, false});
-    EXPECT_EQ(timecode.message(Language::English),
-              "Line 12, column \u201CStart TC\u201D: \u201C10:61:00:00\u201D is not a timecode at 25 fps.");
-    EXPECT_EQ(
-        timecode.message(Language::Italian),
-        "Riga 12, colonna \u201CStart TC\u201D: \u201C10:61:00:00\u201D non \u00E8 un timecode a 25 fps.");
-    EXPECT_STREQ(timecode.what(), timecode.message(Language::English).c_str());
-
-    const ClipListError column(Kind::MissingColumn, 1, "File Name", "Clip Name, Name");
-    EXPECT_EQ(column.message(Language::English), "Line 1: the list has no \u201CFile Name\u201D column, nor "
-                                                 "\u201CClip Name\u201D or \u201CName\u201D.");
-    EXPECT_EQ(column.message(Language::Italian),
-              "Riga 1: l'elenco non ha la colonna \u201CFile Name\u201D, n\u00E9 \u201CClip Name\u201D o "
-              "\u201CName\u201D.");
-
-    // Every kind: a whole sentence that names the line, and the column where it has one.
-    const ClipListError errors[] = {
-        {Kind::Unreadable, 0, {}, "\u201C/a/b.ale\u201D: no such file"},
-        {Kind::NotText, 7, {}, {}},
-        {Kind::Empty, 0, {}, {}},
-        {Kind::MissingSection, 0, "Data", {}},
-        {Kind::MissingColumn, 7, "Start", {}},
-        {Kind::BadHeading, 7, "FIELD_DELIM", "COMMAS"},
-        {Kind::BadHeading, 7, {}, "notes"},
-        {Kind::UnknownRate, 7, "FPS", "29"},
-        {Kind::UnknownRate, 7, "FPS", {}},
-        {Kind::UnknownRate, 0, "FPS", {}},
-        {Kind::BadTimecode, 7, "End", {}, FrameRate{30, true}},
-        {Kind::BadDate, 7, "Shoot Date", "31/02/2024"},
-        {Kind::TooManyFields, 7, {}, "12"},
-        {Kind::BadQuoting, 7, "Comments", {}},
-        {Kind::BadQuoting, 7, "Comments", "he"},
-    };
-    for (const ClipListError &error : errors) {
-        for (const auto &[language, lineWord] :
-             {std::pair{Language::English, "Line 7"}, {Language::Italian, "Riga 7"}}) {
-            const std::string text = error.message(language);
-            EXPECT_TRUE(text.ends_with('.')) << text;
-            EXPECT_TRUE((text[0] >= 'A' && text[0] <= 'Z') || text.starts_with("\u201C")) << text;
-            EXPECT_EQ(text.find("  "), std::string::npos) << text;
-            if (error.line() > 0) {
-                EXPECT_TRUE(text.starts_with(lineWord)) << text;
-            }
-            for (const std::string &part : {error.column(), error.detail()})
-                EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
-        }
-    }
-}
-
 TEST(ClipDateColumn, ReadsTheFormsClipListsWriteAndOrdersSlashDatesByTheirColumn)
 {
     struct Case {

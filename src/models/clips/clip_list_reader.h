@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clip_list.h"
-#include "language.h"
 
 #include <QString>
 
@@ -13,7 +12,9 @@
 namespace moravel {
 
 // Why a clip list cannot be read, with the line and column it happened at,
-// so that the user finds the spot in the file. what() is the English text.
+// so that the user finds the spot in the file. It holds the facts only: the
+// reader's sentence is made of them in a language (ClipListMessages), and
+// what() lists them for a log.
 class ClipListError : public std::runtime_error {
 public:
     enum class Kind {
@@ -38,8 +39,7 @@ public:
     int line() const { return m_line; } // 1-based; 0 when the whole file is at fault
     const std::string &column() const { return m_column; }
     const std::string &detail() const { return m_detail; }
-    // The full sentence in the user's language, naming the line and column.
-    std::string message(Language language) const;
+    const std::optional<FrameRate> &rate() const { return m_rate; }
 
 private:
     Kind m_kind;

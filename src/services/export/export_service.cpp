@@ -1,6 +1,7 @@
 #include "export_service.h"
 
 #include "atomic_file.h"
+#include "catalogue.h"
 #include "export_formats.h"
 #include "export_writers.h"
 #include "file_names.h"
@@ -37,8 +38,7 @@ void printDiagnosticLine(const QString &line)
 
 QString ExportService::saveDialogTitle(Language language)
 {
-    return language == Language::Italian ? QStringLiteral("Salva export come")
-                                         : QStringLiteral("Save export as");
+    return Catalogue::text(language, "ExportService", QT_TRANSLATE_NOOP("ExportService", "Save export as"));
 }
 
 void ExportService::exportTakes(ExportRequest request, ExportPlatform &platform, Done done, Failed failed)
