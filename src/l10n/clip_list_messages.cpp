@@ -50,6 +50,10 @@ public:
         case Kind::Unreadable:
             // The system's reason: what the user asked for already says the list could not be read.
             return d + QLatin1Char('.');
+        case Kind::TooLarge:
+            return word(QT_TRANSLATE_NOOP("ClipListMessages",
+                                          "%1: the file is larger than 1 GB, the most a clip list may be."))
+                .arg(d);
         case Kind::NotText:
             return sentence(line, word(QT_TRANSLATE_NOOP(
                                       "ClipListMessages",

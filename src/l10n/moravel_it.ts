@@ -135,6 +135,10 @@
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
     </message>
+    <message>
+        <source>%1: the file is larger than 1 GB, the most a clip list may be.</source>
+        <translation>%1: il file supera 1 GB, il massimo per un elenco di clip.</translation>
+    </message>
 </context>
 <context>
     <name>ClipMatchRow</name>

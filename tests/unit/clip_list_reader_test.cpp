@@ -423,7 +423,6 @@ TEST_F(ClipListFiles, TellsWhyAFileCannotBeRead)
     const std::pair<QString, std::string> cases[] = {
         {path(QStringLiteral("missing.ale")), "no such file"},
         {path(QStringLiteral("day 1")), "it is a folder, not a file"},
-        {huge.fileName(), "the file is larger than 1 GB, the most a clip list may be"},
     };
     for (const auto &[file, reason] : cases) {
         const ClipListError error = errorOfFile(file);
@@ -431,6 +430,9 @@ TEST_F(ClipListFiles, TellsWhyAFileCannotBeRead)
         EXPECT_NE(error.detail().find(file.toStdString()), std::string::npos) << error.what();
         EXPECT_NE(error.detail().find(reason), std::string::npos) << error.what();
     }
+    const ClipListError tooLarge = errorOfFile(huge.fileName());
+    EXPECT_EQ(tooLarge.kind(), Kind::TooLarge) << tooLarge.what();
+    EXPECT_NE(tooLarge.detail().find(huge.fileName().toStdString()), std::string::npos) << tooLarge.what();
 }
 
 TEST_F(ClipListFiles, RefusesAFileThatIsNotText)

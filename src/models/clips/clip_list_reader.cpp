@@ -40,10 +40,11 @@ ClipList ClipListReader::readFile(const QString &path)
 {
     const WholeFile::Result result = WholeFile::read(path, {kMaxSize, 0, nullptr});
     if (const auto *failure = std::get_if<WholeFile::Failure>(&result)) {
-        const QString reason =
-            failure->reasonOr(QStringLiteral("the file is larger than 1 GB, the most a clip list may be"));
+        const std::string file = "\u201C" + path.toStdString() + "\u201D";
+        if (failure->tooLarge)
+            throw ClipListError(ClipListError::Kind::TooLarge, 0, {}, file);
         throw ClipListError(ClipListError::Kind::Unreadable, 0, {},
-                            "\u201C" + path.toStdString() + "\u201D: " + reason.toStdString());
+                            file + ": " + failure->reason.toStdString());
     }
     const WholeFile &file = std::get<WholeFile>(result);
     return read(std::string_view(file.data(), file.size()));

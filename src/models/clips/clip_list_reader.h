@@ -19,6 +19,7 @@ class ClipListError : public std::runtime_error {
 public:
     enum class Kind {
         Unreadable,     // the file cannot be opened or read (detail: the quoted path and why)
+        TooLarge,       // larger than a clip list may be, so unread (detail: the quoted path)
         NotText,        // not UTF-8 text
         Empty,          // no clip list at all
         MissingSection, // an ALE without its Column or Data section (column: the section)
