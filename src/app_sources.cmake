@@ -6,17 +6,14 @@ set(MORAVEL_APP_SOURCES
     main/file_choice.h
     main/message_queue.cpp
     main/message_queue.h
-    main/open_dialog.h
-    main/report_print_job.h
-    main/report_printer.h
     main/open_dialog_bridge.cpp
     main/open_dialog_bridge.h
     main/pending_answer.cpp
     main/pending_answer.h
     main/preferences.cpp
+    main/preferences.h
     main/preferences_file.cpp
     main/preferences_file.h
-    main/preferences.h
     main/save_dialog_bridge.cpp
     main/save_dialog_bridge.h
     main/settings_controller.cpp
@@ -25,28 +22,31 @@ set(MORAVEL_APP_SOURCES
     main/shortcut_list_model.h
     main/window_placement.cpp
     main/window_placement.h
-    screens/browse_controller.cpp
-    screens/browse_controller.h
-    screens/check_list_model.cpp
-    screens/check_list_model.h
-    screens/clip_match_controller.cpp
-    screens/clip_match_controller.h
-    screens/clip_match_model.cpp
-    screens/clip_match_model.h
-    screens/document_controller.cpp
-    screens/document_controller.h
-    screens/export_controller.cpp
-    screens/export_controller.h
-    screens/export_menu_model.cpp
-    screens/export_menu_model.h
+    screens/browse/browse_controller.cpp
+    screens/browse/browse_controller.h
+    screens/browse/scene_summary_model.cpp
+    screens/browse/scene_summary_model.h
+    screens/browse/table_columns.cpp
+    screens/browse/table_columns.h
+    screens/browse/take_table_model.cpp
+    screens/browse/take_table_model.h
+    screens/checks/check_list_model.cpp
+    screens/checks/check_list_model.h
+    screens/document/document_controller.cpp
+    screens/document/document_controller.h
+    screens/editorial/clip_match_controller.cpp
+    screens/editorial/clip_match_controller.h
+    screens/editorial/clip_match_model.cpp
+    screens/editorial/clip_match_model.h
+    screens/editorial/open_dialog.h
+    screens/export/export_controller.cpp
+    screens/export/export_controller.h
+    screens/export/export_menu_model.cpp
+    screens/export/export_menu_model.h
+    screens/export/report_print_job.h
+    screens/export/report_printer.h
     widgets/display_text.cpp
     widgets/display_text.h
     widgets/line_spacing.cpp
     widgets/line_spacing.h
-    widgets/scene_summary_model.cpp
-    widgets/scene_summary_model.h
-    widgets/table_columns.cpp
-    widgets/table_columns.h
-    widgets/take_table_model.cpp
-    widgets/take_table_model.h
 )
