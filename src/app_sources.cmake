@@ -8,6 +8,8 @@ set(MORAVEL_APP_SOURCES
     main/message_queue.h
     main/open_dialog_bridge.cpp
     main/open_dialog_bridge.h
+    main/open_log_clip_lists.cpp
+    main/open_log_clip_lists.h
     main/pending_answer.cpp
     main/pending_answer.h
     main/preferences.cpp
@@ -34,6 +36,8 @@ set(MORAVEL_APP_SOURCES
     screens/checks/check_list_model.h
     screens/document/document_controller.cpp
     screens/document/document_controller.h
+    screens/document/recent_file_store.h
+    screens/editorial/clip_list_memory.h
     screens/editorial/clip_match_controller.cpp
     screens/editorial/clip_match_controller.h
     screens/editorial/clip_match_model.cpp
@@ -45,6 +49,8 @@ set(MORAVEL_APP_SOURCES
     screens/export/export_menu_model.h
     screens/export/report_print_job.h
     screens/export/report_printer.h
+    screens/shared/current_language.h
+    screens/shared/take_export.h
     widgets/display_text.cpp
     widgets/display_text.h
     widgets/line_spacing.cpp

@@ -8,6 +8,7 @@
 #include "export_menu_model.h"
 #include "export_service.h"
 #include "open_dialog_bridge.h"
+#include "open_log_clip_lists.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "shortcut_list_model.h"
@@ -28,7 +29,7 @@ struct AppRoot::Private {
     Private(Preferences &preferences, QStringList systemLocales, AppRoot *root)
         : settings(preferences, std::move(systemLocales), root), document(preferences, root), browse(root),
           checks(browse, root), exporter(browse, settings, &exportPlatform, root),
-          clipMatch(exporter, settings, document, preferences, &openDialog, root)
+          clipLists(preferences, document), clipMatch(exporter, settings, clipLists, &openDialog, root)
     {
     }
 
@@ -45,6 +46,7 @@ struct AppRoot::Private {
     CheckListModel checks;
     ExportController exporter;
     OpenDialogBridge openDialog;
+    OpenLogClipLists clipLists;
     ClipMatchController clipMatch;
 };
 

@@ -1,6 +1,7 @@
 #include "document_controller.h"
 
 #include "load_progress.h"
+#include "recent_file_store.h"
 #include "shared_messages.h"
 
 #include <QFutureWatcher>
@@ -61,8 +62,8 @@ void readAndMerge(QPromise<LoadOutcome> &promise, std::vector<TakeLogSet::File> 
 
 } // namespace
 
-DocumentController::DocumentController(Preferences &preferences, QObject *parent)
-    : QObject(parent), m_preferences(preferences)
+DocumentController::DocumentController(RecentFileStore &recentFiles, QObject *parent)
+    : QObject(parent), m_recentFiles(recentFiles)
 {
 }
 
@@ -104,7 +105,7 @@ QString DocumentController::windowTitle() const
 
 QStringList DocumentController::recentFiles() const
 {
-    return m_preferences.recentFiles();
+    return m_recentFiles.recentFiles();
 }
 
 QStringList DocumentController::paths() const
@@ -193,7 +194,7 @@ void DocumentController::load(std::vector<TakeLogSet::File> kept, QStringList ke
         emit loaded(m_log, names);
         for (auto path = paths.crbegin(); path != paths.crend(); ++path) {
             if (m_paths.contains(*path))
-                m_preferences.addRecentFile(*path);
+                m_recentFiles.addRecentFile(*path);
         }
         emit recentFilesChanged();
         emit windowTitleChanged();
@@ -237,13 +238,13 @@ void DocumentController::dropUrls(const QList<QUrl> &urls)
 
 void DocumentController::clearRecentFiles()
 {
-    m_preferences.clearRecentFiles();
+    m_recentFiles.clearRecentFiles();
     emit recentFilesChanged();
 }
 
 void DocumentController::removeRecentFile(const QString &path)
 {
-    m_preferences.removeRecentFile(path);
+    m_recentFiles.removeRecentFile(path);
     emit recentFilesChanged();
 }
 

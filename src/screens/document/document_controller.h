@@ -1,6 +1,5 @@
 #pragma once
 
-#include "preferences.h"
 #include "take_log_set.h"
 
 #include <QObject>
@@ -11,6 +10,8 @@
 #include <memory>
 
 namespace moravel {
+
+class RecentFileStore;
 
 // The open files: loading take exports (from the open dialog, a drop, a
 // recent file or the command line) into one log, adding files to it, the
@@ -31,7 +32,7 @@ class DocumentController : public QObject {
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
 
 public:
-    explicit DocumentController(Preferences &preferences, QObject *parent = nullptr);
+    explicit DocumentController(RecentFileStore &recentFiles, QObject *parent = nullptr);
 
     bool loading() const;
     qreal loadProgress() const;
@@ -85,7 +86,7 @@ private:
               Origin origin = Origin::Chosen);
     void setLoadProgress(qreal progress);
 
-    Preferences &m_preferences;
+    RecentFileStore &m_recentFiles;
     int m_loadsRunning = 0;
     const QObject *m_latestLoad = nullptr; // the watcher of the load whose progress shows
     qreal m_loadProgress = -1;

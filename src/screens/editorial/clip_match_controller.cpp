@@ -1,15 +1,14 @@
 #include "clip_match_controller.h"
 
 #include "clip_date_order.h"
+#include "clip_list_memory.h"
 #include "clip_list_reader.h"
-#include "document_controller.h"
+#include "current_language.h"
 #include "editorial_rows.h"
-#include "export_controller.h"
 #include "match_messages.h"
 #include "open_dialog.h"
-#include "preferences.h"
-#include "settings_controller.h"
 #include "shared_messages.h"
+#include "take_export.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -19,11 +18,9 @@
 
 namespace moravel {
 
-ClipMatchController::ClipMatchController(ExportController &exporter, const SettingsController &settings,
-                                         const DocumentController &document, Preferences &preferences,
-                                         OpenDialog *dialog, QObject *parent)
-    : QObject(parent), m_exporter(exporter), m_settings(settings), m_document(document),
-      m_preferences(preferences), m_dialog(dialog)
+ClipMatchController::ClipMatchController(TakeExport &exporter, const CurrentLanguage &language,
+                                         ClipListMemory &clipLists, OpenDialog *dialog, QObject *parent)
+    : QObject(parent), m_exporter(exporter), m_language(language), m_clipLists(clipLists), m_dialog(dialog)
 {
     connect(&m_worker, &QFutureWatcher<MatchResult>::finished, this, [this] {
         // The watcher follows the newest request only; an older one's end is no news.
@@ -186,7 +183,7 @@ void ClipMatchController::begin(ExportFormat format)
         return;
     cancel();
     m_request = std::move(request);
-    const QString remembered = m_preferences.clipListFor(logKey());
+    const QString remembered = m_clipLists.clipList();
     // A remembered list that no longer reads is told, and another asked for.
     if (!remembered.isEmpty() && QFileInfo::exists(remembered) && read(remembered)) {
         emit reviewRequested();
@@ -218,7 +215,7 @@ bool ClipMatchController::read(const QString &path)
         ClipDateOrder::settle(clips, m_request.takes, m_matchSettings.zone);
     } catch (const ClipListError &error) {
         emit message(SharedMessages::clipListFailed() +
-                         QString::fromStdString(error.message(m_settings.language())),
+                         QString::fromStdString(error.message(m_language.language())),
                      true);
         return false;
     }
@@ -227,7 +224,7 @@ bool ClipMatchController::read(const QString &path)
     m_matched = false;
     m_model.reset(nullptr, nullptr);
     m_clipListPath = path;
-    m_preferences.setClipListFor(logKey(), path);
+    m_clipLists.remember(path);
     emit clipListChanged();
     rematch();
     return true;
@@ -279,11 +276,6 @@ void ClipMatchController::cancel()
     m_request = {};
     m_matchSettings.clockOffsetSeconds.reset();
     setBusy(false);
-}
-
-QString ClipMatchController::logKey() const
-{
-    return m_document.paths().join(QLatin1Char('\n'));
 }
 
 } // namespace moravel

@@ -13,11 +13,10 @@
 
 namespace moravel {
 
-class DocumentController;
-class ExportController;
+class ClipListMemory;
+class CurrentLanguage;
 class OpenDialog;
-class Preferences;
-class SettingsController;
+class TakeExport;
 
 // The editorial export: the clip list the takes are written onto, their
 // placement on its clips as the user reviews it, and the export of the
@@ -54,9 +53,10 @@ class ClipMatchController : public QObject {
     Q_PROPERTY(int maxClockOffset READ maxClockOffset CONSTANT)
 
 public:
-    ClipMatchController(ExportController &exporter, const SettingsController &settings,
-                        const DocumentController &document, Preferences &preferences, OpenDialog *dialog,
-                        QObject *parent = nullptr);
+    // The reviewed placement goes on through `exporter`; the clip list read
+    // is kept in `clipLists` for the files on screen.
+    ClipMatchController(TakeExport &exporter, const CurrentLanguage &language, ClipListMemory &clipLists,
+                        OpenDialog *dialog, QObject *parent = nullptr);
     ~ClipMatchController() override;
 
     // Tests hand in their own dialog.
@@ -110,13 +110,10 @@ private:
     // Places the takes again under the settings in effect, on the worker.
     void rematch();
     void setBusy(bool busy);
-    // What the remembered clip list is kept under: the open files' paths.
-    QString logKey() const;
 
-    ExportController &m_exporter;
-    const SettingsController &m_settings;
-    const DocumentController &m_document;
-    Preferences &m_preferences;
+    TakeExport &m_exporter;
+    const CurrentLanguage &m_language;
+    ClipListMemory &m_clipLists;
     OpenDialog *m_dialog;
     ClipMatchModel m_model;
     MatchSettings m_matchSettings;

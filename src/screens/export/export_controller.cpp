@@ -1,11 +1,11 @@
 #include "export_controller.h"
 
 #include "browse_controller.h"
+#include "current_language.h"
 #include "daily_report.h"
 #include "export_formats.h"
 #include "file_names.h"
 #include "report_printer.h"
-#include "settings_controller.h"
 #include "shared_messages.h"
 
 #include <QDir>
@@ -21,9 +21,9 @@
 
 namespace moravel {
 
-ExportController::ExportController(const BrowseController &browse, const SettingsController &settings,
+ExportController::ExportController(const BrowseController &browse, const CurrentLanguage &language,
                                    ExportPlatform *platform, QObject *parent)
-    : QObject(parent), m_browse(browse), m_settings(settings), m_platform(platform),
+    : QObject(parent), m_browse(browse), m_language(language), m_platform(platform),
       m_drawPdf([](const DailyReport &report, QPageSize::PageSizeId paper,
                    const std::function<void(double)> &progress) { return report.pdf(paper, progress); })
 {
@@ -77,7 +77,7 @@ ExportRequest ExportController::requestFor(ExportFormat format) const
     request.takes = m_browse.filteredTakes();
     request.productionName = exportProductionName(*m_browse.log(), m_browse.filter().title);
     request.format = format;
-    request.language = m_settings.language();
+    request.language = m_language.language();
     request.owner = m_browse.log();
     return request;
 }

@@ -3,6 +3,7 @@
 #include "export_format.h"
 #include "export_service.h"
 #include "report_print_job.h"
+#include "take_export.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -18,9 +19,9 @@
 namespace moravel {
 
 class BrowseController;
+class CurrentLanguage;
 class DailyReport;
 class ReportPrinter;
-class SettingsController;
 struct DailyReportContent;
 
 // QML names the export forms: ExportFormat.Markdown, ExportFormat.Csv, ...
@@ -35,7 +36,7 @@ QML_NAMED_ELEMENT(ExportFormat)
 // drawn, and the printed one printed, on a worker thread, long for a long
 // day: meanwhile the export is busy and says how far it got, and a second
 // export or print waits for its end.
-class ExportController : public QObject {
+class ExportController : public QObject, public TakeExport {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the application root")
@@ -49,7 +50,7 @@ public:
     using PdfDrawing = std::function<std::string(const DailyReport &report, QPageSize::PageSizeId paper,
                                                  const std::function<void(double)> &progress)>;
 
-    ExportController(const BrowseController &browse, const SettingsController &settings,
+    ExportController(const BrowseController &browse, const CurrentLanguage &language,
                      ExportPlatform *platform, QObject *parent = nullptr);
     ~ExportController() override;
 
@@ -73,9 +74,9 @@ public:
     Q_INVOKABLE void printReport();
 
     // The export of the filtered takes in that form, as exportAs sends it.
-    ExportRequest requestFor(ExportFormat format) const;
+    ExportRequest requestFor(ExportFormat format) const override;
     // Sends a request of requestFor, completed with what its form needs.
-    void send(ExportRequest request);
+    void send(ExportRequest request) override;
 
 signals:
     // The form writes the takes onto clips: the clip list is to be chosen
@@ -117,7 +118,7 @@ private:
     QString suggestedPrintFile(const ExportRequest &request) const;
 
     const BrowseController &m_browse;
-    const SettingsController &m_settings;
+    const CurrentLanguage &m_language;
     ExportPlatform *m_platform;
     ReportPrinter *m_printer = nullptr;
     PdfDrawing m_drawPdf;
