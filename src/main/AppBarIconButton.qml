@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // A bare icon button of the title bar; hover fills it softly.
 FocusButton {

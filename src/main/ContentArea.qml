@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Moravel.Theme
+import Moravel.Browse
 import Moravel
 
 // The loaded export: the toolbar across the whole width; under it the

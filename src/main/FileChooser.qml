@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
+import Moravel.Theme
+import Moravel.Widgets
 import Moravel
 
 // The app's own open dialog, where the desktop offers none: Qt Quick's own

@@ -2,6 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
+import Moravel.Theme
+import Moravel.Browse
+import Moravel.Document
 import Moravel
 
 // The one screen: gradient background, title bar, and below it the empty

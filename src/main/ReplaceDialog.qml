@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // Asks before an export replaces an existing file, where the save dialog
 // did not ask itself. Modal; "Cancel", Escape or a click outside keep the

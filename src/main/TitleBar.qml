@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Moravel.Theme
+import Moravel.Widgets
 import Moravel
 
 // The application's name and the settings button.

@@ -1,6 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Moravel.Widgets
+import Moravel.Browse
+import Moravel.Checks
+import Moravel.Export
 import Moravel
 
 // Open and add buttons, export menu, view toggle, production name, the

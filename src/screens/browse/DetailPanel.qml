@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // Every field of the selected take. Stateless: it shows `details` and asks
 // to be closed; the browse controller clears the selection.

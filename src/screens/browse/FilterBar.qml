@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Moravel
+import Moravel.Widgets
+import Moravel.Browse
 
 // The filter row under the toolbar: production, shoot day, notes search,
 // good only.

@@ -1,5 +1,5 @@
 import QtQuick
-import Moravel
+import Moravel.Widgets
 
 // Production selector: "All" first, then every title as written (the empty
 // title as an empty entry). Reports null for "All".

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // The production name, centred in the width it is given and shrinking to
 // fit it, cut with an ellipsis and then whole in a tooltip; nothing when the

@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
+import Moravel.Browse
 
 // One card per scene of the filtered takes: as many equal columns as cards
 // about 300 wide fit, cards 1.3 times as wide as tall, built as they scroll

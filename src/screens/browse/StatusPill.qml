@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // "G/T good  |  S shown" on a faint accent-to-green pill. Its natural width
 // is that of the widest of `samples`, every text it may show while the log

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // One take of the table. Its tint says good or discarded, hover deepens it,
 // and the selected take is drawn in the accent colour.

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Moravel
+import Moravel.Widgets
+import Moravel.Browse
 
 // The sortable take table: a fixed header over a lazily built list of rows.
 // Sorting and selection live in the model and the browse controller. The list

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // The column labels; the sorted one is in the accent colour with an arrow
 // that turns to point down while the order is descending. A label wider

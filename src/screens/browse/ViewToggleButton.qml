@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // Names the view a click switches to: the summary while the table shows,
 // the table while the summary shows.

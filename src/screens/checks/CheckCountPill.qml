@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
+import Moravel.Checks
 
 // The count of take-number problems in the filtered takes, in the alert
 // colour; with none, a quiet "Numbering OK", so the supervisor sees that

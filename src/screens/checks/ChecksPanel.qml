@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
+import Moravel.Checks
 
 // The take-number problems, one line each. Activating one (click, Return or
 // Enter) shows its first take in the table; again, its next take. Arrows

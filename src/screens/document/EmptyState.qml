@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // What the screen shows before any take export is loaded; while the first
 // one loads, what loads and how far it has come.

@@ -1,4 +1,5 @@
 import QtQuick
+import Moravel.Theme
 import Moravel
 
 // One count of the match: the number large, what it counts beneath.

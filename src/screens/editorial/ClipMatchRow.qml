@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // One row of the review sheet's table, or with `heading` its column names.
 // The widths are the sheet's, shared by the heading and the rows.

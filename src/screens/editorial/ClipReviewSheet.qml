@@ -2,6 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Moravel.Theme
+import Moravel.Widgets
+import Moravel.Editorial
 import Moravel
 
 // The review of an editorial export before it is written: which clip list,

@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // A number of whole seconds, typed or stepped with the arrows (the keys
 // too); `edited` reports a value the user set, once it is committed (Return,

@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Moravel.Theme
+import Moravel.Widgets
 import Moravel
 
 // The export menu of the toolbar. Disabled (faded, opens nothing) while no

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // One language of the settings dialog: a flag and a name, tinted and
 // ticked while it is the chosen one: a radio button to the keyboard and to

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // The welcome wizard: four pages, a page indicator, and buttons to move,
 // skip or finish. Modal; it closes only by "Skip" or "Get started", and then

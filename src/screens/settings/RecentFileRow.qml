@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // One recent file of the settings dialog: its name over its whole path,
 // which a click opens, and at its end a button that forgets it. Two

@@ -1,5 +1,6 @@
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // An action of the settings dialog: an icon and a label in one tint.
 FocusButton {

@@ -2,6 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Moravel.Theme
+import Moravel.Widgets
+import Moravel.Settings
 import Moravel
 
 // The settings: theme, language, recent files, when a shoot day starts,

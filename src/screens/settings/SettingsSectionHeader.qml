@@ -1,5 +1,5 @@
 import QtQuick
-import Moravel
+import Moravel.Theme
 
 // The title of one section of the settings dialog.
 Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // A row of the settings dialog: an icon, a title and, at the end, whatever
 // the tile is given as children.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
 
 // One keyboard shortcut of the settings dialog: its keys as the platform
 // writes them, each in a box as wide as it is, then what they do.

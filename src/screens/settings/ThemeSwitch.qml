@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Moravel.Theme
+import Moravel.Widgets
 import Moravel
 
 // The theme switch of the settings dialog: it shows the mode in effect; a
