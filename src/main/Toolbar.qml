@@ -93,6 +93,7 @@ GlassContainer {
             objectName: "checkPill"
             compact: row.checkCompact || row.compact
             checks: App.checks
+            controller: App.checksController
             backdrop: root.backdrop
         }
         StatusPill {

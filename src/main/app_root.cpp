@@ -2,6 +2,7 @@
 
 #include "browse_controller.h"
 #include "check_list_model.h"
+#include "checks_controller.h"
 #include "clip_match_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
@@ -28,8 +29,9 @@ AppRoot *g_instance = nullptr;
 struct AppRoot::Private {
     Private(Preferences &preferences, QStringList systemLocales, AppRoot *root)
         : settings(preferences, std::move(systemLocales), root), document(preferences, root), browse(root),
-          checks(browse, root), exporter(browse, settings, &exportPlatform, root),
-          clipLists(preferences, document), clipMatch(exporter, settings, clipLists, &openDialog, root)
+          checks(browse, root), checksController(checks, browse, root),
+          exporter(browse, settings, &exportPlatform, root), clipLists(preferences, document),
+          clipMatch(exporter, settings, clipLists, &openDialog, root)
     {
     }
 
@@ -44,6 +46,7 @@ struct AppRoot::Private {
     DocumentController document;
     BrowseController browse;
     CheckListModel checks;
+    ChecksController checksController;
     ExportController exporter;
     OpenDialogBridge openDialog;
     OpenLogClipLists clipLists;
@@ -114,6 +117,11 @@ BrowseController *AppRoot::browse() const
 CheckListModel *AppRoot::checks() const
 {
     return &d->checks;
+}
+
+ChecksController *AppRoot::checksController() const
+{
+    return &d->checksController;
 }
 
 ExportController *AppRoot::exporter() const

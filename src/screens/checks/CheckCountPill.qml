@@ -13,6 +13,7 @@ FocusButton {
     id: root
 
     required property CheckListModel checks
+    required property ChecksController controller
     property Item backdrop: null
     // The icon and the number only, the words moved into a tooltip.
     property bool compact: false
@@ -89,6 +90,7 @@ FocusButton {
         x: root.width - panel.width
         y: root.height + 8
         checks: root.checks
+        controller: root.controller
         backdrop: root.backdrop
     }
 }

@@ -13,6 +13,7 @@ Popup {
     id: root
 
     required property CheckListModel checks
+    required property ChecksController controller
     property Item backdrop: null
 
     width: 440
@@ -65,8 +66,8 @@ Popup {
             model: root.checks
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Take-number problems")
-            Keys.onReturnPressed: root.checks.activate(list.currentIndex)
-            Keys.onEnterPressed: root.checks.activate(list.currentIndex)
+            Keys.onReturnPressed: root.controller.activate(list.currentIndex)
+            Keys.onEnterPressed: root.controller.activate(list.currentIndex)
             ScrollBar.vertical: ScrollBar {}
 
             delegate: Rectangle {
@@ -91,7 +92,7 @@ Popup {
                 TapHandler {
                     onTapped: {
                         list.currentIndex = finding.index;
-                        root.checks.activate(finding.index);
+                        root.controller.activate(finding.index);
                     }
                 }
                 Row {

@@ -66,21 +66,11 @@ QHash<int, QByteArray> CheckListModel::roleNames() const
     return {{TextRole, "text"}};
 }
 
-void CheckListModel::activate(int row)
+const TakeCheck *CheckListModel::finding(int row) const
 {
     if (row < 0 || row >= count())
-        return;
-    const TakeCheck &finding = m_checked->checks.findings()[static_cast<size_t>(row)];
-    const size_t takes = finding.takes.size();
-    const size_t from = row == m_activeRow ? m_activeTake + 1 : 0;
-    for (size_t step = 0; step < takes; ++step) {
-        const size_t at = (from + step) % takes;
-        if (m_browse.showTake(finding.takes[at]) >= 0) {
-            m_activeRow = row;
-            m_activeTake = at;
-            return;
-        }
-    }
+        return nullptr;
+    return &m_checked->checks.findings()[static_cast<size_t>(row)];
 }
 
 void CheckListModel::retranslate()
@@ -116,7 +106,6 @@ void CheckListModel::show(std::shared_ptr<const Checked> checked)
     const bool wasReady = ready();
     beginResetModel();
     m_checked = std::move(checked);
-    m_activeRow = -1;
     endResetModel();
     m_browse.sceneSummary()->setChecks(
         m_checked ? std::shared_ptr<const TakeChecks>(m_checked, &m_checked->checks) : nullptr);

@@ -14,7 +14,7 @@ namespace moravel {
 class BrowseController;
 
 // The take-number checks of the chosen production and day, one row per
-// finding, and the jump from a finding to its takes. The checks follow
+// finding (ChecksController jumps from one to its takes). The checks follow
 // those two filters: on a million takes they take longer than a click may,
 // so they are worked out off the UI thread and only the latest list's are
 // shown.
@@ -51,10 +51,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Shows the finding's first take; activated again, its next one, round
-    // to the first. Takes the other filters keep out of the table are passed
-    // over; a finding with none in it shows nothing.
-    Q_INVOKABLE void activate(int row);
+    // The finding in that row; null for a row out of range.
+    const TakeCheck *finding(int row) const;
     void retranslate();
 
 signals:
@@ -69,8 +67,6 @@ private:
     BrowseController &m_browse;
     QFutureWatcher<std::shared_ptr<const Checked>> m_watcher;
     std::shared_ptr<const Checked> m_checked;
-    int m_activeRow = -1;
-    size_t m_activeTake = 0;
 };
 
 } // namespace moravel
