@@ -1,11 +1,12 @@
 // The host program: the application object, the root and the engine that
-// loads the `Moravel` QML module, and the main window's placement.
+// loads the app's QML modules, and the main window's placement.
 #include "app_root.h"
 #include "browse_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
 #include "preferences.h"
 #include "preferences_file.h"
+#include "qml_modules.h"
 #include "settings_controller.h"
 #include "system_report_printer.h"
 #include "ui_options.h"
@@ -16,13 +17,10 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-
-Q_IMPORT_QML_PLUGIN(MoravelPlugin)
 
 namespace {
 
@@ -111,7 +109,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // where the static module's qmldir lives
     root.settings()->setEngine(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Moravel/main/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Moravel/Main.qml")));
     auto *window = engine.rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -5,6 +5,12 @@ import QtQuick.Controls.Basic
 // is made: every one of them is then the Fusion one (see UiOptions).
 import QtQuick.Controls as StyledControls // qmllint disable unused-imports
 import QtQuick.Dialogs
+import Moravel.Theme
+import Moravel.Widgets
+import Moravel.Document
+import Moravel.Editorial
+import Moravel.Export
+import Moravel.Settings
 import Moravel
 
 // The main window: the home screen, the drop target over all of it, the

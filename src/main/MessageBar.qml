@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Moravel.Theme
+import Moravel.Widgets
 import Moravel
 
 // One message at the bottom of the window; errors on red. It may offer one

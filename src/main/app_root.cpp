@@ -2,12 +2,14 @@
 
 #include "browse_controller.h"
 #include "check_list_model.h"
+#include "checks_controller.h"
 #include "clip_match_controller.h"
 #include "document_controller.h"
 #include "export_controller.h"
 #include "export_menu_model.h"
 #include "export_service.h"
 #include "open_dialog_bridge.h"
+#include "open_log_clip_lists.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "shortcut_list_model.h"
@@ -27,8 +29,9 @@ AppRoot *g_instance = nullptr;
 struct AppRoot::Private {
     Private(Preferences &preferences, QStringList systemLocales, AppRoot *root)
         : settings(preferences, std::move(systemLocales), root), document(preferences, root), browse(root),
-          checks(browse, root), exporter(browse, settings, &exportPlatform, root),
-          clipMatch(exporter, settings, document, preferences, &openDialog, root)
+          checks(browse, root), checksController(checks, browse, root),
+          exporter(browse, settings, &exportPlatform, root), clipLists(preferences, document),
+          clipMatch(exporter, settings, clipLists, &openDialog, root)
     {
     }
 
@@ -43,8 +46,10 @@ struct AppRoot::Private {
     DocumentController document;
     BrowseController browse;
     CheckListModel checks;
+    ChecksController checksController;
     ExportController exporter;
     OpenDialogBridge openDialog;
+    OpenLogClipLists clipLists;
     ClipMatchController clipMatch;
 };
 
@@ -112,6 +117,11 @@ BrowseController *AppRoot::browse() const
 CheckListModel *AppRoot::checks() const
 {
     return &d->checks;
+}
+
+ChecksController *AppRoot::checksController() const
+{
+    return &d->checksController;
 }
 
 ExportController *AppRoot::exporter() const

@@ -8,6 +8,7 @@
 
 Q_MOC_INCLUDE("browse_controller.h")
 Q_MOC_INCLUDE("check_list_model.h")
+Q_MOC_INCLUDE("checks_controller.h")
 Q_MOC_INCLUDE("clip_match_controller.h")
 Q_MOC_INCLUDE("document_controller.h")
 Q_MOC_INCLUDE("export_controller.h")
@@ -24,6 +25,7 @@ namespace moravel {
 
 class BrowseController;
 class CheckListModel;
+class ChecksController;
 class ClipMatchController;
 class DocumentController;
 class ExportController;
@@ -45,6 +47,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(moravel::DocumentController *document READ document CONSTANT)
     Q_PROPERTY(moravel::BrowseController *browse READ browse CONSTANT)
     Q_PROPERTY(moravel::CheckListModel *checks READ checks CONSTANT)
+    Q_PROPERTY(moravel::ChecksController *checksController READ checksController CONSTANT)
     Q_PROPERTY(moravel::ExportController *exporter READ exporter CONSTANT)
     Q_PROPERTY(moravel::ExportMenuModel *exportMenu READ exportMenu CONSTANT)
     Q_PROPERTY(moravel::SaveDialogBridge *saveDialog READ saveDialog CONSTANT)
@@ -65,6 +68,8 @@ public:
     BrowseController *browse() const;
     // The take-number checks of what the browse controller lets through.
     CheckListModel *checks() const;
+    // The jump from a finding of the checks to its takes.
+    ChecksController *checksController() const;
     ExportController *exporter() const;
     ExportMenuModel *exportMenu() const;
     // Where exports ask for their file; the window shows the dialog.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recent_file_store.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ namespace moravel {
 // The seven preference keys, in the platform's per-user store. Nothing else
 // is ever read or written, but for dropping a key an older version stored.
 // Tests point QSettings at a scratch folder.
-class Preferences {
+class Preferences : public RecentFileStore {
 public:
     static constexpr qsizetype kMaxRecentFiles = 5;
 
@@ -24,13 +26,13 @@ public:
     // "recent_files": absolute, clean paths, most recent first, each once, at
     // most kMaxRecentFiles. A relative path an older version stored is
     // dropped: the folder it was relative to is not known.
-    QStringList recentFiles() const;
+    QStringList recentFiles() const override;
     // Puts the file first, as an absolute, clean path (a relative one is
     // taken from the current folder), whatever form the caller has it in.
-    void addRecentFile(const QString &path);
-    void removeRecentFile(const QString &path);
-    void clearRecentFiles();      // removes the key
-    bool onboardingShown() const; // "onboarding_shown", false when absent
+    void addRecentFile(const QString &path) override;
+    void removeRecentFile(const QString &path) override;
+    void clearRecentFiles() override; // removes the key
+    bool onboardingShown() const;     // "onboarding_shown", false when absent
     void setOnboardingShown(bool shown);
     // "day_break_hours": the break between takes that starts a new shoot
     // day; DayBreak::kDefaultHours when absent or not allowed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "current_language.h"
 #include "language.h"
 #include "preferences.h"
 #include "translation.h"
@@ -20,7 +21,7 @@ namespace moravel {
 // and the language in effect (with the translator and the QML engine it
 // drives), and whether the welcome wizard has been shown. Each is stored the
 // moment it changes.
-class SettingsController : public QObject {
+class SettingsController : public QObject, public CurrentLanguage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the application root")
@@ -44,7 +45,7 @@ public:
 
     bool isDarkMode() const;
     QVariant localeOverride() const;
-    Language language() const;
+    Language language() const override;
     QString languageCode() const;
     int dayBreakHours() const;
     // Switches at once, then stores; a break not allowed is refused.

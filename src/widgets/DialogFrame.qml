@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // A dialog of the window: the modal layer with a frosted panel in its
 // middle, as large as the dialog asks and never past the window's edges, its

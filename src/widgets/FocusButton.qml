@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Moravel
+import Moravel.Widgets
 
 // A button the keyboard reaches: Tab and Backtab stop on it (a click does
 // not take the focus), Space, Return and Enter press it, and a ring shows

@@ -1,5 +1,5 @@
 import QtQuick
-import Moravel
+import Moravel.Theme
 
 // The keyboard focus ring: an accent outline around its parent, shown only
 // while `shown` (a control's `visualFocus`: focus from Tab or Backtab, never

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // The icon-and-label button, plain or accent-tinted ("primary"); its fill,
 // border and glow follow the pointer over 250 ms.

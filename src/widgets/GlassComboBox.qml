@@ -1,7 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Moravel
+import Moravel.Theme
+import Moravel.Widgets
 
 // The selectors' look on the glass: a list of texts whose first entry, when
 // it stands for all of them ("All", "All days"), is drawn muted. A text cut

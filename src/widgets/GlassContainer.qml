@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Moravel
+import Moravel.Theme
 
 // The frosted panel. Dark: whatever `backdrop` shows behind the panel,
 // blurred, clipped to the rounded shape, under a translucent fill and a

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Moravel
+import Moravel.Theme
 
 // The tooltip in the palette of the theme; long notes wrap instead of
 // running off the window.

@@ -1,6 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Moravel
+import Moravel.Theme
 
 // The box behind a toolbar button: its fill and outline, and a soft accent
 // glow while `lit`. Every change eases over 250 ms.

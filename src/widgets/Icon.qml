@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
 
 // A Material icon by its ligature name ("settings", "movie_filter", ...) in
 // one of the three styles of the icon fonts.

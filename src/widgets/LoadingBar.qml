@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
 
 // The thin bar along the top of the window while a file loads: the share of
 // the load that is done, or, when that is not known, a segment running across.

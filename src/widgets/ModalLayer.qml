@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Moravel
+import Moravel.Theme
 
 // The layer of a modal dialog over the whole window. While shown it takes
 // every pointer event (press, release, hover, wheel) and the keyboard focus,

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Moravel
+import Moravel.Theme
 
 // "Good" in green or "Discarded" in red, on a tinted pill with a dot.
 Rectangle {

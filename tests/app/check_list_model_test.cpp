@@ -1,4 +1,5 @@
 #include "check_list_model.h"
+#include "checks_controller.h"
 #include "fresh_settings.h"
 
 #include <QAbstractItemModelTester>
@@ -118,7 +119,7 @@ TEST_F(Checks, AProductionIsOneAcrossFilesAndItsFindingShowsItsOwnTakes)
     settle();
     ASSERT_EQ(lines(), QStringList{QStringLiteral("Scene 1 (Alpha): take 2 missing")});
     for (const int64_t expected : {1, 4, 1}) {
-        checks->activate(0);
+        root->checksController()->activate(0);
         EXPECT_EQ(selectedId(), expected);
     }
 }
@@ -190,7 +191,7 @@ TEST_F(Checks, ActivatingAFindingShowsItsTakesInTurn)
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(::testing::Message() << "finding " << step.finding << " to id " << step.expectedId);
-        checks->activate(step.finding);
+        root->checksController()->activate(step.finding);
         EXPECT_EQ(selectedId(), step.expectedId);
         EXPECT_EQ(browse->view(), BrowseController::TableView);
         ASSERT_FALSE(shown.isEmpty());
@@ -210,7 +211,7 @@ TEST_F(Checks, ActivatingSkipsTheTakesTheFiltersKeepOut)
     const std::pair<int, int64_t> steps[] = {{1, 4}, {1, 4}, {2, 4}, {0, 4}};
     for (const auto &[finding, expectedId] : steps) {
         SCOPED_TRACE(::testing::Message() << "finding " << finding);
-        checks->activate(finding);
+        root->checksController()->activate(finding);
         EXPECT_EQ(selectedId(), expectedId);
     }
 }

@@ -7,6 +7,7 @@
 #include "export_controller.h"
 #include "liquid_glass.h"
 #include "preferences.h"
+#include "qml_modules.h"
 #include "settings_controller.h"
 #include "ui_options.h"
 #include "window_placement.h"
@@ -24,7 +25,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <algorithm>
 #include <functional>
@@ -32,8 +32,6 @@
 #ifdef MORAVEL_SANITIZE
 #include <sanitizer/lsan_interface.h>
 #endif
-
-Q_IMPORT_QML_PLUGIN(MoravelPlugin)
 
 using namespace moravel;
 
@@ -107,7 +105,7 @@ AppSession::AppSession(const Options &options)
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_root->settings()->setEngine(m_engine.get());
-    m_engine->load(QUrl(QStringLiteral("qrc:/Moravel/main/Main.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Moravel/Main.qml")));
     if (m_engine->rootObjects().isEmpty())
         qFatal("Main.qml did not load");
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -146,7 +144,7 @@ BrowseController &AppSession::browse() const
 
 LiquidGlass &AppSession::palette() const
 {
-    const int type = qmlTypeId("Moravel", 1, 0, "LiquidGlass");
+    const int type = qmlTypeId("Moravel.Theme", 1, 0, "LiquidGlass");
     return *m_engine->singletonInstance<LiquidGlass *>(type);
 }
 

@@ -1568,7 +1568,7 @@ void GuiTest::darkGlassBlursWhatIsBehindIt()
     QQmlComponent component(&engine);
     component.setData(R"(
         import QtQuick
-        import Moravel
+        import Moravel.Widgets
         Item {
             width: 400; height: 240
             Row {

@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Moravel.Theme
+import Moravel.Widgets
+
+// A number of whole seconds, typed or stepped with the arrows (the keys
+// too); `edited` reports a value the user set, once it is committed (Return,
+// or the focus moving on). The ring shows whenever it takes keys, as a
+// text field's caret does.
+SpinBox {
+    id: root
+
+    property string label
+    signal edited(int seconds)
+
+    editable: true
+    implicitWidth: 116
+    implicitHeight: 34
+    leftPadding: 10
+    rightPadding: 30
+    Accessible.name: root.label
+    onValueModified: root.edited(root.value)
+
+    contentItem: TextInput {
+        text: root.displayText
+        font.pixelSize: 13
+        color: LiquidGlass.textPrimary
+        selectionColor: LiquidGlass.accent
+        selectedTextColor: LiquidGlass.onAccent
+        horizontalAlignment: Qt.AlignRight
+        verticalAlignment: Qt.AlignVCenter
+        readOnly: !root.editable
+        validator: root.validator
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        selectByMouse: true
+    }
+
+    // One glyph for both arrows; each half of it presses its own.
+    up.indicator: Item {
+        x: root.width - width - 4
+        width: 22
+        height: root.height / 2
+    }
+    down.indicator: Item {
+        x: root.width - width - 4
+        y: root.height / 2
+        width: 22
+        height: root.height / 2
+    }
+    Icon {
+        x: root.width - 26 + (22 - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        name: "unfold_more"
+        size: 18
+        color: root.up.pressed || root.down.pressed ? LiquidGlass.accent : LiquidGlass.textTertiary
+    }
+    background: Rectangle {
+        radius: 8
+        color: LiquidGlass.surface
+        border.width: 1
+        border.color: LiquidGlass.border
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        parentRadius: 8
+    }
+}

@@ -1,0 +1,234 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Moravel.Theme
+import Moravel.Widgets
+import Moravel.Settings
+import Moravel
+
+// The settings: theme, language, recent files, when a shoot day starts,
+// the shortcuts, the version and the welcome wizard. Every change goes to
+// the settings or the document controller, which store it; the dialog
+// keeps only what it shows as chosen.
+// Modal; a click outside closes it.
+DialogFrame {
+    id: root
+
+    // Set from the controllers each time the dialog opens.
+    property var currentLocale: null
+    property var currentRecentFiles: []
+
+    function open() {
+        root.currentLocale = App.settings.localeOverride;
+        root.currentRecentFiles = App.document.recentFiles;
+        sections.contentY = 0;
+        root.show();
+    }
+
+    function close() {
+        root.hide();
+    }
+
+    // A row removed by keyboard hands the focus on to the one that takes
+    // its place, else the one above; with none left it stays in the dialog.
+    function removeRecentFile(index: int, path: string, byKeyboard: bool) {
+        App.document.removeRecentFile(path);
+        root.currentRecentFiles = App.document.recentFiles;
+        const next = recentRows.itemAt(Math.min(index, recentRows.count - 1)) as RecentFileRow;
+        if (byKeyboard && next)
+            next.focusRemoveButton();
+    }
+
+    function setLocale(code) {
+        App.settings.setLocaleOverride(code);
+        root.currentLocale = code;
+    }
+
+    objectName: "settingsDialog"
+    // Smaller in a small window: the sections scroll, the title and its
+    // close button stay.
+    frameWidth: 540
+    frameHeight: 520
+    frame.objectName: "settingsPanel"
+    iconName: "settings"
+    title: qsTr("Settings")
+    titleItems: FocusButton {
+        id: closeButton
+        objectName: "closeSettings"
+        implicitWidth: 30
+        implicitHeight: 30
+        ringRadius: 6
+        hoverEnabled: true
+        text: qsTr("Close settings")
+        onClicked: root.close()
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        background: Rectangle {
+            radius: closeButton.ringRadius
+            color: closeButton.hovered ? LiquidGlass.surfaceHover
+                                       : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
+            Behavior on color { ColorAnimation { duration: 250 } }
+        }
+        contentItem: Icon {
+            name: "close"
+            size: 20
+            color: LiquidGlass.textTertiary
+        }
+    }
+    onClickedOutside: root.close()
+    onFocusMoved: item => sections.reveal(item)
+    Keys.onEscapePressed: root.close()
+
+    Flickable {
+        id: sections
+        objectName: "settingsSections"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        contentHeight: list.implicitHeight + sections.ringRoom
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        // Room for the focus ring around the controls at the edges.
+        readonly property real ringRoom: 3
+
+        // Scrolls a control the keyboard reached into view, ring and all.
+        function reveal(item: Item) {
+            let inList = item;
+            while (inList && inList !== list)
+                inList = inList.parent;
+            if (!inList)
+                return;
+            const top = item.mapToItem(list, 0, 0).y - sections.ringRoom;
+            const bottom = top + item.height + 2 * sections.ringRoom;
+            if (top < sections.contentY)
+                sections.contentY = Math.max(0, top);
+            else if (bottom > sections.contentY + sections.height)
+                sections.contentY = Math.min(sections.contentHeight - sections.height, bottom - sections.height);
+        }
+
+        ColumnLayout {
+            id: list
+            x: sections.ringRoom
+            width: sections.width - 12 - sections.ringRoom
+            spacing: 8
+
+            SettingsSectionHeader {
+                text: qsTr("Appearance")
+            }
+            SettingsTile {
+                objectName: "themeTile"
+                iconName: LiquidGlass.dark ? "dark_mode" : "light_mode"
+                title: LiquidGlass.dark ? qsTr("Dark theme") : qsTr("Light theme")
+                ThemeSwitch {}
+            }
+
+            SettingsSectionHeader {
+                text: qsTr("Language")
+            }
+            LanguageOption {
+                objectName: "languageSystem"
+                flag: "🌐"
+                name: qsTr("System")
+                checked: root.currentLocale === null || root.currentLocale === undefined
+                onClicked: root.setLocale(null)
+            }
+            LanguageOption {
+                objectName: "languageEnglish"
+                flag: "🇬🇧"
+                name: "English"
+                checked: root.currentLocale === "en"
+                onClicked: root.setLocale("en")
+            }
+            LanguageOption {
+                objectName: "languageItalian"
+                flag: "🇮🇹"
+                name: "Italiano"
+                checked: root.currentLocale === "it"
+                onClicked: root.setLocale("it")
+            }
+
+            SettingsSectionHeader {
+                text: qsTr("Recent files")
+            }
+            Text {
+                visible: root.currentRecentFiles.length === 0
+                leftPadding: 4
+                text: qsTr("No recent files")
+                color: LiquidGlass.textTertiary
+                font.pixelSize: 13
+            }
+            Repeater {
+                id: recentRows
+                model: root.currentRecentFiles
+                delegate: RecentFileRow {
+                    required property string modelData
+                    path: modelData
+                    onOpenClicked: {
+                        root.close();
+                        App.document.openRecentFile(path);
+                    }
+                    onRemoveClicked: byKeyboard => root.removeRecentFile(index, path, byKeyboard)
+                }
+            }
+            SettingsActionButton {
+                objectName: "clearRecentFiles"
+                visible: root.currentRecentFiles.length > 0
+                iconName: "delete_outline"
+                text: qsTr("Clear recent files")
+                tint: LiquidGlass.accentRed
+                onClicked: {
+                    App.document.clearRecentFiles();
+                    root.currentRecentFiles = [];
+                }
+            }
+
+            SettingsSectionHeader {
+                text: qsTr("Shoot days")
+            }
+            SettingsTile {
+                iconName: "schedule"
+                title: qsTr("New day after a break of")
+                GlassComboBox {
+                    objectName: "dayBreak"
+                    implicitWidth: 112
+                    implicitHeight: 36
+                    firstMeansAll: false
+                    model: App.settings.dayBreakChoices
+                    currentIndex: App.settings.dayBreakChoice
+                    onActivated: index => App.settings.dayBreakChoice = index
+                    Accessible.name: qsTr("New day after a break of")
+                }
+            }
+
+            SettingsSectionHeader {
+                text: qsTr("Help & shortcuts")
+            }
+            Repeater {
+                model: App.shortcuts
+                delegate: ShortcutRow {}
+            }
+
+            SettingsSectionHeader {
+                text: qsTr("About")
+            }
+            SettingsTile {
+                iconName: "movie_filter"
+                iconStyle: "outlined"
+                title: "Moravel Desktop v" + App.version
+            }
+            SettingsActionButton {
+                objectName: "showWelcomeWizard"
+                iconName: "auto_awesome"
+                text: qsTr("Show welcome wizard")
+                tint: LiquidGlass.accent
+                onClicked: {
+                    App.settings.showOnboardingAgain();
+                    root.close();
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Moravel.Theme
+
+// The title of one section of the settings dialog.
+Text {
+    color: LiquidGlass.accent
+    font.pixelSize: 13
+    font.weight: Font.DemiBold
+    font.letterSpacing: 0.3
+    topPadding: 8
+}
