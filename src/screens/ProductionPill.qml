@@ -10,7 +10,7 @@ Item {
 
     property string name
 
-    readonly property real sidePadding: 14
+    readonly property real sidePadding: Theme.paddingControl
     readonly property real iconSpace: movieIcon.width + 6
     readonly property real naturalWidth: nameText.implicitWidth + root.iconSpace + 2 * root.sidePadding
     // Room for the whole name or its first letters and the ellipsis.
@@ -23,7 +23,7 @@ Item {
         anchors.centerIn: parent
         visible: root.name !== ""
         width: Math.min(root.naturalWidth, Math.max(root.width, root.minimumWidth))
-        height: 32
+        height: Theme.controlHeightSmall
         radius: height / 2
         color: LiquidGlass.alpha(LiquidGlass.accent, 0.08)
         border.width: 1
@@ -34,7 +34,7 @@ Item {
             x: root.sidePadding
             anchors.verticalCenter: parent.verticalCenter
             name: "movie"
-            size: 16
+            size: Theme.iconSmall
             color: LiquidGlass.alpha(LiquidGlass.accent, 0.7)
         }
         Text {
@@ -45,7 +45,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.name
             color: LiquidGlass.accent
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -58,7 +58,7 @@ Item {
             objectName: "productionToolTip"
             visible: hover.hovered && nameText.truncated
             text: root.name
-            delay: 500
+            delay: Theme.tooltipDelay
         }
     }
 }

@@ -16,12 +16,12 @@ GlassContainer {
     }
 
     blur: 12
-    radius: 14
-    padding: 10
+    radius: Theme.radiusCard
+    padding: Theme.spacingL
 
     RowLayout {
         anchors.fill: parent
-        spacing: 12
+        spacing: Theme.spacingXL
 
         // Selectors and search shrink together, down to what still reads,
         // so that the chip keeps its place in a narrow window.

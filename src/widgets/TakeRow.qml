@@ -37,8 +37,8 @@ Rectangle {
     Accessible.description: root.notes !== "" ? root.notes + ", " + root.date : root.date
     Accessible.selectable: true
     Accessible.selected: root.selected
-    implicitHeight: 48
-    radius: 10
+    implicitHeight: Theme.tableRowHeight
+    radius: Theme.radiusControl
     border.width: 1
     color: root.selected ? LiquidGlass.alpha(LiquidGlass.accent, 0.15)
          : root.isGood ? LiquidGlass.alpha(LiquidGlass.accentGreen, root.hovered ? 0.10 : 0.04)
@@ -47,8 +47,8 @@ Rectangle {
                 : root.hovered ? LiquidGlass.alpha(root.statusColor, 0.25)
                 : LiquidGlass.alpha(LiquidGlass.border, 0.06)
 
-    Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
-    Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    Behavior on color { ColorAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
+    Behavior on border.color { ColorAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
 
     FocusRing {
         shown: root.keyboardFocus
@@ -86,7 +86,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.production
                 color: LiquidGlass.accent
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -97,7 +97,7 @@ Rectangle {
             }
             GlassToolTip {
                 visible: productionHover.hovered && productionText.truncated
-                delay: 400
+                delay: Theme.tooltipDelayText
                 text: root.production
             }
         }
@@ -108,7 +108,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.scene
             color: LiquidGlass.textPrimary
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
@@ -119,7 +119,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.takeNumber
             color: LiquidGlass.textPrimary
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             font.weight: Font.Medium
             elide: Text.ElideRight
         }
@@ -145,7 +145,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.notes !== "" ? root.noteLine : "—"
                 color: root.notes !== "" ? LiquidGlass.textSecondary : LiquidGlass.textTertiary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
             }
@@ -154,7 +154,7 @@ Rectangle {
             }
             GlassToolTip {
                 visible: notesHover.hovered && root.notes !== ""
-                delay: 400
+                delay: Theme.tooltipDelayText
                 text: root.notes
             }
         }
@@ -164,7 +164,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.date
             color: LiquidGlass.textTertiary
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
             elide: Text.ElideRight
         }
     }
