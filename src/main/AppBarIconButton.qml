@@ -10,14 +10,14 @@ FocusButton {
     property string iconName
     property string toolTipText
 
-    implicitWidth: 36
-    implicitHeight: 36
+    implicitWidth: Theme.toolbarButtonSize
+    implicitHeight: Theme.toolbarButtonSize
     hoverEnabled: true
     Accessible.name: root.toolTipText
     GlassToolTip {
         visible: root.hovered && root.toolTipText !== ""
         text: root.toolTipText
-        delay: 500
+        delay: Theme.tooltipDelay
     }
 
     HoverHandler {
@@ -25,13 +25,13 @@ FocusButton {
     }
 
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusControl
         color: root.hovered ? LiquidGlass.surfaceHover : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
-        Behavior on color { ColorAnimation { duration: 250 } }
+        Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
     }
     contentItem: Icon {
         name: root.iconName
-        size: 20
+        size: Theme.iconLarge
         color: LiquidGlass.textSecondary
     }
 }

@@ -23,7 +23,7 @@ ColumnLayout {
         toolbar.openChecks();
     }
 
-    spacing: 12
+    spacing: Theme.spacingXL
 
     Toolbar {
         id: toolbar
@@ -42,7 +42,7 @@ ColumnLayout {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 12
+            spacing: Theme.spacingXL
 
             FilterBar {
                 id: filterBar
@@ -62,7 +62,7 @@ ColumnLayout {
                     visible: root.browse.view === BrowseController.NoTakesView
                     text: qsTranslate("SharedMessages", "No takes found with selected filters")
                     color: LiquidGlass.textTertiary
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontEmphasis
                 }
                 SceneSummary {
                     id: summary
@@ -114,13 +114,13 @@ ColumnLayout {
             Layout.fillHeight: true
             Layout.preferredWidth: detailRegion.openness * detailRegion.openWidth
             clip: true
-            Behavior on openness { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+            Behavior on openness { NumberAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
 
             // Appears and goes at once; the region around it animates.
             DetailPanel {
                 objectName: "detailPanel"
                 anchors.fill: parent
-                anchors.leftMargin: 12
+                anchors.leftMargin: Theme.spacingXL
                 visible: root.browse.hasSelection
                 backdrop: root.backdrop
                 details: root.browse.selectedDetails

@@ -80,7 +80,7 @@ DialogFrame {
     frameWidth: 640
     frameHeight: 480
     frame.objectName: "fileChooserPanel"
-    spacing: 10
+    spacing: Theme.spacingL
     defaultButton: openButton
     onClickedOutside: root.cancel()
     Keys.onEscapePressed: root.cancel()
@@ -112,12 +112,12 @@ DialogFrame {
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingM
         FocusButton {
             id: upButton
             objectName: "fileChooserUp"
-            implicitWidth: 30
-            implicitHeight: 30
+            implicitWidth: Theme.iconButtonSize
+            implicitHeight: Theme.iconButtonSize
             ringRadius: 6
             hoverEnabled: true
             text: qsTr("Folder above")
@@ -136,7 +136,7 @@ DialogFrame {
             }
             contentItem: Icon {
                 name: "arrow_upward"
-                size: 18
+                size: Theme.iconMedium
                 color: LiquidGlass.textSecondary
             }
         }
@@ -145,7 +145,7 @@ DialogFrame {
             Layout.fillWidth: true
             text: choice.folderPath
             color: LiquidGlass.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             elide: Text.ElideMiddle
             textFormat: Text.PlainText
         }
@@ -154,7 +154,7 @@ DialogFrame {
     Rectangle {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        radius: 10
+        radius: Theme.radiusControl
         color: LiquidGlass.surface
         border.width: 1
         border.color: LiquidGlass.border
@@ -167,7 +167,7 @@ DialogFrame {
             id: files
             objectName: "fileChooserList"
             anchors.fill: parent
-            anchors.margins: 4
+            anchors.margins: Theme.spacingXS
             clip: true
             model: folderModel
             activeFocusOnTab: true
@@ -202,7 +202,7 @@ DialogFrame {
                 objectName: "fileChooserRow" + row.index
                 width: files.width
                 height: 32
-                radius: 6
+                radius: Theme.radiusDense
                 color: row.selected ? LiquidGlass.alpha(LiquidGlass.accent, 0.25)
                                     : rowHover.hovered ? LiquidGlass.surfaceHover : "transparent"
                 Accessible.role: Accessible.ListItem
@@ -228,20 +228,20 @@ DialogFrame {
                 }
                 RowLayout {
                     anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    spacing: 10
+                    anchors.leftMargin: Theme.spacingL
+                    anchors.rightMargin: Theme.spacingL
+                    spacing: Theme.spacingL
                     Icon {
                         name: row.fileIsDir ? "folder" : "description"
                         iconStyle: "outlined"
-                        size: 18
+                        size: Theme.iconMedium
                         color: row.fileIsDir ? LiquidGlass.accent : LiquidGlass.textTertiary
                     }
                     Text {
                         Layout.fillWidth: true
                         text: row.fileName
                         color: LiquidGlass.textPrimary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         elide: Text.ElideMiddle
                         textFormat: Text.PlainText
                     }
@@ -253,17 +253,17 @@ DialogFrame {
             visible: files.count === 0 && folderModel.status === FolderListModel.Ready
             text: qsTr("Nothing to open in this folder")
             color: LiquidGlass.textTertiary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
         }
     }
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.spacingL
         Text {
             text: qsTr("Name")
             color: LiquidGlass.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
         }
         TextField {
             id: nameField
@@ -274,13 +274,13 @@ DialogFrame {
             color: LiquidGlass.textPrimary
             selectionColor: LiquidGlass.alpha(LiquidGlass.accent, 0.4)
             selectedTextColor: LiquidGlass.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             Accessible.name: qsTr("Name")
             onTextEdited: root.problem = ""
             Keys.onReturnPressed: root.openChosen()
             Keys.onEnterPressed: root.openChosen()
             background: Rectangle {
-                radius: 8
+                radius: Theme.radiusCompact
                 color: LiquidGlass.surface
                 border.width: 1
                 border.color: nameField.activeFocus ? LiquidGlass.accent : LiquidGlass.border
@@ -297,7 +297,7 @@ DialogFrame {
                     id: typeName
                     required property string modelData
                     text: typeName.modelData
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     textFormat: Text.PlainText
                 }
             }
@@ -322,13 +322,13 @@ DialogFrame {
         visible: root.problem !== ""
         text: root.problem
         color: LiquidGlass.accentRed
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.spacingL
         Item {
             Layout.fillWidth: true
         }

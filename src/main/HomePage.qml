@@ -36,8 +36,8 @@ FocusScope {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: Theme.spacingXXL
+        spacing: Theme.spacingXL
 
         TitleBar {
             objectName: "titleBar"
@@ -59,7 +59,7 @@ FocusScope {
                 opacity: root.browse.hasExport ? 0 : 1
                 visible: opacity > 0
                 onOpenRequested: App.document.openFile()
-                Behavior on opacity { NumberAnimation { duration: 250 } }
+                Behavior on opacity { NumberAnimation { duration: Theme.durationTransition } }
             }
             ContentArea {
                 id: content
@@ -69,7 +69,7 @@ FocusScope {
                 backdrop: background
                 opacity: root.browse.hasExport ? 1 : 0
                 visible: opacity > 0
-                Behavior on opacity { NumberAnimation { duration: 250 } }
+                Behavior on opacity { NumberAnimation { duration: Theme.durationTransition } }
             }
         }
     }

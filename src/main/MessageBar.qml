@@ -30,7 +30,7 @@ Rectangle {
     NumberAnimation on opacity {
         from: 0
         to: 1
-        duration: 250
+        duration: Theme.durationTransition
     }
 
     // A line between stacked messages of the same colour.
@@ -57,9 +57,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: 16
-        anchors.rightMargin: 10
-        spacing: 12
+        anchors.leftMargin: Theme.spacingXXL
+        anchors.rightMargin: Theme.spacingL
+        spacing: Theme.spacingXL
 
         Text {
             id: label
@@ -67,7 +67,7 @@ Rectangle {
             Layout.fillWidth: true
             text: root.text
             color: root.isError ? LiquidGlass.onAccent : LiquidGlass.messageText
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
@@ -76,7 +76,7 @@ Rectangle {
             objectName: "messageAction"
             visible: root.actionText !== ""
             implicitWidth: actionButton.implicitContentWidth + 28
-            implicitHeight: 32
+            implicitHeight: Theme.controlHeightSmall
             text: root.actionText
             onClicked: root.actionRequested()
             background: Rectangle {
@@ -84,12 +84,12 @@ Rectangle {
                 border.width: 1
                 border.color: label.color
                 color: LiquidGlass.alpha(label.color, actionButton.hovered ? 0.22 : 0.1)
-                Behavior on color { ColorAnimation { duration: 250 } }
+                Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
             }
             contentItem: Text {
                 text: actionButton.text
                 color: label.color
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -98,18 +98,18 @@ Rectangle {
         BarButton {
             id: closeButton
             objectName: "messageClose"
-            implicitWidth: 32
-            implicitHeight: 32
+            implicitWidth: Theme.controlHeightSmall
+            implicitHeight: Theme.controlHeightSmall
             text: qsTr("Close message")
             onClicked: root.closeRequested()
             background: Rectangle {
                 radius: closeButton.ringRadius
                 color: LiquidGlass.alpha(label.color, closeButton.hovered ? 0.16 : 0)
-                Behavior on color { ColorAnimation { duration: 250 } }
+                Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
             }
             contentItem: Icon {
                 name: "close"
-                size: 18
+                size: Theme.iconMedium
                 color: label.color
             }
         }

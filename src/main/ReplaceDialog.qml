@@ -33,7 +33,7 @@ DialogFrame {
 
     objectName: "replaceDialog"
     frameWidth: 420
-    padding: 24
+    padding: Theme.spacingXXXL
     defaultButton: replaceButton
     onClickedOutside: root.answer(false)
     Keys.onEscapePressed: root.answer(false)
@@ -43,7 +43,7 @@ DialogFrame {
         Layout.fillWidth: true
         text: qsTr("“%1” already exists. Do you want to replace it?").arg(root.fileName)
         color: LiquidGlass.textPrimary
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontHeading
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap
     }
@@ -52,14 +52,14 @@ DialogFrame {
         text: qsTr("A file with the same name already exists in “%1”. Replacing it will overwrite its contents.")
                   .arg(root.folderName)
         color: LiquidGlass.textSecondary
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         lineHeight: 1.3
         wrapMode: Text.Wrap
     }
     RowLayout {
         Layout.fillWidth: true
-        Layout.topMargin: 8
-        spacing: 10
+        Layout.topMargin: Theme.spacingM
+        spacing: Theme.spacingL
         Item {
             Layout.fillWidth: true
         }

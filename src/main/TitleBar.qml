@@ -12,25 +12,25 @@ GlassContainer {
     signal settingsRequested()
 
     blur: 24
-    radius: 14
-    padding: 10
+    radius: Theme.radiusCard
+    padding: Theme.spacingL
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 6
-        spacing: 10
+        anchors.leftMargin: Theme.spacingS
+        spacing: Theme.spacingL
 
         Icon {
             name: "movie_filter"
             iconStyle: "outlined"
-            size: 24
+            size: Theme.iconXLarge
             color: LiquidGlass.accent
         }
         Text {
             Layout.fillWidth: true
             text: "Moravel — Desktop"
             color: LiquidGlass.textPrimary
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Moravel.Theme
 import Moravel.Widgets
 import Moravel.Browse
 import Moravel.Checks
@@ -19,13 +20,13 @@ GlassContainer {
     }
 
     blur: 24
-    radius: 14
-    padding: 10
+    radius: Theme.radiusCard
+    padding: Theme.spacingL
 
     RowLayout {
         id: row
         anchors.fill: parent
-        spacing: row.compact ? 8 : 10
+        spacing: row.compact ? Theme.spacingM : Theme.spacingL
 
         // What the parts need. As the bar narrows, the status pill gives up
         // its room first, down to a few digits; then the numbering pill its
@@ -37,7 +38,7 @@ GlassContainer {
         readonly property real checkCompactWidth: checkPill.visible ? checkPill.compactWidth : 0
         readonly property real statusMinimumWidth: Math.min(statusPill.naturalWidth, 72)
         readonly property int gaps: checkPill.visible ? 6 : 5
-        readonly property real gapsWidth: row.gaps * 10
+        readonly property real gapsWidth: row.gaps * Theme.spacingL
         readonly property bool checkCompact: row.width < row.buttonsWidth + row.checkWidth
                                                          + productionPill.naturalWidth + row.statusMinimumWidth
                                                          + row.gapsWidth

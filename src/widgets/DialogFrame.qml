@@ -17,8 +17,8 @@ ModalLayer {
     property real frameHeight: 0
     // The least room left around the panel in a small window.
     property real margin: 16
-    property real padding: 20
-    property real spacing: 12
+    property real padding: Theme.paddingDialog
+    property real spacing: Theme.spacingXL
     property string iconName
     property string title
     property alias titleItems: titleRow.data
@@ -34,7 +34,7 @@ ModalLayer {
         width: Math.min(root.frameWidth, root.width - 2 * root.margin)
         height: root.frameHeight > 0 ? Math.min(root.frameHeight, root.height - 2 * root.margin) : implicitHeight
         blur: 24
-        radius: 14
+        radius: Theme.radiusCard
         padding: root.padding
         backdrop: root.backdrop
 
@@ -49,7 +49,7 @@ ModalLayer {
                 id: titleRow
                 Layout.fillWidth: true
                 visible: root.title !== ""
-                spacing: 10
+                spacing: Theme.spacingL
                 Icon {
                     visible: root.iconName !== ""
                     name: root.iconName
@@ -60,7 +60,7 @@ ModalLayer {
                     Layout.fillWidth: true
                     text: root.title
                     color: LiquidGlass.textPrimary
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }

@@ -4,7 +4,7 @@ import Moravel.Theme
 import Moravel.Widgets
 
 // The icon-and-label button, plain or accent-tinted ("primary"); its fill,
-// border and glow follow the pointer over 250 ms.
+// border and glow follow the pointer over the theme's transition time.
 FocusButton {
     id: root
 
@@ -14,9 +14,12 @@ FocusButton {
     // for every label.
     property bool compact: false
     // The width with the label, whether or not it shows.
-    readonly property real fullWidth: root.leftPadding + root.rightPadding + root.iconSize + root.spacing
-                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
-    readonly property real iconSize: 18
+    readonly property real fullWidth: {
+        const font = labelMetrics.font; // read so that the width follows the font: advanceWidth() binds to nothing
+        return root.leftPadding + root.rightPadding + root.iconSize + root.spacing
+               + Math.ceil(labelMetrics.advanceWidth(root.text));
+    }
+    readonly property real iconSize: Theme.iconMedium
 
     readonly property real tintOpacity: root.hovered ? 0.18 + 0.07 * LiquidGlass.darkness
                                                      : 0.10 + 0.05 * LiquidGlass.darkness
@@ -25,15 +28,15 @@ FocusButton {
     readonly property color outlineColor: root.isPrimary ? LiquidGlass.alpha(LiquidGlass.accent, 0.3) : LiquidGlass.border
 
     hoverEnabled: true
-    spacing: 8
-    leftPadding: 16
-    rightPadding: 16
-    topPadding: 10
-    bottomPadding: 10
+    spacing: Theme.spacingM
+    leftPadding: Theme.spacingXXL
+    rightPadding: Theme.spacingXXL
+    topPadding: Theme.spacingL
+    bottomPadding: Theme.spacingL
 
     FontMetrics {
         id: labelMetrics
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         font.weight: Font.Medium
     }
 
@@ -43,7 +46,7 @@ FocusButton {
     GlassToolTip {
         visible: root.compact && root.hovered
         text: root.text
-        delay: 500
+        delay: Theme.tooltipDelay
     }
 
     background: GlowBox {

@@ -13,8 +13,8 @@ ComboBox {
     property bool firstMeansAll: true
 
     implicitWidth: 200
-    implicitHeight: 40
-    leftPadding: 12
+    implicitHeight: Theme.controlHeight
+    leftPadding: Theme.spacingXL
     Accessible.description: root.displayText
 
     // A click leaves the focus here without a ring: until the list is open
@@ -38,11 +38,11 @@ ComboBox {
         // The content item is deferred: it is reached through the control, not by an id.
         visible: hover.hovered && !root.popup.visible && (root.contentItem as Text).truncated
         text: root.displayText
-        delay: 500
+        delay: Theme.tooltipDelay
     }
 
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusControl
         color: LiquidGlass.surface
         border.width: 1
         border.color: LiquidGlass.border
@@ -54,7 +54,7 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
         text: root.displayText
         color: root.firstMeansAll && root.currentIndex === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         elide: Text.ElideRight
         maximumLineCount: 1
         textFormat: Text.PlainText
@@ -63,7 +63,7 @@ ComboBox {
         x: root.width - width - 8
         y: (root.height - height) / 2
         name: "expand_more"
-        size: 20
+        size: Theme.iconLarge
         color: LiquidGlass.textTertiary
     }
     delegate: ItemDelegate {
@@ -77,13 +77,13 @@ ComboBox {
         GlassToolTip {
             visible: entry.hovered && (entry.contentItem as Text).truncated
             text: entry.text
-            delay: 500
+            delay: Theme.tooltipDelay
         }
         contentItem: Text {
             objectName: "comboEntryText"
             text: entry.text
             color: root.firstMeansAll && entry.index === 0 ? LiquidGlass.textSecondary : LiquidGlass.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             elide: Text.ElideRight
             maximumLineCount: 1
             textFormat: Text.PlainText
@@ -97,7 +97,7 @@ ComboBox {
         y: root.height + 4
         width: root.width
         implicitHeight: Math.min(contentItem.implicitHeight + 12, 320)
-        padding: 6
+        padding: Theme.spacingS
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
@@ -105,7 +105,7 @@ ComboBox {
             currentIndex: root.highlightedIndex
         }
         background: Rectangle {
-            radius: 10
+            radius: Theme.radiusControl
             color: LiquidGlass.popupBackground
             border.width: 1
             border.color: LiquidGlass.border

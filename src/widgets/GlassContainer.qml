@@ -13,7 +13,7 @@ Item {
     // The item painted behind this panel; it must not contain the panel.
     property Item backdrop: null
     property real blur: 24
-    property real radius: 14
+    property real radius: Theme.radiusCard
     property real padding: 0
     property var color: undefined
     property var borderColor: undefined

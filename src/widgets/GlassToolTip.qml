@@ -8,8 +8,8 @@ ToolTip {
     id: root
 
     width: Math.min(implicitWidth, 440)
-    font.pixelSize: 12
-    padding: 8
+    font.pixelSize: Theme.fontCaption
+    padding: Theme.spacingM
     contentItem: Text {
         objectName: "toolTipText"
         text: root.text
@@ -19,7 +19,7 @@ ToolTip {
         textFormat: Text.PlainText
     }
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusCompact
         color: LiquidGlass.popupBackground
         border.width: 1
         border.color: LiquidGlass.border

@@ -9,7 +9,7 @@ Text {
 
     property string name
     property string iconStyle: "rounded" // "rounded", "outlined" or "filled"
-    property real size: 24
+    property real size: Theme.iconXLarge
 
     text: root.name
     textFormat: Text.PlainText

@@ -19,8 +19,8 @@ Rectangle {
     }
 
     implicitWidth: 260
-    implicitHeight: 40
-    radius: 10
+    implicitHeight: Theme.controlHeight
+    radius: Theme.radiusControl
     color: LiquidGlass.surface
     border.width: 1
     border.color: LiquidGlass.border
@@ -32,13 +32,13 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 6
-        spacing: 6
+        anchors.leftMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingS
+        spacing: Theme.spacingS
 
         Icon {
             name: "search"
-            size: 18
+            size: Theme.iconMedium
             color: LiquidGlass.textTertiary
         }
         TextField {
@@ -53,9 +53,9 @@ Rectangle {
             color: LiquidGlass.textPrimary
             selectionColor: LiquidGlass.alpha(LiquidGlass.accent, 0.4)
             selectedTextColor: LiquidGlass.textPrimary
-            font.pixelSize: 13
-            leftPadding: 2
-            rightPadding: 2
+            font.pixelSize: Theme.fontBody
+            leftPadding: Theme.spacingXXS
+            rightPadding: Theme.spacingXXS
             background: null
         }
         AbstractButton {
@@ -72,7 +72,7 @@ Rectangle {
             }
             contentItem: Icon {
                 name: "close"
-                size: 16
+                size: Theme.iconSmall
                 color: LiquidGlass.textTertiary
             }
         }

@@ -7,7 +7,7 @@ Rectangle {
     id: root
 
     required property bool isGood
-    property int fontSize: 11
+    property int fontSize: Theme.fontLabel
     readonly property color statusColor: root.isGood ? LiquidGlass.accentGreen : LiquidGlass.accentRed
 
     implicitWidth: content.implicitWidth + 20
@@ -20,13 +20,13 @@ Rectangle {
     Row {
         id: content
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.spacingS
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 6
             height: 6
-            radius: 3
+            radius: width / 2
             color: root.statusColor
         }
         Text {

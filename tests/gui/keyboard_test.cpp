@@ -372,6 +372,10 @@ void KeyboardTest::keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel()
     press(app, Qt::Key_PageDown);
     const int firstPage = selectedRow(app);
     QVERIFY2(firstPage > 3 && firstPage < 39, qPrintable(QString::number(firstPage)));
+    // Measured on the rows as drawn: the step follows the rows' own height.
+    const QQuickItem *rows = app.item(u"takeRows"_s);
+    const qreal rowPitch = app.item(u"takeRow0"_s)->height() + rows->property("spacing").toReal();
+    QCOMPARE(firstPage, int(rows->height() / rowPitch));
     press(app, Qt::Key_PageDown);
     QCOMPARE(selectedRow(app), 2 * firstPage);
     QTRY_VERIFY(rowInView(app, 2 * firstPage));

@@ -21,7 +21,7 @@ GlassContainer {
     // The small caption above every value.
     component Caption: Text {
         color: LiquidGlass.textTertiary
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontLabel
         font.weight: Font.Medium
         font.letterSpacing: 0.5
     }
@@ -32,40 +32,40 @@ GlassContainer {
         required property string label
         required property string value
 
-        spacing: 2
+        spacing: Theme.spacingXXS
         Caption {
             text: large.label
         }
         Text {
             text: large.value
             color: LiquidGlass.accent
-            font.pixelSize: 28
+            font.pixelSize: Theme.fontDisplay
             font.weight: Font.Bold
         }
     }
 
     blur: 24
-    radius: 14
+    radius: Theme.radiusCard
     padding: 18
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 14
+        spacing: Theme.spacingSection
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacingM
             Icon {
                 name: "info_outline"
                 iconStyle: "filled"
-                size: 20
+                size: Theme.iconLarge
                 color: LiquidGlass.accent
             }
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Take details")
                 color: LiquidGlass.textPrimary
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontHeading
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
@@ -81,7 +81,7 @@ GlassContainer {
                 }
                 contentItem: Icon {
                     name: "close"
-                    size: 20
+                    size: Theme.iconLarge
                     color: LiquidGlass.textTertiary
                 }
             }
@@ -100,18 +100,18 @@ GlassContainer {
             }
         }
         Column {
-            spacing: 6
+            spacing: Theme.spacingS
             Caption {
                 text: qsTr("Status")
             }
             StatusBadge {
                 isGood: root.details.isGood ?? false
-                fontSize: 12
+                fontSize: Theme.fontCaption
             }
         }
         Column {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: Theme.spacingXS
             Caption {
                 text: qsTr("Project")
             }
@@ -119,13 +119,13 @@ GlassContainer {
                 width: parent.width
                 text: root.details.title ?? ""
                 color: LiquidGlass.textPrimary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
             }
         }
         Column {
-            spacing: 4
+            spacing: Theme.spacingXS
             Caption {
                 text: qsTr("Date")
             }
@@ -133,13 +133,13 @@ GlassContainer {
                 objectName: "detailDate"
                 text: root.details.date ?? ""
                 color: LiquidGlass.textPrimary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
             }
         }
         Column {
             Layout.fillWidth: true
             visible: root.showsFile
-            spacing: 4
+            spacing: Theme.spacingXS
             Caption {
                 text: qsTr("File")
             }
@@ -148,7 +148,7 @@ GlassContainer {
                 width: parent.width
                 text: root.details.file ?? ""
                 color: LiquidGlass.textPrimary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideMiddle
                 textFormat: Text.PlainText
             }
@@ -172,7 +172,7 @@ GlassContainer {
             color: LiquidGlass.surface
             border.width: 1
             border.color: LiquidGlass.border
-            radius: 10
+            radius: Theme.radiusControl
 
             FocusRing {
                 shown: notesText.activeFocus
@@ -184,7 +184,7 @@ GlassContainer {
                 id: notesView
                 objectName: "detailNotesView"
                 anchors.fill: parent
-                anchors.margins: 12
+                anchors.margins: Theme.spacingXL
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
@@ -211,7 +211,7 @@ GlassContainer {
                     color: LiquidGlass.textPrimary
                     selectionColor: LiquidGlass.alpha(LiquidGlass.accent, 0.4)
                     selectedTextColor: LiquidGlass.textPrimary
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
                     Accessible.name: qsTr("Notes")

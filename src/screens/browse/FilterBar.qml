@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Moravel.Theme
 import Moravel.Widgets
 import Moravel.Browse
 
@@ -17,12 +18,12 @@ GlassContainer {
     }
 
     blur: 12
-    radius: 14
-    padding: 10
+    radius: Theme.radiusCard
+    padding: Theme.spacingL
 
     RowLayout {
         anchors.fill: parent
-        spacing: 12
+        spacing: Theme.spacingXL
 
         // Selectors and search shrink together, down to what still reads,
         // so that the chip keeps its place in a narrow window.

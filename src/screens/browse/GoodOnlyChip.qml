@@ -13,10 +13,10 @@ FocusButton {
     ringRadius: height / 2
     Accessible.checkable: true
     Accessible.checked: root.active
-    leftPadding: 14
-    rightPadding: 14
-    topPadding: 8
-    bottomPadding: 8
+    leftPadding: Theme.paddingControl
+    rightPadding: Theme.paddingControl
+    topPadding: Theme.spacingM
+    bottomPadding: Theme.spacingM
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -27,24 +27,24 @@ FocusButton {
         color: root.active ? LiquidGlass.alpha(LiquidGlass.accentGreen, 0.15) : LiquidGlass.surface
         border.width: 1
         border.color: root.active ? LiquidGlass.alpha(LiquidGlass.accentGreen, 0.4) : LiquidGlass.border
-        Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
-        Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        Behavior on color { ColorAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
+        Behavior on border.color { ColorAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
     }
 
     contentItem: Row {
-        spacing: 6
+        spacing: Theme.spacingS
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.active
             name: "check"
-            size: 14
+            size: Theme.iconXSmall
             color: LiquidGlass.accentGreen
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             color: root.active ? LiquidGlass.accentGreen : LiquidGlass.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
             font.weight: Font.Medium
         }
     }

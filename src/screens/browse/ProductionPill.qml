@@ -11,7 +11,7 @@ Item {
 
     property string name
 
-    readonly property real sidePadding: 14
+    readonly property real sidePadding: Theme.paddingControl
     readonly property real iconSpace: movieIcon.width + 6
     readonly property real naturalWidth: nameText.implicitWidth + root.iconSpace + 2 * root.sidePadding
     // Room for the whole name or its first letters and the ellipsis.
@@ -24,7 +24,7 @@ Item {
         anchors.centerIn: parent
         visible: root.name !== ""
         width: Math.min(root.naturalWidth, Math.max(root.width, root.minimumWidth))
-        height: 32
+        height: Theme.controlHeightSmall
         radius: height / 2
         color: LiquidGlass.alpha(LiquidGlass.accent, 0.08)
         border.width: 1
@@ -35,7 +35,7 @@ Item {
             x: root.sidePadding
             anchors.verticalCenter: parent.verticalCenter
             name: "movie"
-            size: 16
+            size: Theme.iconSmall
             color: LiquidGlass.alpha(LiquidGlass.accent, 0.7)
         }
         Text {
@@ -46,7 +46,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.name
             color: LiquidGlass.accent
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -59,7 +59,7 @@ Item {
             objectName: "productionToolTip"
             visible: hover.hovered && nameText.truncated
             text: root.name
-            delay: 500
+            delay: Theme.tooltipDelay
         }
     }
 }

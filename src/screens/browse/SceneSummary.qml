@@ -25,7 +25,7 @@ Item {
     signal sceneChosen(int row)
 
     readonly property int columns: Math.max(1, Math.ceil(root.width / 310))
-    readonly property real cardWidth: (root.width - 10 * (root.columns - 1)) / root.columns
+    readonly property real cardWidth: (root.width - Theme.spacingL * (root.columns - 1)) / root.columns
 
     // A label above its value.
     component StatPill: Column {
@@ -35,18 +35,18 @@ Item {
         required property string value
         required property color valueColor
 
-        spacing: 2
+        spacing: Theme.spacingXXS
         Text {
             text: pill.label
             color: LiquidGlass.textTertiary
-            font.pixelSize: 10
+            font.pixelSize: Theme.fontMicro
             font.weight: Font.Medium
             font.letterSpacing: 0.4
         }
         Text {
             text: pill.value
             color: pill.valueColor
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             font.weight: Font.DemiBold
         }
     }
@@ -70,8 +70,8 @@ Item {
         Accessible.name: card.production !== "" ? card.production + ", " + sceneTitle.text : sceneTitle.text
         Accessible.description: totalPill.label + " " + card.totalTakes + ", " + goodPill.label + " " + goodPill.value
         blur: 12
-        radius: 14
-        padding: 14
+        radius: Theme.radiusCard
+        padding: Theme.paddingCard
         backdrop: root.backdrop
         color: hover.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
 
@@ -90,13 +90,13 @@ Item {
 
         ColumnLayout {
             anchors.fill: parent
-            spacing: 10
+            spacing: Theme.spacingL
 
             RowLayout {
-                spacing: 8
+                spacing: Theme.spacingM
                 Icon {
                     name: "movie"
-                    size: 18
+                    size: Theme.iconMedium
                     color: LiquidGlass.accent
                 }
                 Text {
@@ -105,7 +105,7 @@ Item {
                     Layout.fillWidth: true
                     text: qsTr("Scene ") + card.sceneNumber
                     color: LiquidGlass.textPrimary
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontHeading
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
@@ -114,7 +114,7 @@ Item {
                     objectName: "checkMark"
                     visible: card.checks.length > 0
                     name: "warning_amber"
-                    size: 18
+                    size: Theme.iconMedium
                     color: LiquidGlass.accentRed
                     Accessible.role: Accessible.StaticText
                     Accessible.name: card.checks.join("\n")
@@ -138,7 +138,7 @@ Item {
                 visible: card.production !== ""
                 text: card.production
                 color: LiquidGlass.accent
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -150,11 +150,11 @@ Item {
                 GlassToolTip {
                     visible: productionHover.hovered && productionText.truncated
                     text: card.production
-                    delay: 500
+                    delay: Theme.tooltipDelay
                 }
             }
             Row {
-                spacing: 24
+                spacing: Theme.spacingXXXL
                 StatPill {
                     id: totalPill
                     label: qsTr("Total takes")
@@ -173,20 +173,20 @@ Item {
                 objectName: "goodTrack"
                 Layout.fillWidth: true
                 implicitHeight: 6
-                radius: 3
+                radius: height / 2
                 color: LiquidGlass.track
                 Rectangle {
                     objectName: "goodBar"
                     width: parent.width * card.goodShare
                     height: parent.height
-                    radius: 3
+                    radius: height / 2
                     color: LiquidGlass.accentGreen
                 }
             }
             Text {
                 text: qsTr("Take numbers")
                 color: LiquidGlass.textTertiary
-                font.pixelSize: 10
+                font.pixelSize: Theme.fontMicro
                 font.weight: Font.Medium
                 font.letterSpacing: 0.4
             }
@@ -204,7 +204,7 @@ Item {
                 cellHeight: 26
                 TextMetrics {
                     id: widest
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontLabel
                     text: "0".repeat(card.takeNumbers.reduce((longest, n) => Math.max(longest, n.length), 1))
                 }
                 delegate: Rectangle {
@@ -221,7 +221,7 @@ Item {
                         anchors.centerIn: parent
                         text: chip.modelData
                         color: LiquidGlass.textSecondary
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.fontLabel
                     }
                 }
             }
@@ -302,8 +302,8 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.model
-            cellWidth: root.cardWidth + 10
-            cellHeight: root.cardWidth / 1.3 + 10
+            cellWidth: root.cardWidth + Theme.spacingL
+            cellHeight: root.cardWidth / 1.3 + Theme.spacingL
             ScrollBar.vertical: ScrollBar {}
             delegate: SceneCard {
                 width: root.cardWidth

@@ -14,14 +14,16 @@ Rectangle {
     property string text
     property var samples: []
 
-    readonly property real sidePadding: 14
-    readonly property real naturalWidth: Math.ceil(root.samples.reduce((widest, sample) =>
-                                                        Math.max(widest, labelMetrics.advanceWidth(sample)),
-                                                    labelMetrics.advanceWidth(root.text)))
-                                         + 2 * root.sidePadding + 1
+    readonly property real sidePadding: Theme.paddingControl
+    readonly property real naturalWidth: {
+        const font = labelMetrics.font; // read so that the width follows the font: advanceWidth() binds to nothing
+        return Math.ceil(root.samples.reduce((widest, sample) => Math.max(widest, labelMetrics.advanceWidth(sample)),
+                                             labelMetrics.advanceWidth(root.text)))
+               + 2 * root.sidePadding + 1;
+    }
 
     implicitWidth: root.naturalWidth
-    implicitHeight: 32
+    implicitHeight: Theme.controlHeightSmall
     radius: height / 2
     border.width: 1
     border.color: LiquidGlass.border
@@ -37,7 +39,7 @@ Rectangle {
     GlassToolTip {
         visible: hover.hovered && label.truncated
         text: root.text
-        delay: 500
+        delay: Theme.tooltipDelay
     }
 
     FontMetrics {
@@ -52,7 +54,7 @@ Rectangle {
         width: Math.min(label.implicitWidth, root.width - 2 * root.sidePadding)
         text: root.text
         color: LiquidGlass.textSecondary
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         font.weight: Font.Medium
         elide: Text.ElideRight
     }

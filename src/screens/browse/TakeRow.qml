@@ -38,8 +38,8 @@ Rectangle {
     Accessible.description: root.notes !== "" ? root.notes + ", " + root.date : root.date
     Accessible.selectable: true
     Accessible.selected: root.selected
-    implicitHeight: 48
-    radius: 10
+    implicitHeight: Theme.tableRowHeight
+    radius: Theme.radiusControl
     border.width: 1
     color: root.selected ? LiquidGlass.alpha(LiquidGlass.accent, 0.15)
          : root.isGood ? LiquidGlass.alpha(LiquidGlass.accentGreen, root.hovered ? 0.10 : 0.04)
@@ -48,8 +48,8 @@ Rectangle {
                 : root.hovered ? LiquidGlass.alpha(root.statusColor, 0.25)
                 : LiquidGlass.alpha(LiquidGlass.border, 0.06)
 
-    Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
-    Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    Behavior on color { ColorAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
+    Behavior on border.color { ColorAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
 
     FocusRing {
         shown: root.keyboardFocus
@@ -87,7 +87,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.production
                 color: LiquidGlass.accent
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -98,7 +98,7 @@ Rectangle {
             }
             GlassToolTip {
                 visible: productionHover.hovered && productionText.truncated
-                delay: 400
+                delay: Theme.tooltipDelayText
                 text: root.production
             }
         }
@@ -109,7 +109,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.scene
             color: LiquidGlass.textPrimary
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
@@ -120,7 +120,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.takeNumber
             color: LiquidGlass.textPrimary
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             font.weight: Font.Medium
             elide: Text.ElideRight
         }
@@ -146,7 +146,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.notes !== "" ? root.noteLine : "—"
                 color: root.notes !== "" ? LiquidGlass.textSecondary : LiquidGlass.textTertiary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
             }
@@ -155,7 +155,7 @@ Rectangle {
             }
             GlassToolTip {
                 visible: notesHover.hovered && root.notes !== ""
-                delay: 400
+                delay: Theme.tooltipDelayText
                 text: root.notes
             }
         }
@@ -165,7 +165,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.date
             color: LiquidGlass.textTertiary
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
             elide: Text.ElideRight
         }
     }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Moravel.Theme
 import Moravel.Widgets
 import Moravel.Browse
 
@@ -23,8 +24,8 @@ ColumnLayout {
     readonly property int dateColumn: 4
     // Header and rows keep their cells this far from the row's ends, and a
     // cell's text this far from the next cell.
-    readonly property real cellMargin: 16
-    readonly property real cellGap: 12
+    readonly property real cellMargin: Theme.spacingXXL
+    readonly property real cellGap: Theme.spacingXL
     // The least of a note and of a production name a row shows, some
     // eighteen and twelve letters: enough to tell one take from the next.
     // The tooltips and the detail panel show the whole texts.
@@ -32,9 +33,11 @@ ColumnLayout {
     readonly property real productionMinimum: Math.ceil(cellMetrics.averageCharacterWidth * 12)
     // What each column's cells need at least besides its label: the wider
     // badge, a whole date, and the least of the texts that elide.
-    readonly property var contentNeeds: [0, 0, Math.max(goodBadge.implicitWidth, discardedBadge.implicitWidth),
-                                         root.notesMinimum, Math.ceil(dateMetrics.advanceWidth("00/00/0000 00:00")) + 1,
-                                         root.productionMinimum]
+    readonly property var contentNeeds: {
+        const font = dateMetrics.font; // read so that the width follows the font: advanceWidth() binds to nothing
+        return [0, 0, Math.max(goodBadge.implicitWidth, discardedBadge.implicitWidth), root.notesMinimum,
+                Math.ceil(dateMetrics.advanceWidth("00/00/0000 00:00")) + 1, root.productionMinimum];
+    }
     // Each column's label whole with its arrow and its cells' need, and the
     // gap after it; the date, last, has no gap.
     readonly property var minimumWidths: header.labelWidths.map((label, i) => Math.max(label, root.contentNeeds[i])
@@ -68,7 +71,7 @@ ColumnLayout {
         rows.positionViewAtIndex(row, ListView.Contain);
     }
 
-    spacing: 8
+    spacing: Theme.spacingM
 
     // Measured as drawn, not laid out.
     StatusBadge {
@@ -83,11 +86,11 @@ ColumnLayout {
     }
     FontMetrics {
         id: dateMetrics
-        font.pixelSize: 12 // the rows' dates
+        font.pixelSize: Theme.fontCaption // the rows' dates
     }
     FontMetrics {
         id: cellMetrics
-        font.pixelSize: 13 // the rows' notes and productions
+        font.pixelSize: Theme.fontBody // the rows' notes and productions
     }
 
     // The header moves sideways with the rows.
@@ -132,7 +135,7 @@ ColumnLayout {
             event.accepted = false;
             if (event.modifiers & ~Qt.KeypadModifier)
                 return;
-            const page = Math.max(1, Math.floor(rows.height / 54)); // a row and its spacing
+            const page = Math.max(1, Math.floor(rows.height / (Theme.tableRowHeight + rows.spacing)));
             const steps = {
                 [Qt.Key_Up]: -1,
                 [Qt.Key_Down]: 1,
@@ -163,7 +166,7 @@ ColumnLayout {
             objectName: "takeRows"
             anchors.fill: parent
             clip: true
-            spacing: 6
+            spacing: Theme.spacingS
             model: root.model
             contentWidth: root.rowWidth
             flickableDirection: Flickable.AutoFlickIfNeeded

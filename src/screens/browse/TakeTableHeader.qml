@@ -19,23 +19,25 @@ Rectangle {
                                    qsTr("Production")]
     // The sort columns in the order they are laid out.
     readonly property var shownColumns: root.showProduction ? [5, 0, 1, 2, 3, 4] : [0, 1, 2, 3, 4]
-    readonly property real arrowSpace: 4 + 14
+    readonly property real arrowSpace: Theme.spacingXS + Theme.iconXSmall
     // Each label whole with the arrow, which every column keeps room for so
     // that sorting moves no column.
-    readonly property var labelWidths: root.labels.map(label => Math.ceil(labelMetrics.advanceWidth(label)) + 1
-                                                                + root.arrowSpace)
+    readonly property var labelWidths: {
+        const font = labelMetrics.font; // read so that the width follows the font: advanceWidth() binds to nothing
+        return root.labels.map(label => Math.ceil(labelMetrics.advanceWidth(label)) + 1 + root.arrowSpace);
+    }
 
     signal sortRequested(int column)
 
-    implicitHeight: 40
-    radius: 10
+    implicitHeight: Theme.controlHeight
+    radius: Theme.radiusControl
     color: LiquidGlass.surface
     border.width: 1
     border.color: LiquidGlass.border
 
     FontMetrics {
         id: labelMetrics
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         font.weight: Font.DemiBold
         font.letterSpacing: 0.5
     }
@@ -61,7 +63,7 @@ Rectangle {
                 Row {
                     id: labelRow
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
+                    spacing: Theme.spacingXS
 
                     Text {
                         id: label
@@ -78,10 +80,10 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: cell.active
                         name: "arrow_upward"
-                        size: 14
+                        size: Theme.iconXSmall
                         color: LiquidGlass.accent
                         rotation: root.sortAscending ? 0 : 180
-                        Behavior on rotation { NumberAnimation { duration: 250 } }
+                        Behavior on rotation { NumberAnimation { duration: Theme.durationTransition } }
                     }
                 }
                 FocusButton {

@@ -12,26 +12,29 @@ FocusButton {
     // Only the icon; the label is the tooltip anyway.
     property bool compact: false
     // The width with the label, whether or not it shows.
-    readonly property real fullWidth: root.leftPadding + root.rightPadding + root.iconSize + root.spacing
-                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
-    readonly property real iconSize: 16
+    readonly property real fullWidth: {
+        const font = labelMetrics.font; // read so that the width follows the font: advanceWidth() binds to nothing
+        return root.leftPadding + root.rightPadding + root.iconSize + root.spacing
+               + Math.ceil(labelMetrics.advanceWidth(root.text));
+    }
+    readonly property real iconSize: Theme.iconSmall
 
     text: root.showSummary ? qsTr("Table view") : qsTr("Summary view")
     hoverEnabled: true
-    spacing: 6
-    leftPadding: 12
-    rightPadding: 12
-    topPadding: 8
-    bottomPadding: 8
+    spacing: Theme.spacingS
+    leftPadding: Theme.spacingXL
+    rightPadding: Theme.spacingXL
+    topPadding: Theme.spacingM
+    bottomPadding: Theme.spacingM
     GlassToolTip {
         visible: root.hovered
         text: root.text
-        delay: 500
+        delay: Theme.tooltipDelay
     }
 
     FontMetrics {
         id: labelMetrics
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         font.weight: Font.Medium
     }
 
@@ -40,12 +43,12 @@ FocusButton {
     }
 
     background: Rectangle {
-        implicitHeight: 40
-        radius: 10
+        implicitHeight: Theme.controlHeight
+        radius: Theme.radiusControl
         color: root.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
         border.width: 1
         border.color: LiquidGlass.border
-        Behavior on color { ColorAnimation { duration: 250 } }
+        Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
     }
     contentItem: Row {
         spacing: root.spacing

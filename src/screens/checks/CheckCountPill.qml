@@ -21,12 +21,18 @@ FocusButton {
     readonly property bool alert: root.checks.count > 0
     readonly property color tint: root.alert ? LiquidGlass.accentRed : LiquidGlass.accentGreen
     // The width with the words, whether or not they show.
-    readonly property real fullWidth: root.leftPadding + root.rightPadding + iconSize + root.spacing
-                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
+    readonly property real fullWidth: {
+        const font = labelMetrics.font; // read so that the width follows the font: advanceWidth() binds to nothing
+        return root.leftPadding + root.rightPadding + iconSize + root.spacing
+               + Math.ceil(labelMetrics.advanceWidth(root.text));
+    }
     // The width with the icon and, when there are problems, their number.
-    readonly property real compactWidth: root.leftPadding + root.rightPadding + iconSize
-                                         + (root.alert ? root.spacing + Math.ceil(labelMetrics.advanceWidth(root.checks.countText)) : 0)
-    readonly property real iconSize: 16
+    readonly property real compactWidth: {
+        const font = labelMetrics.font;
+        return root.leftPadding + root.rightPadding + iconSize
+               + (root.alert ? root.spacing + Math.ceil(labelMetrics.advanceWidth(root.checks.countText)) : 0);
+    }
+    readonly property real iconSize: Theme.iconSmall
 
     function openPanel() {
         if (root.checks.ready)
@@ -37,16 +43,16 @@ FocusButton {
     text: root.checks.summary
     Accessible.description: qsTr("Opens the list of take-number problems")
     hoverEnabled: true
-    spacing: 6
-    leftPadding: 12
-    rightPadding: 14
-    implicitHeight: 32
+    spacing: Theme.spacingS
+    leftPadding: Theme.spacingXL
+    rightPadding: Theme.paddingControl
+    implicitHeight: Theme.controlHeightSmall
     ringRadius: height / 2
     onClicked: root.openPanel()
 
     FontMetrics {
         id: labelMetrics
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         font.weight: Font.DemiBold
     }
     HoverHandler {
@@ -55,7 +61,7 @@ FocusButton {
     GlassToolTip {
         visible: root.compact && root.hovered && !panel.visible
         text: root.text
-        delay: 500
+        delay: Theme.tooltipDelay
     }
 
     background: Rectangle {
@@ -88,7 +94,7 @@ FocusButton {
         // Beneath the pill, its right edge on the pill's: the detail panel
         // that a jump opens stays clear of it.
         x: root.width - panel.width
-        y: root.height + 8
+        y: root.height + Theme.spacingM
         checks: root.checks
         controller: root.controller
         backdrop: root.backdrop

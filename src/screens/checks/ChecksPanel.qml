@@ -17,39 +17,39 @@ Popup {
     property Item backdrop: null
 
     width: 440
-    padding: 8
+    padding: Theme.spacingM
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     onOpened: list.forceActiveFocus()
 
     background: GlassContainer {
         blur: 24
-        radius: 14
+        radius: Theme.radiusCard
         backdrop: root.backdrop
     }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 6
+        spacing: Theme.spacingS
 
         Text {
             Layout.fillWidth: true
-            Layout.margins: 8
+            Layout.margins: Theme.spacingM
             Layout.bottomMargin: 0
             text: qsTr("Take-number checks")
             color: LiquidGlass.textTertiary
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontLabel
             font.weight: Font.DemiBold
             font.letterSpacing: 0.4
         }
         Text {
             objectName: "noProblemsText"
             Layout.fillWidth: true
-            Layout.margins: 8
+            Layout.margins: Theme.spacingM
             visible: root.checks.count === 0
             text: qsTranslate("CheckMessages", "No problems found in the take numbers")
             color: LiquidGlass.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
         }
         ListView {
@@ -79,7 +79,7 @@ Popup {
                 objectName: "checkRow" + finding.index
                 width: ListView.view.width
                 implicitHeight: line.implicitHeight + 16
-                radius: 8
+                radius: Theme.radiusCompact
                 readonly property bool current: ListView.isCurrentItem && list.activeFocus
                 color: hover.hovered || finding.current ? LiquidGlass.surfaceHover : "transparent"
                 border.width: finding.current ? 1 : 0
@@ -97,13 +97,13 @@ Popup {
                 }
                 Row {
                     anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    spacing: 8
+                    anchors.leftMargin: Theme.spacingL
+                    anchors.rightMargin: Theme.spacingL
+                    spacing: Theme.spacingM
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "warning_amber"
-                        size: 16
+                        size: Theme.iconSmall
                         color: LiquidGlass.accentRed
                     }
                     Text {
@@ -112,7 +112,7 @@ Popup {
                         width: parent.width - 24
                         text: finding.text
                         color: LiquidGlass.textPrimary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                     }

@@ -17,24 +17,24 @@ Rectangle {
         backdrop: root.backdrop
         backdropTint: root.color
         blur: 24
-        radius: 14
-        padding: 40
+        radius: Theme.radiusCard
+        padding: Theme.paddingPlacard
         color: LiquidGlass.alpha(LiquidGlass.accent, 0.1)
         borderColor: LiquidGlass.alpha(LiquidGlass.accent, 0.3)
 
         Column {
-            spacing: 16
+            spacing: Theme.spacingXXL
             Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "file_download"
-                size: 56
+                size: Theme.iconHero
                 color: LiquidGlass.alpha(LiquidGlass.accent, 0.6)
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Drop JSON file here")
                 color: LiquidGlass.textPrimary
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: Font.DemiBold
             }
         }

@@ -17,12 +17,12 @@ GlassContainer {
     signal openRequested()
 
     blur: 24
-    radius: 14
-    padding: 40
+    radius: Theme.radiusCard
+    padding: Theme.paddingPlacard
     color: LiquidGlass.alpha(LiquidGlass.accent, 0.05)
 
     Column {
-        spacing: 12
+        spacing: Theme.spacingXL
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -37,7 +37,7 @@ GlassContainer {
             width: Math.min(implicitWidth, 480)
             text: root.loading ? root.loadingText : qsTr("Open a JSON file exported from the Tavero app")
             color: LiquidGlass.textSecondary
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontHeading
             elide: Text.ElideMiddle
             textFormat: Text.PlainText
         }
@@ -58,14 +58,14 @@ GlassContainer {
             opacity: root.progress >= 0 ? 1 : 0
             text: qsTr("%1% done").arg(Math.round(Math.max(0, root.progress) * 100))
             color: LiquidGlass.textTertiary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !root.loading
             text: qsTr("or drag & drop a .json file here")
             color: LiquidGlass.textTertiary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
         }
         Item {
             width: 1

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: Math.max(number.implicitWidth, caption.implicitWidth) + 24
     implicitHeight: number.implicitHeight + caption.implicitHeight + 12
-    radius: 10
+    radius: Theme.radiusControl
     color: LiquidGlass.surface
     border.width: 1
     border.color: LiquidGlass.border
@@ -24,7 +24,7 @@ Rectangle {
         y: 5
         text: App.browse.formatCount(root.count)
         color: root.count > 0 ? root.tint : LiquidGlass.textTertiary
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontTitle
         font.weight: Font.DemiBold
     }
     Text {
@@ -33,6 +33,6 @@ Rectangle {
         anchors.top: number.bottom
         text: root.label
         color: LiquidGlass.textSecondary
-        font.pixelSize: 11
+        font.pixelSize: Theme.fontLabel
     }
 }

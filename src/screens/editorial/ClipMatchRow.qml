@@ -18,7 +18,7 @@ Item {
     property string clipName
     property string clipStart
     readonly property var widths: [54, 48, 40, 72, 200, 0, 104] // 0: the rest
-    readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 200 - 104 - 6 * 8 - 16
+    readonly property real nameWidth: root.width - 54 - 48 - 40 - 72 - 200 - 104 - 6 * Theme.spacingM - 2 * Theme.spacingM
 
     implicitHeight: 30
 
@@ -29,15 +29,15 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: !root.heading
-        radius: 6
+        radius: Theme.radiusDense
         color: LiquidGlass.surface
     }
 
     Row {
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        spacing: 8
+        anchors.leftMargin: Theme.spacingM
+        anchors.rightMargin: Theme.spacingM
+        spacing: Theme.spacingM
 
         // A cell cut short shows its whole text on hover.
         component Cell: Text {
@@ -45,7 +45,7 @@ Item {
             property bool strong: false
             anchors.verticalCenter: parent.verticalCenter
             color: root.heading ? LiquidGlass.textTertiary : LiquidGlass.textPrimary
-            font.pixelSize: root.heading ? 11 : 13
+            font.pixelSize: root.heading ? Theme.fontLabel : Theme.fontBody
             font.weight: root.heading || strong ? Font.DemiBold : Font.Normal
             elide: Text.ElideRight
             HoverHandler {
@@ -53,7 +53,7 @@ Item {
             }
             GlassToolTip {
                 visible: hover.hovered && cell.truncated
-                delay: 400
+                delay: Theme.tooltipDelayText
                 text: cell.text
             }
         }

@@ -40,7 +40,7 @@ DialogFrame {
     frameWidth: 980
     frameHeight: 820
     frame.objectName: "clipReviewPanel"
-    spacing: 10
+    spacing: Theme.spacingL
     iconName: "movie"
     title: qsTr("Match takes to clips")
     // The clip list, and the way to another one.
@@ -52,7 +52,7 @@ DialogFrame {
         Icon {
             name: "description"
             iconStyle: "outlined"
-            size: 18
+            size: Theme.iconMedium
             color: LiquidGlass.textSecondary
         },
         Text {
@@ -61,14 +61,14 @@ DialogFrame {
             Layout.fillWidth: true
             text: root.match.clipListName
             color: LiquidGlass.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             elide: Text.ElideMiddle
         },
         GlassButton {
             objectName: "changeClipList"
             text: qsTr("Change…")
-            topPadding: 8
-            bottomPadding: 8
+            topPadding: Theme.spacingM
+            bottomPadding: Theme.spacingM
             onClicked: root.match.changeClipList()
         }
     ]
@@ -77,7 +77,7 @@ DialogFrame {
 
     Flow {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingM
         ClipMatchCount {
             objectName: "placedCount"
             count: root.match.placed
@@ -110,13 +110,13 @@ DialogFrame {
     }
 
     Row {
-        spacing: 8
+        spacing: Theme.spacingM
         Text {
-            height: 34
+            height: Theme.controlHeightCompact
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Clock offset (s)")
             color: LiquidGlass.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
         }
         SecondsField {
             objectName: "clockOffsetField"
@@ -130,19 +130,19 @@ DialogFrame {
         GlassButton {
             objectName: "findOffset"
             text: qsTr("Find")
-            implicitHeight: 34
+            implicitHeight: Theme.controlHeightCompact
             enabled: !root.match.offsetFound
             opacity: enabled ? 1 : 0.4
             onClicked: root.match.findOffset()
         }
         Text {
             objectName: "placingNote"
-            height: 34
+            height: Theme.controlHeightCompact
             verticalAlignment: Text.AlignVCenter
             visible: root.match.busy
             text: qsTr("Placing the takes…")
             color: LiquidGlass.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
         }
     }
 
@@ -152,7 +152,7 @@ DialogFrame {
         visible: text.length > 0
         text: root.match.offsetText
         color: LiquidGlass.textSecondary
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -163,7 +163,7 @@ DialogFrame {
         visible: text.length > 0
         text: root.match.offsetWarning
         color: LiquidGlass.accentRed
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         wrapMode: Text.Wrap
     }
     Text {
@@ -172,7 +172,7 @@ DialogFrame {
         visible: text.length > 0
         text: root.match.conflictsText
         color: LiquidGlass.accent
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         maximumLineCount: 4
         elide: Text.ElideRight
     }
@@ -182,7 +182,7 @@ DialogFrame {
         visible: text.length > 0
         text: root.match.camerasText
         color: LiquidGlass.textSecondary
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         elide: Text.ElideRight
     }
 
@@ -205,7 +205,7 @@ DialogFrame {
         Layout.fillHeight: true
         Layout.minimumHeight: 96
         clip: true
-        spacing: 2
+        spacing: Theme.spacingXXS
         boundsBehavior: Flickable.StopAtBounds
         model: root.match.takes
         ScrollBar.vertical: ScrollBar {}
@@ -237,14 +237,14 @@ DialogFrame {
             width: rows.width
             text: root.match.clipsWithoutTakeText
             color: LiquidGlass.textSecondary
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
             wrapMode: Text.Wrap
         }
     }
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.spacingL
         Item {
             Layout.fillWidth: true
         }

@@ -16,15 +16,15 @@ SpinBox {
 
     editable: true
     implicitWidth: 116
-    implicitHeight: 34
-    leftPadding: 10
+    implicitHeight: Theme.controlHeightCompact
+    leftPadding: Theme.spacingL
     rightPadding: 30
     Accessible.name: root.label
     onValueModified: root.edited(root.value)
 
     contentItem: TextInput {
         text: root.displayText
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         color: LiquidGlass.textPrimary
         selectionColor: LiquidGlass.accent
         selectedTextColor: LiquidGlass.onAccent
@@ -52,11 +52,11 @@ SpinBox {
         x: root.width - 26 + (22 - width) / 2
         anchors.verticalCenter: parent.verticalCenter
         name: "unfold_more"
-        size: 18
+        size: Theme.iconMedium
         color: root.up.pressed || root.down.pressed ? LiquidGlass.accent : LiquidGlass.textTertiary
     }
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusCompact
         color: LiquidGlass.surface
         border.width: 1
         border.color: LiquidGlass.border

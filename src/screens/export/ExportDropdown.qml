@@ -20,11 +20,14 @@ FocusButton {
     // bar too narrow for every label.
     property bool compact: false
     // The width with the label, whether or not it shows.
-    readonly property real fullWidth: root.leftPadding + root.rightPadding + 2 * root.iconSize + 2 * root.spacing
-                                      + Math.ceil(labelMetrics.advanceWidth(root.text))
-    readonly property real iconSize: 18
+    readonly property real fullWidth: {
+        const font = labelMetrics.font; // read so that the width follows the font: advanceWidth() binds to nothing
+        return root.leftPadding + root.rightPadding + 2 * root.iconSize + 2 * root.spacing
+               + Math.ceil(labelMetrics.advanceWidth(root.text));
+    }
+    readonly property real iconSize: Theme.iconMedium
 
-    // One entry of the menu: an icon and a label on a 48 px row.
+    // One entry of the menu: an icon and a label on a tile-high row.
     component ExportItem: MenuItem {
         id: item
 
@@ -35,9 +38,9 @@ FocusButton {
 
         objectName: item.entryName
         text: item.label
-        implicitHeight: 48
-        leftPadding: 14
-        rightPadding: 14
+        implicitHeight: Theme.tileHeight
+        leftPadding: Theme.paddingControl
+        rightPadding: Theme.paddingControl
         onTriggered: {
             if (item.format < 0)
                 menu.printPending = true; // once the menu is gone: see its onClosed
@@ -49,22 +52,22 @@ FocusButton {
             cursorShape: Qt.PointingHandCursor
         }
         contentItem: Row {
-            spacing: 12
+            spacing: Theme.spacingXL
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: item.iconName
-                size: 20
+                size: Theme.iconLarge
                 color: LiquidGlass.textSecondary
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.text
                 color: LiquidGlass.textPrimary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
             }
         }
         background: Rectangle {
-            radius: 10
+            radius: Theme.radiusControl
             color: item.highlighted ? LiquidGlass.surfaceHover : "transparent"
         }
     }
@@ -72,12 +75,12 @@ FocusButton {
     text: qsTr("Export")
     Accessible.description: qsTr("Opens the menu of export forms")
     hoverEnabled: true
-    spacing: 6
+    spacing: Theme.spacingS
     opacity: root.enabled ? 1 : 0.4
-    leftPadding: 14
-    rightPadding: 10
-    topPadding: 8
-    bottomPadding: 8
+    leftPadding: Theme.paddingControl
+    rightPadding: Theme.spacingL
+    topPadding: Theme.spacingM
+    bottomPadding: Theme.spacingM
     onClicked: menu.open()
 
     // The next turn of the event loop, once the menu has finished closing.
@@ -89,7 +92,7 @@ FocusButton {
 
     FontMetrics {
         id: labelMetrics
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         font.weight: Font.Medium
     }
 
@@ -99,7 +102,7 @@ FocusButton {
     GlassToolTip {
         visible: root.compact && root.hovered && !menu.visible
         text: root.text
-        delay: 500
+        delay: Theme.tooltipDelay
     }
 
     background: GlowBox {
@@ -140,7 +143,7 @@ FocusButton {
 
         objectName: "exportMenu"
         y: 40
-        padding: 6
+        padding: Theme.spacingS
         onClosed: {
             if (menu.printPending) {
                 menu.printPending = false;
@@ -149,7 +152,7 @@ FocusButton {
         }
         background: Rectangle {
             implicitWidth: 240
-            radius: 14
+            radius: Theme.radiusCard
             color: LiquidGlass.popupBackground
             border.width: 1
             border.color: LiquidGlass.border

@@ -16,9 +16,9 @@ RadioButton {
 
     Layout.fillWidth: true
     implicitHeight: 44
-    leftPadding: 14
-    rightPadding: 14
-    spacing: 12
+    leftPadding: Theme.paddingControl
+    rightPadding: Theme.paddingControl
+    spacing: Theme.spacingXL
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     text: option.name
@@ -32,13 +32,13 @@ RadioButton {
 
     indicator: null
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusControl
         border.width: 1
         color: option.checked ? LiquidGlass.alpha(LiquidGlass.accent, 0.1)
              : option.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
         border.color: option.checked ? LiquidGlass.alpha(LiquidGlass.accent, 0.3) : LiquidGlass.border
-        Behavior on color { ColorAnimation { duration: 250 } }
-        Behavior on border.color { ColorAnimation { duration: 250 } }
+        Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
+        Behavior on border.color { ColorAnimation { duration: Theme.durationTransition } }
         FocusRing {
             shown: option.visualFocus
         }
@@ -47,20 +47,20 @@ RadioButton {
         spacing: option.spacing
         Text {
             text: option.flag
-            font.pixelSize: 18
+            font.pixelSize: Theme.iconMedium
         }
         Text {
             Layout.fillWidth: true
             text: option.name
     Accessible.name: option.text
             color: option.checked ? LiquidGlass.accent : LiquidGlass.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             font.weight: option.checked ? Font.DemiBold : Font.Normal
         }
         Icon {
             visible: option.checked
             name: "check"
-            size: 18
+            size: Theme.iconMedium
             color: LiquidGlass.accent
         }
     }

@@ -47,7 +47,7 @@ DialogFrame {
         required property string title
         required property string body
 
-        spacing: 14
+        spacing: Theme.spacingSection
         Item {
             Layout.fillHeight: true
         }
@@ -55,14 +55,14 @@ DialogFrame {
             Layout.alignment: Qt.AlignHCenter
             name: page.iconName
             iconStyle: page.iconStyle
-            size: 56
+            size: Theme.iconHero
             color: LiquidGlass.alpha(page.tint, 0.7)
         }
         Text {
             Layout.fillWidth: true
             text: page.title
             color: LiquidGlass.textPrimary
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontTitleLarge
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -71,7 +71,7 @@ DialogFrame {
             Layout.fillWidth: true
             text: page.body
             color: LiquidGlass.textSecondary
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontEmphasis
             lineHeight: 1.5
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -86,7 +86,7 @@ DialogFrame {
         id: textButton
 
         hoverEnabled: true
-        padding: 10
+        padding: Theme.spacingL
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
         }
@@ -94,7 +94,7 @@ DialogFrame {
         contentItem: Text {
             text: textButton.text
             color: textButton.hovered ? LiquidGlass.textPrimary : LiquidGlass.textSecondary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             font.weight: Font.Medium
         }
     }
@@ -106,8 +106,8 @@ DialogFrame {
         hoverEnabled: true
         leftPadding: 20
         rightPadding: 20
-        topPadding: 10
-        bottomPadding: 10
+        topPadding: Theme.spacingL
+        bottomPadding: Theme.spacingL
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
         }
@@ -117,12 +117,12 @@ DialogFrame {
                                                                         : 0.14 + 0.06 * LiquidGlass.darkness)
             border.width: 1
             border.color: LiquidGlass.alpha(LiquidGlass.accent, 0.3)
-            Behavior on color { ColorAnimation { duration: 250 } }
+            Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
         }
         contentItem: Text {
             text: primary.text
             color: LiquidGlass.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
         }
@@ -135,8 +135,8 @@ DialogFrame {
     frameWidth: 480
     frameHeight: 380
     frame.objectName: "onboardingPanel"
-    padding: 24
-    spacing: 16
+    padding: Theme.spacingXXXL
+    spacing: Theme.spacingXXL
 
     ListView {
         id: pager
@@ -146,7 +146,7 @@ DialogFrame {
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: 250
+        highlightMoveDuration: Theme.durationTransition
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: 4
@@ -169,7 +169,7 @@ DialogFrame {
 
     Row {
         Layout.alignment: Qt.AlignHCenter
-        spacing: 6
+        spacing: Theme.spacingS
         Repeater {
             model: 4
             delegate: Rectangle {
@@ -177,10 +177,10 @@ DialogFrame {
                 objectName: "pageBar" + index
                 width: index === root.currentPage ? 24 : 8
                 height: 8
-                radius: 4
+                radius: height / 2
                 color: index === root.currentPage ? LiquidGlass.accent : LiquidGlass.textTertiary
-                Behavior on width { NumberAnimation { duration: 250 } }
-                Behavior on color { ColorAnimation { duration: 250 } }
+                Behavior on width { NumberAnimation { duration: Theme.durationTransition } }
+                Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
             }
         }
     }

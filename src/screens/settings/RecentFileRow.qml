@@ -36,8 +36,8 @@ Item {
         id: openButton
         objectName: "recentFile" + recent.index
         anchors.fill: parent
-        leftPadding: 14
-        rightPadding: 14 + removeButton.width
+        leftPadding: Theme.paddingControl
+        rightPadding: Theme.paddingControl + removeButton.width
         text: recent.fileName
         Accessible.description: recent.path
         onClicked: recent.openClicked()
@@ -51,24 +51,24 @@ Item {
             border.width: 1
             border.color: LiquidGlass.border
             color: rowHover.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
-            Behavior on color { ColorAnimation { duration: 250 } }
+            Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
         }
         contentItem: RowLayout {
-            spacing: 12
+            spacing: Theme.spacingXL
             Icon {
                 name: "description"
                 iconStyle: "outlined"
-                size: 20
+                size: Theme.iconLarge
                 color: LiquidGlass.textTertiary
             }
             Column {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: Theme.spacingXXS
                 Text {
                     width: parent.width
                     text: recent.fileName
                     color: LiquidGlass.textPrimary
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
@@ -77,14 +77,14 @@ Item {
                     width: parent.width
                     text: recent.path
                     color: LiquidGlass.textTertiary
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.fontMicro
                     elide: Text.ElideMiddle
                     textFormat: Text.PlainText
                 }
             }
             Icon {
                 name: "open_in_new"
-                size: 18
+                size: Theme.iconMedium
                 color: LiquidGlass.textTertiary
             }
         }
@@ -94,10 +94,10 @@ Item {
         id: removeButton
         objectName: "removeRecentFile" + recent.index
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: 30
-        implicitHeight: 30
+        implicitWidth: Theme.iconButtonSize
+        implicitHeight: Theme.iconButtonSize
         ringRadius: 6
         hoverEnabled: true
         text: qsTr("Remove from recent files")
@@ -110,17 +110,17 @@ Item {
         GlassToolTip {
             visible: removeButton.hovered
             text: removeButton.text
-            delay: 500
+            delay: Theme.tooltipDelay
         }
 
         background: Rectangle {
             radius: removeButton.ringRadius
             color: LiquidGlass.alpha(LiquidGlass.accentRed, removeButton.hovered ? 0.14 : 0)
-            Behavior on color { ColorAnimation { duration: 250 } }
+            Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
         }
         contentItem: Icon {
             name: "close"
-            size: 18
+            size: Theme.iconMedium
             color: removeButton.hovered ? LiquidGlass.accentRed : LiquidGlass.textTertiary
         }
     }

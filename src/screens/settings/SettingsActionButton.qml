@@ -10,9 +10,9 @@ FocusButton {
     required property color tint
 
     implicitWidth: action.implicitContentWidth + action.leftPadding + action.rightPadding
-    implicitHeight: 34
-    leftPadding: 12
-    rightPadding: 12
+    implicitHeight: Theme.controlHeightCompact
+    leftPadding: Theme.spacingXL
+    rightPadding: Theme.spacingXL
     hoverEnabled: true
 
     HoverHandler {
@@ -24,22 +24,22 @@ FocusButton {
         border.width: 1
         color: LiquidGlass.alpha(action.tint, action.hovered ? 0.12 : 0.06)
         border.color: LiquidGlass.alpha(action.tint, action.hovered ? 0.3 : 0.15)
-        Behavior on color { ColorAnimation { duration: 250 } }
-        Behavior on border.color { ColorAnimation { duration: 250 } }
+        Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
+        Behavior on border.color { ColorAnimation { duration: Theme.durationTransition } }
     }
     contentItem: Row {
-        spacing: 8
+        spacing: Theme.spacingM
         Icon {
             anchors.verticalCenter: parent.verticalCenter
             name: action.iconName
-            size: 16
+            size: Theme.iconSmall
             color: action.tint
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: action.text
             color: action.tint
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontCaption
             font.weight: Font.Medium
         }
     }

@@ -56,8 +56,8 @@ DialogFrame {
     titleItems: FocusButton {
         id: closeButton
         objectName: "closeSettings"
-        implicitWidth: 30
-        implicitHeight: 30
+        implicitWidth: Theme.iconButtonSize
+        implicitHeight: Theme.iconButtonSize
         ringRadius: 6
         hoverEnabled: true
         text: qsTr("Close settings")
@@ -69,11 +69,11 @@ DialogFrame {
             radius: closeButton.ringRadius
             color: closeButton.hovered ? LiquidGlass.surfaceHover
                                        : LiquidGlass.alpha(LiquidGlass.surfaceHover, 0)
-            Behavior on color { ColorAnimation { duration: 250 } }
+            Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
         }
         contentItem: Icon {
             name: "close"
-            size: 20
+            size: Theme.iconLarge
             color: LiquidGlass.textTertiary
         }
     }
@@ -113,7 +113,7 @@ DialogFrame {
             id: list
             x: sections.ringRoom
             width: sections.width - 12 - sections.ringRoom
-            spacing: 8
+            spacing: Theme.spacingM
 
             SettingsSectionHeader {
                 text: qsTr("Appearance")
@@ -155,10 +155,10 @@ DialogFrame {
             }
             Text {
                 visible: root.currentRecentFiles.length === 0
-                leftPadding: 4
+                leftPadding: Theme.spacingXS
                 text: qsTr("No recent files")
                 color: LiquidGlass.textTertiary
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
             }
             Repeater {
                 id: recentRows

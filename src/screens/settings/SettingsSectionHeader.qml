@@ -4,8 +4,8 @@ import Moravel.Theme
 // The title of one section of the settings dialog.
 Text {
     color: LiquidGlass.accent
-    font.pixelSize: 13
+    font.pixelSize: Theme.fontBody
     font.weight: Font.DemiBold
     font.letterSpacing: 0.3
-    topPadding: 8
+    topPadding: Theme.spacingM
 }

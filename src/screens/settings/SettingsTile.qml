@@ -14,27 +14,27 @@ Rectangle {
     default property alias trailing: trailingHolder.data
 
     Layout.fillWidth: true
-    implicitHeight: 48
-    radius: 10
+    implicitHeight: Theme.tileHeight
+    radius: Theme.radiusControl
     color: LiquidGlass.surface
     border.width: 1
     border.color: LiquidGlass.border
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 14
-        spacing: 12
+        anchors.leftMargin: Theme.paddingControl
+        anchors.rightMargin: Theme.paddingControl
+        spacing: Theme.spacingXL
         Icon {
             name: tile.iconName
             iconStyle: tile.iconStyle
-            size: 20
+            size: Theme.iconLarge
             color: LiquidGlass.textSecondary
         }
         Text {
             Layout.fillWidth: true
             text: tile.title
             color: LiquidGlass.textPrimary
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             elide: Text.ElideRight
         }
         Item {

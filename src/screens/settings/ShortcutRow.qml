@@ -13,11 +13,11 @@ RowLayout {
     required property string description
 
     objectName: "shortcutRow"
-    spacing: 12
+    spacing: Theme.spacingXL
     Row {
         // Wide enough for a modifier and a key: most descriptions line up.
         Layout.minimumWidth: 80
-        spacing: 4
+        spacing: Theme.spacingXS
         Repeater {
             model: shortcut.keys
             delegate: Rectangle {
@@ -26,7 +26,7 @@ RowLayout {
                 objectName: "keyCap"
                 width: Math.max(30, keyText.implicitWidth + 16)
                 height: 30
-                radius: 10
+                radius: Theme.radiusControl
                 color: LiquidGlass.surface
                 border.width: 1
                 border.color: LiquidGlass.border
@@ -36,7 +36,7 @@ RowLayout {
                     anchors.centerIn: parent
                     text: cap.modelData
                     color: LiquidGlass.textPrimary
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.weight: Font.DemiBold
                 }
             }
@@ -46,7 +46,7 @@ RowLayout {
         Layout.fillWidth: true
         text: shortcut.description
         color: LiquidGlass.textSecondary
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         elide: Text.ElideRight
     }
 }

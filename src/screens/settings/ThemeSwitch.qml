@@ -30,20 +30,20 @@ Switch {
     indicator: Rectangle {
         width: control.width
         height: control.height
-        radius: 12
+        radius: height / 2
         color: LiquidGlass.alpha(LiquidGlass.dark ? LiquidGlass.accent : LiquidGlass.accentGreen, 0.3)
         border.width: 1
         border.color: LiquidGlass.alpha(LiquidGlass.dark ? LiquidGlass.accent : LiquidGlass.accentGreen, 0.5)
-        Behavior on color { ColorAnimation { duration: 250 } }
+        Behavior on color { ColorAnimation { duration: Theme.durationTransition } }
         Rectangle {
             objectName: "themeThumb"
             width: 18
             height: 18
-            radius: 9
+            radius: width / 2
             anchors.verticalCenter: parent.verticalCenter
             x: LiquidGlass.dark ? parent.width - width - 3 : 3
             color: LiquidGlass.dark ? LiquidGlass.accent : LiquidGlass.accentGreen
-            Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+            Behavior on x { NumberAnimation { duration: Theme.durationTransition; easing.type: Easing.OutCubic } }
             Icon {
                 anchors.centerIn: parent
                 name: LiquidGlass.dark ? "dark_mode" : "light_mode"
