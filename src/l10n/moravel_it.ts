@@ -474,18 +474,6 @@
 <context>
     <name>Main</name>
     <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Add take exports</source>
-        <translation>Aggiungi file JSON</translation>
-    </message>
-    <message>
-        <source>Open take exports</source>
-        <translation>Apri file JSON</translation>
-    </message>
-    <message>
         <source>Remove from recent files</source>
         <translation>Rimuovi dai file recenti</translation>
     </message>
@@ -640,6 +628,17 @@
     </message>
 </context>
 <context>
+    <name>OpenDialogs</name>
+    <message>
+        <source>Open take exports</source>
+        <translation>Apri file JSON</translation>
+    </message>
+    <message>
+        <source>Add take exports</source>
+        <translation>Aggiungi file JSON</translation>
+    </message>
+</context>
+<context>
     <name>ProductionComboBox</name>
     <message>
         <source>All</source>
@@ -733,6 +732,13 @@
     <message>
         <source>Scenes completed</source>
         <translation>Scene completate</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialogs</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>

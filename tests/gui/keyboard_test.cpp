@@ -1120,7 +1120,7 @@ void KeyboardTest::theSettingsListTheKeysOfEveryShortcutOfTheWindow()
     QVERIFY(!listed.isEmpty());
 
     QStringList taken;
-    for (const QObject *shortcut : app.window().contentItem()->findChildren<QObject *>()) {
+    for (const QObject *shortcut : app.window().findChildren<QObject *>()) {
         if (shortcut->inherits("QQuickShortcut") && !ofADialogLayer(shortcut))
             taken << shortcut->property("sequence").toString();
     }
