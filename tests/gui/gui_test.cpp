@@ -1587,6 +1587,12 @@ void GuiTest::aStoredLightThemeIsDrawnFromTheFirstFrame()
 // software renderer, which silently drops shader effects, fails this.
 void GuiTest::darkGlassBlursWhatIsBehindIt()
 {
+    // The panel alone, without the application: its palette is made here.
+    struct Dark : ThemeChoice {
+        bool isDark() const override { return true; }
+    } dark;
+    LiquidGlass palette(dark);
+    LiquidGlass::setInstance(&palette);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);
