@@ -2,6 +2,7 @@
 // over the whole export, then the take table's sorted copy of the result.
 // A frame is 16 ms; at a million takes the budget is 50 ms.
 #include "browse_controller.h"
+#include "current_language.h"
 #include "take_generator.h"
 #include "take_log_set.h"
 #include "tavero_export.h"
@@ -27,6 +28,10 @@ std::shared_ptr<const TaveroExport> generated(size_t count)
     return loaded;
 }
 
+struct English : CurrentLanguage {
+    Language language() const override { return Language::English; }
+};
+
 // Two texts of about the same selectivity, typed in turn: every iteration
 // is a real change of the search text.
 struct Typing {
@@ -43,7 +48,8 @@ void keystroke(benchmark::State &state)
 {
     const auto takeExport = generated(static_cast<size_t>(state.range(0)));
     const Typing &typing = kTyping[state.range(1)];
-    BrowseController browse;
+    const English english;
+    BrowseController browse(english);
     browse.setLog(std::make_shared<const TakeLogSet>(std::vector<TakeLogSet::File>{takeExport}),
                   {QStringLiteral("generated.json")});
     if (state.range(2) == 1)

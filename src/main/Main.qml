@@ -43,12 +43,6 @@ ApplicationWindow {
         placeholderText: LiquidGlass.textTertiary
     }
 
-    Binding {
-        target: LiquidGlass
-        property: "dark"
-        value: App.settings.isDarkMode
-    }
-
     // The screen's shortcuts act while the keyboard focus is in it: an open
     // dialog holds the focus, so they rest until it closes.
     HomePage {

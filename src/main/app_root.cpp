@@ -8,6 +8,7 @@
 #include "export_controller.h"
 #include "export_menu_model.h"
 #include "export_service.h"
+#include "liquid_glass.h"
 #include "open_dialog_bridge.h"
 #include "open_log_clip_lists.h"
 #include "save_dialog_bridge.h"
@@ -28,10 +29,10 @@ AppRoot *g_instance = nullptr;
 
 struct AppRoot::Private {
     Private(Preferences &preferences, QStringList systemLocales, AppRoot *root)
-        : settings(preferences, std::move(systemLocales), root), document(preferences, root), browse(root),
-          checks(browse, root), checksController(checks, browse, root),
-          exporter(browse, settings, &exportPlatform, root), clipLists(preferences, document),
-          clipMatch(exporter, settings, clipLists, &openDialog, root)
+        : settings(preferences, std::move(systemLocales), root), palette(settings, root),
+          document(preferences, root), browse(settings, root), checks(browse, root),
+          checksController(checks, browse, root), exporter(browse, settings, &exportPlatform, root),
+          clipLists(preferences, document), clipMatch(exporter, settings, clipLists, &openDialog, root)
     {
     }
 
@@ -43,6 +44,7 @@ struct AppRoot::Private {
     ExportMenuModel exportMenu;
     ShortcutListModel shortcuts;
     SettingsController settings;
+    LiquidGlass palette;
     DocumentController document;
     BrowseController browse;
     CheckListModel checks;
@@ -61,15 +63,12 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
             &ExportMenuModel::retranslate);
     connect(&d->settings, &SettingsController::languageChanged, &d->shortcuts,
             &ShortcutListModel::retranslate);
-    d->browse.setLanguage(d->settings.language());
+    connect(&d->settings, &SettingsController::isDarkModeChanged, &d->palette, &LiquidGlass::followTheme);
     d->browse.setDayBreakHours(d->settings.dayBreakHours());
-    connect(&d->settings, &SettingsController::languageChanged, &d->browse,
-            [this] { d->browse.setLanguage(d->settings.language()); });
+    connect(&d->settings, &SettingsController::languageChanged, &d->browse, &BrowseController::retranslate);
     connect(&d->settings, &SettingsController::dayBreakHoursChanged, &d->browse,
             [this] { d->browse.setDayBreakHours(d->settings.dayBreakHours()); });
     connect(&d->settings, &SettingsController::languageChanged, &d->checks, &CheckListModel::retranslate);
-    connect(&d->settings, &SettingsController::languageChanged, d->browse.sceneSummary(),
-            &SceneSummaryModel::retranslate);
     connect(&d->settings, &SettingsController::languageChanged, &d->document,
             &DocumentController::retranslate);
     connect(&d->document, &DocumentController::message, this, &AppRoot::message);
@@ -97,6 +96,7 @@ AppRoot *AppRoot::create(QQmlEngine *, QJSEngine *)
 void AppRoot::setInstance(AppRoot *root)
 {
     g_instance = root;
+    LiquidGlass::setInstance(root ? &root->d->palette : nullptr);
 }
 
 SettingsController *AppRoot::settings() const
@@ -152,6 +152,11 @@ OpenDialogBridge *AppRoot::openDialog() const
 ShortcutListModel *AppRoot::shortcuts() const
 {
     return &d->shortcuts;
+}
+
+LiquidGlass *AppRoot::palette() const
+{
+    return &d->palette;
 }
 
 QString AppRoot::version()

@@ -30,6 +30,7 @@ class ClipMatchController;
 class DocumentController;
 class ExportController;
 class ExportMenuModel;
+class LiquidGlass;
 class OpenDialogBridge;
 class Preferences;
 class SaveDialogBridge;
@@ -37,8 +38,9 @@ class SettingsController;
 class ShortcutListModel;
 
 // The application root: it owns the controllers and wires them together, and
-// the entries of the export menu. One instance, made by the host program (or
-// a test) before QML is loaded, is the QML singleton `App`.
+// the entries of the export menu, and the palette that follows the theme of
+// the settings. One instance, made by the host program (or a test) before
+// QML is loaded, is the QML singleton `App`, and its palette `LiquidGlass`.
 class AppRoot : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
@@ -61,6 +63,7 @@ public:
     AppRoot(Preferences &preferences, QStringList systemLocales, QObject *parent = nullptr);
     ~AppRoot() override;
     static AppRoot *create(QQmlEngine *, QJSEngine *); // the instance made by the host
+    // Hands the root and its palette to the QML engines loaded from now on.
     static void setInstance(AppRoot *root);
 
     SettingsController *settings() const;
@@ -79,6 +82,7 @@ public:
     OpenDialogBridge *openDialog() const;
     // The window's keyboard shortcuts, for the window and the settings alike.
     ShortcutListModel *shortcuts() const;
+    LiquidGlass *palette() const;
     static QString version();
 
 signals:

@@ -3,6 +3,7 @@
 #include "current_language.h"
 #include "language.h"
 #include "preferences.h"
+#include "theme_choice.h"
 #include "translation.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@ namespace moravel {
 // and the language in effect (with the translator and the QML engine it
 // drives), and whether the welcome wizard has been shown. Each is stored the
 // moment it changes.
-class SettingsController : public QObject, public CurrentLanguage {
+class SettingsController : public QObject, public CurrentLanguage, public ThemeChoice {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the application root")
@@ -44,6 +45,7 @@ public:
     SettingsController(Preferences &preferences, QStringList systemLocales, QObject *parent = nullptr);
 
     bool isDarkMode() const;
+    bool isDark() const override { return isDarkMode(); }
     QVariant localeOverride() const;
     Language language() const override;
     QString languageCode() const;

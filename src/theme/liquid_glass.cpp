@@ -1,10 +1,13 @@
 #include "liquid_glass.h"
 
 #include <QEasingCurve>
+#include <QJSEngine>
 
 namespace moravel {
 
 namespace {
+
+LiquidGlass *g_instance = nullptr;
 
 QColor white(qreal opacity)
 {
@@ -21,7 +24,8 @@ QColor argb(QRgb value)
 
 } // namespace
 
-LiquidGlass::LiquidGlass(QObject *parent) : QObject(parent)
+LiquidGlass::LiquidGlass(const ThemeChoice &theme, QObject *parent)
+    : QObject(parent), m_theme(theme), m_darkness(theme.isDark() ? 1.0 : 0.0)
 {
     m_animation.setDuration(kThemeAnimationMs);
     m_animation.setEasingCurve(QEasingCurve::Linear);
@@ -29,16 +33,36 @@ LiquidGlass::LiquidGlass(QObject *parent) : QObject(parent)
             [this](const QVariant &value) { setDarkness(value.toReal()); });
 }
 
-void LiquidGlass::setDark(bool dark)
+LiquidGlass::~LiquidGlass()
 {
-    if (dark == m_dark)
-        return;
-    m_dark = dark;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+LiquidGlass *LiquidGlass::create(QQmlEngine *, QJSEngine *)
+{
+    // The root owns the palette; the engine must not delete it with itself.
+    if (g_instance)
+        QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
+    return g_instance;
+}
+
+void LiquidGlass::setInstance(LiquidGlass *palette)
+{
+    g_instance = palette;
+}
+
+void LiquidGlass::followTheme()
+{
     emit darkChanged();
+    const qreal target = isDark() ? 1.0 : 0.0;
+    const bool fading = m_animation.state() == QAbstractAnimation::Running;
+    if ((fading ? m_animation.endValue().toReal() : m_darkness) == target)
+        return;
     // Starting from wherever a running change has got to keeps quick toggles smooth.
     m_animation.stop();
     m_animation.setStartValue(m_darkness);
-    m_animation.setEndValue(dark ? 1.0 : 0.0);
+    m_animation.setEndValue(target);
     m_animation.start();
 }
 

@@ -1,23 +1,29 @@
 #pragma once
 
+#include "theme_choice.h"
+
 #include <QColor>
 #include <QObject>
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace moravel {
 
 // The palette of the frosted-glass look: the only place that knows colour
 // values. Every role has a light and a dark value; what QML reads is the
-// mix of the two at `darkness`, which follows `dark` over 200 ms so that a
-// theme change fades instead of jumping.
+// mix of the two at `darkness`, which follows the theme chosen over 200 ms
+// so that a theme change fades instead of jumping. One instance, made with
+// the application root before QML is loaded, is the QML singleton.
 class LiquidGlass : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
-    // The theme asked for; QML binds it to App.isDarkMode.
-    Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY darkChanged)
+    // The theme chosen, at once; the colours reach it over the fade.
+    Q_PROPERTY(bool dark READ isDark NOTIFY darkChanged)
     // 0 = light, 1 = dark; in between while a theme change animates.
     Q_PROPERTY(qreal darkness READ darkness NOTIFY paletteChanged)
 
@@ -54,10 +60,15 @@ class LiquidGlass : public QObject {
     Q_PROPERTY(QColor lightShadow READ lightShadow CONSTANT)
 
 public:
-    explicit LiquidGlass(QObject *parent = nullptr);
+    // Starts in the theme chosen: the first frame is drawn in it, not faded to.
+    explicit LiquidGlass(const ThemeChoice &theme, QObject *parent = nullptr);
+    ~LiquidGlass() override;
+    static LiquidGlass *create(QQmlEngine *, QJSEngine *); // the instance made with the root
+    static void setInstance(LiquidGlass *palette);
 
-    bool isDark() const { return m_dark; }
-    void setDark(bool dark);
+    bool isDark() const { return m_theme.isDark(); }
+    // The choice has changed: the colours fade toward it.
+    void followTheme();
     qreal darkness() const { return m_darkness; }
 
     QColor textPrimary() const;
@@ -100,8 +111,8 @@ private:
     QColor pick(const QColor &light, const QColor &dark) const { return mix(light, dark, m_darkness); }
     void setDarkness(qreal darkness);
 
-    bool m_dark = true;
-    qreal m_darkness = 1.0;
+    const ThemeChoice &m_theme;
+    qreal m_darkness;
     QVariantAnimation m_animation;
 };
 

@@ -2,6 +2,7 @@
 #include "current_folder.h"
 #include "export_menu_model.h"
 #include "fresh_settings.h"
+#include "liquid_glass.h"
 #include "preferences.h"
 
 #include <QAbstractItemModelTester>
@@ -12,6 +13,8 @@
 #include <QJSEngine>
 #include <QLocale>
 #include <QSignalSpy>
+
+#include <functional>
 
 using namespace moravel;
 using namespace Qt::StringLiterals;
@@ -131,7 +134,47 @@ TEST_F(Wiring, ALanguageChosenInTheSettingsRetranslatesTheTextsMadeInCpp)
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  2 shown"));
 }
 
-TEST_F(Root, TheQmlSingletonIsTheHostsInstanceAndStaysTheHosts)
+// Runs `read` at each change of the application's translators: what the
+// QML engine and any other early listener see, before the root has told a
+// single feature of the new language.
+class AtLanguageChange : public QObject {
+public:
+    explicit AtLanguageChange(std::function<void()> read) : m_read(std::move(read))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            m_read();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_read;
+};
+
+TEST_F(Wiring, TheBrowseTextsAreInTheNewLanguageBeforeTheControllerIsToldOfIt)
+{
+    loadTwoProductions();
+    const QStringList englishDays = browse->days();
+    QStringList seen;
+    const AtLanguageChange reader([&] {
+        seen = {browse->formatCount(1204), browse->days().value(1), browse->statusText()};
+    });
+    QSignalSpy told(browse, &BrowseController::daysChanged);
+
+    settings->setLocaleOverride(QStringLiteral("it"));
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0], QStringLiteral("1.204"));
+    EXPECT_NE(seen[1], englishDays.value(1));
+    EXPECT_EQ(seen.mid(1), (QStringList{browse->days().value(1), browse->statusText()}));
+    EXPECT_EQ(told.size(), 1); // and then told, for the window to read them anew
+}
+
+TEST_F(Root, TheQmlSingletonsAreTheHostsInstancesAndStayTheHosts)
 {
     Preferences preferences;
     {
@@ -139,8 +182,32 @@ TEST_F(Root, TheQmlSingletonIsTheHostsInstanceAndStaysTheHosts)
         AppRoot::setInstance(&root);
         EXPECT_EQ(AppRoot::create(nullptr, nullptr), &root);
         EXPECT_EQ(QJSEngine::objectOwnership(&root), QJSEngine::CppOwnership);
+        EXPECT_EQ(LiquidGlass::create(nullptr, nullptr), root.palette());
+        EXPECT_EQ(QJSEngine::objectOwnership(root.palette()), QJSEngine::CppOwnership);
     }
-    EXPECT_EQ(AppRoot::create(nullptr, nullptr), nullptr); // a destroyed root is never handed out
+    // A destroyed root, or its palette, is never handed out.
+    EXPECT_EQ(AppRoot::create(nullptr, nullptr), nullptr);
+    EXPECT_EQ(LiquidGlass::create(nullptr, nullptr), nullptr);
+}
+
+// The palette reads the theme from the settings: it starts in the stored
+// one, with nothing to fade at start-up, and fades toward each one chosen.
+TEST_F(Root, ThePaletteStartsInTheStoredThemeAndFollowsTheSettings)
+{
+    Preferences preferences;
+    preferences.setDarkMode(false);
+    AppRoot root(preferences, {});
+    LiquidGlass &palette = *root.palette();
+    EXPECT_FALSE(palette.isDark());
+    EXPECT_EQ(palette.darkness(), 0.0);
+    EXPECT_EQ(palette.background(), QColor(0xF5, 0xF4, 0xFA));
+
+    QSignalSpy told(&palette, &LiquidGlass::darkChanged);
+    root.settings()->toggleTheme();
+    EXPECT_TRUE(palette.isDark());
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&palette] { return palette.darkness() == 1.0; }, 2000));
+    EXPECT_EQ(palette.background(), QColor(0x0A, 0x0A, 0x14));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "current_language.h"
 #include "scene_summary_model.h"
 #include "take_checks.h"
 #include "tavero_export.h"
@@ -14,6 +15,12 @@ using namespace moravel;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The settings' language as the model sees it, switched by the test.
+struct SwitchableLanguage : CurrentLanguage {
+    Language language() const override { return current; }
+    Language current = Language::English;
+};
 
 struct Card {
     QString scene, total, good;
@@ -55,7 +62,8 @@ TEST(SceneSummary, OneCardPerSceneInNumericOrderWithCountsAndSortedTakeNumbers)
         {"id": 9, "scene": 10, "take": 6, "is_good": false}, {"id": 10, "scene": 9007199254740993, "take": 1}]})"));
     TakeList takes;
     takes = loaded->takes();
-    SceneSummaryModel model;
+    SwitchableLanguage language;
+    SceneSummaryModel model(language);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setTakes(loaded, takes);
     // The cards read the takes: the model keeps their export alive.
@@ -136,7 +144,8 @@ std::vector<ProductionCard> productionCards(const SceneSummaryModel &model)
 TEST(SceneSummary, ScenesOfSeveralProductionsNeverMerge)
 {
     const auto log = twoFilms();
-    SceneSummaryModel model;
+    SwitchableLanguage language;
+    SceneSummaryModel model(language);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setChecks(std::make_shared<const TakeChecks>(*log, log->takes()));
     const QString repeated = u"Scene 3 (Alba): take 1 logged 2 times"_s;
@@ -179,7 +188,8 @@ TEST(SceneSummary, ScenesOfSeveralProductionsNeverMerge)
 TEST(SceneSummary, TheTakesOfACardAreItsProductionsAndScenesInTableOrder)
 {
     const auto log = twoFilms();
-    SceneSummaryModel model;
+    SwitchableLanguage language;
+    SceneSummaryModel model(language);
     model.setTakes(log, log->takes(), true);
     const auto idsOf = [&model](int row) {
         std::vector<int64_t> result;
@@ -206,7 +216,8 @@ TEST(SceneSummary, CountsAreGroupedAsTheLanguageWritesThem)
             .append(i < 1001 ? "true}" : "false}");
     json.append("]}");
     const auto log = std::make_shared<const TakeLogSet>(TaveroExport::fromJson(json));
-    SceneSummaryModel model;
+    SwitchableLanguage language;
+    SceneSummaryModel model(language);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setTakes(log, log->takes());
     const QModelIndex card = model.index(0);
@@ -215,13 +226,17 @@ TEST(SceneSummary, CountsAreGroupedAsTheLanguageWritesThem)
     EXPECT_EQ(card.data(SceneSummaryModel::SceneNumberRole).toString(), u"12345"_s);
     EXPECT_EQ(card.data(SceneSummaryModel::TakeNumbersRole).toStringList().front(), u"10000"_s);
 
+    // The counts are read in the language in effect, even before the
+    // change is announced: no copy of it can lag behind.
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.setLocale(QLocale(QLocale::Italian));
-    EXPECT_EQ(changed.size(), 1);
+    language.current = Language::Italian;
     EXPECT_EQ(card.data(SceneSummaryModel::TotalTakesRole).toString(), u"1.234"_s);
     EXPECT_EQ(card.data(SceneSummaryModel::GoodTakesRole).toString(), u"1.001"_s);
-    model.setLocale(QLocale(QLocale::Italian));
-    EXPECT_EQ(changed.size(), 1); // the same language changes nothing
+    model.retranslate();
+    ASSERT_EQ(changed.size(), 1);
+    const auto roles = changed.front().at(2).value<QList<int>>();
+    EXPECT_TRUE(roles.contains(SceneSummaryModel::TotalTakesRole) &&
+                roles.contains(SceneSummaryModel::GoodTakesRole));
 }
 
 } // namespace

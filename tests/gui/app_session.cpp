@@ -114,10 +114,6 @@ AppSession::AppSession(const Options &options)
     m_window->requestActivate();
     if (!QTest::qWaitForWindowExposed(m_window))
         qFatal("the main window was never exposed");
-    // The palette follows the stored theme over 200 ms from its dark start.
-    const qreal darkness = options.darkMode ? 1.0 : 0.0;
-    if (!QTest::qWaitFor([this, darkness] { return palette().darkness() == darkness; }))
-        qFatal("the palette never reached the stored theme");
 }
 
 AppSession::~AppSession()

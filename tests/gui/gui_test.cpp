@@ -254,6 +254,7 @@ private slots:
     void theClipReviewMatchesAndExportsThroughTheDialogs_data();
     void theClipReviewMatchesAndExportsThroughTheDialogs();
     void themeFollowsTheRootAndLightPanelsDoNotBlur();
+    void aStoredLightThemeIsDrawnFromTheFirstFrame();
     void darkGlassBlursWhatIsBehindIt();
 
 private:
@@ -1558,11 +1559,40 @@ void GuiTest::themeFollowsTheRootAndLightPanelsDoNotBlur()
     QCOMPARE(app.palette().textPrimary(), QColor(0x1A, 0x1A, 0x2E));
 }
 
+// The palette reads the stored theme as the window is built: it starts
+// light, not in a fade from the dark it would otherwise start in, and a
+// change in the settings reaches it with no QML binding in between.
+void GuiTest::aStoredLightThemeIsDrawnFromTheFirstFrame()
+{
+    AppSession::Options light;
+    light.darkMode = false;
+    AppSession app(light);
+    LiquidGlass &palette = app.palette();
+    QCOMPARE(palette.darkness(), 0.0);
+    QVERIFY(!palette.isDark());
+    QSignalSpy faded(&palette, &LiquidGlass::paletteChanged);
+    QTest::qWait(LiquidGlass::kThemeAnimationMs + 100);
+    QCOMPARE(faded.size(), 0);
+    const QPoint corner(app.window().width() - 3, app.window().height() - 3);
+    QVERIFY(near(pixel(app.grab(), corner.x(), corner.y()), QColor(0xF5, 0xF4, 0xFA), 6));
+
+    app.settings().toggleTheme();
+    QVERIFY(palette.isDark());
+    QTRY_COMPARE(palette.darkness(), 1.0);
+    QTRY_VERIFY(near(pixel(app.grab(), corner.x(), corner.y()), QColor(0x0A, 0x0A, 0x14), 6));
+}
+
 // A sharp black/white edge behind a dark glass panel: inside the panel the
 // edge must be smeared over many pixels, outside it must stay sharp. The
 // software renderer, which silently drops shader effects, fails this.
 void GuiTest::darkGlassBlursWhatIsBehindIt()
 {
+    // The panel alone, without the application: its palette is made here.
+    struct Dark : ThemeChoice {
+        bool isDark() const override { return true; }
+    } dark;
+    LiquidGlass palette(dark);
+    LiquidGlass::setInstance(&palette);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);

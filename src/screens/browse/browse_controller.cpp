@@ -1,5 +1,6 @@
 #include "browse_controller.h"
 
+#include "current_language.h"
 #include "display_text.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-BrowseController::BrowseController(QObject *parent)
-    : QObject(parent), m_table(new TakeTableModel(this)), m_summary(new SceneSummaryModel(this))
+BrowseController::BrowseController(const CurrentLanguage &language, QObject *parent)
+    : QObject(parent), m_language(language), m_table(new TakeTableModel(this)),
+      m_summary(new SceneSummaryModel(language, this))
 {
 }
 
@@ -82,7 +84,7 @@ QStringList BrowseController::days() const
     QStringList entries{tr("All days")};
     for (const ShootDays::Day &day : m_shootDays->days())
         entries.append(tr("Day %1 · %2")
-                           .arg(QString::number(day.number), m_locale.toString(day.date, u"ddd d MMM yyyy")));
+                           .arg(QString::number(day.number), locale().toString(day.date, u"ddd d MMM yyyy")));
     return entries;
 }
 
@@ -126,9 +128,10 @@ QString BrowseController::productionName() const
 
 QString BrowseController::countsText(qsizetype shown) const
 {
+    const QLocale locale = this->locale();
     return tr("%1/%2 good  |  %3 shown")
-        .arg(m_locale.toString(m_goodCount), m_locale.toString(static_cast<qint64>(m_log->takes().size())),
-             m_locale.toString(shown));
+        .arg(locale.toString(m_goodCount), locale.toString(static_cast<qint64>(m_log->takes().size())),
+             locale.toString(shown));
 }
 
 QString BrowseController::statusText() const
@@ -162,12 +165,12 @@ bool BrowseController::showsProductions() const
 
 QLocale BrowseController::locale() const
 {
-    return m_locale;
+    return m_language.locale();
 }
 
 QString BrowseController::formatCount(qint64 count) const
 {
-    return m_locale.toString(count);
+    return locale().toString(count);
 }
 
 int BrowseController::fileCount() const
@@ -263,10 +266,9 @@ std::unique_ptr<const ShootDays> BrowseController::makeShootDays() const
                                              std::chrono::hours(m_dayBreakHours));
 }
 
-void BrowseController::setLanguage(Language language)
+void BrowseController::retranslate()
 {
-    m_locale = QLocale(language == Language::Italian ? QLocale::Italian : QLocale::English);
-    m_summary->setLocale(m_locale);
+    m_summary->retranslate();
     // Readers of the status text listen to these.
     emit filteredChanged();
     emit statusChanged();

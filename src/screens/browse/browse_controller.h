@@ -1,6 +1,5 @@
 #pragma once
 
-#include "language.h"
 #include "scene_summary_model.h"
 #include "shoot_days.h"
 #include "take_filter.h"
@@ -17,6 +16,8 @@
 #include <optional>
 
 namespace moravel {
+
+class CurrentLanguage;
 
 // What the user works on in the open log (one take export or several read
 // as one): the four filters, the list
@@ -73,7 +74,8 @@ public:
     enum View { NoTakesView, SummaryView, TableView };
     Q_ENUM(View)
 
-    explicit BrowseController(QObject *parent = nullptr);
+    // Counts and dates are written in `language`, read anew each time.
+    explicit BrowseController(const CurrentLanguage &language, QObject *parent = nullptr);
 
     bool hasExport() const;
     QStringList titles() const;
@@ -118,8 +120,8 @@ public:
     // The takes are grouped into days anew; the chosen day stays chosen
     // while a day on its date remains (the first, when a date has two).
     void setDayBreakHours(int hours);
-    // The day entries are dated in it; texts made here follow it.
-    void setLanguage(Language language);
+    // The language has changed: the texts made here, and the summary's, are announced anew.
+    void retranslate();
     // A new log replaces the old: filters and selection cleared, the take
     // table shown. `fileNames` names its files, in their order.
     void setLog(std::shared_ptr<const TakeLogSet> log, const QStringList &fileNames);
@@ -177,7 +179,7 @@ private:
     std::unique_ptr<const ShootDays> m_shootDays;
     int m_dayBreakHours = DayBreak::kDefaultHours;
     uint32_t m_selectedDay = 0;
-    QLocale m_locale{QLocale::English};
+    const CurrentLanguage &m_language;
     TakeFilter m_filter;
     TakeList m_filtered;
     const Take *m_selectedTake = nullptr;

@@ -1,6 +1,7 @@
 #include "scene_summary_model.h"
 
 #include "check_messages.h"
+#include "current_language.h"
 #include "take_order.h"
 #include "text_case.h"
 
@@ -13,6 +14,11 @@
 #include <cmath>
 
 namespace moravel {
+
+SceneSummaryModel::SceneSummaryModel(const CurrentLanguage &language, QObject *parent)
+    : QAbstractListModel(parent), m_language(language)
+{
+}
 
 int SceneSummaryModel::rowCount(const QModelIndex &parent) const
 {
@@ -29,9 +35,9 @@ QVariant SceneSummaryModel::data(const QModelIndex &index, int role) const
     case SceneNumberRole:
         return QString::number(scene.number);
     case TotalTakesRole:
-        return m_locale.toString(total);
+        return m_language.locale().toString(total);
     case GoodTakesRole:
-        return m_locale.toString(scene.good);
+        return m_language.locale().toString(scene.good);
     case GoodPercentRole:
         return goodPercent(scene.good, total);
     case GoodShareRole:
@@ -153,15 +159,6 @@ void SceneSummaryModel::setTakes(std::shared_ptr<const TakeLogSet> owner, const 
     endResetModel();
 }
 
-void SceneSummaryModel::setLocale(const QLocale &locale)
-{
-    if (locale == m_locale)
-        return;
-    m_locale = locale;
-    if (!m_scenes.empty())
-        emit dataChanged(index(0), index(rowCount() - 1), {TotalTakesRole, GoodTakesRole});
-}
-
 TakeList SceneSummaryModel::takesOf(int row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= m_scenes.size())
@@ -175,7 +172,7 @@ void SceneSummaryModel::setChecks(std::shared_ptr<const TakeChecks> checks)
 {
     m_checks = std::move(checks);
     indexChecks();
-    retranslate();
+    announce({ChecksRole});
 }
 
 void SceneSummaryModel::indexChecks()
@@ -190,8 +187,13 @@ void SceneSummaryModel::indexChecks()
 
 void SceneSummaryModel::retranslate()
 {
+    announce({TotalTakesRole, GoodTakesRole, ChecksRole});
+}
+
+void SceneSummaryModel::announce(const QList<int> &roles)
+{
     if (!m_scenes.empty())
-        emit dataChanged(index(0), index(rowCount() - 1), {ChecksRole});
+        emit dataChanged(index(0), index(rowCount() - 1), roles);
 }
 
 int SceneSummaryModel::goodPercent(qsizetype good, qsizetype total)

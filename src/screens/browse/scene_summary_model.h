@@ -5,7 +5,6 @@
 #include "take_log_set.h"
 
 #include <QAbstractListModel>
-#include <QLocale>
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
@@ -16,6 +15,8 @@
 #include <vector>
 
 namespace moravel {
+
+class CurrentLanguage;
 
 // One row per scene of the filtered takes, in ascending scene order, with
 // the counts a scene card shows. While several productions are shown, one
@@ -42,7 +43,8 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    // The counts are written in `language`, read anew each time.
+    explicit SceneSummaryModel(const CurrentLanguage &language, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -52,13 +54,12 @@ public:
     // `byProduction`: a row per production and scene.
     void setTakes(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes, bool byProduction = false);
     bool byProduction() const { return m_byProduction; }
-    // The counts are written in it.
-    void setLocale(const QLocale &locale);
     // The takes of a row in the take table's default order (scene, take),
     // ties in list order.
     TakeList takesOf(int row) const;
     // The findings of the same takes, which may come later than they do.
     void setChecks(std::shared_ptr<const TakeChecks> checks);
+    // The language has changed: the counts and the findings are announced anew.
     void retranslate();
     // The share of good takes in whole percent, halves away from zero; 0 for no takes.
     static int goodPercent(qsizetype good, qsizetype total);
@@ -72,10 +73,11 @@ private:
         qsizetype good;
     };
     void indexChecks();
+    void announce(const QList<int> &roles);
 
+    const CurrentLanguage &m_language;
     std::shared_ptr<const TakeLogSet> m_owner;
     bool m_byProduction = false;
-    QLocale m_locale{QLocale::English};
     TakeList m_grouped;
     std::vector<Scene> m_scenes;
     std::shared_ptr<const TakeChecks> m_checks;

@@ -2,6 +2,8 @@
 
 #include "language.h"
 
+#include <QLocale>
+
 namespace moravel {
 
 // The language the window speaks, as the user's settings resolve it. A
@@ -11,6 +13,11 @@ class CurrentLanguage {
 public:
     virtual ~CurrentLanguage() = default;
     virtual Language language() const = 0;
+    // How the language writes counts and dates: "1,204" or "1.204".
+    QLocale locale() const
+    {
+        return QLocale(language() == Language::Italian ? QLocale::Italian : QLocale::English);
+    }
 };
 
 } // namespace moravel
