@@ -77,6 +77,8 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     connect(&d->clipMatch, &ClipMatchController::message, this, &AppRoot::message);
     connect(&d->settings, &SettingsController::languageChanged, d->clipMatch.takes(),
             &ClipMatchModel::retranslate);
+    connect(&d->settings, &SettingsController::languageChanged, &d->clipMatch,
+            &ClipMatchController::retranslate);
 }
 
 AppRoot::~AppRoot()

@@ -1,4 +1,5 @@
 #include "app_root.h"
+#include "clip_match_controller.h"
 #include "current_folder.h"
 #include "export_menu_model.h"
 #include "fresh_settings.h"
@@ -118,6 +119,8 @@ TEST_F(Wiring, ALanguageChosenInTheSettingsRetranslatesTheTextsMadeInCpp)
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  2 shown"));
     QSignalSpy announced(browse, &BrowseController::filteredChanged);
     QSignalSpy menu(root->exportMenu(), &QAbstractItemModel::dataChanged);
+    // The review's counts and texts, read again whenever the window reopens it.
+    QSignalSpy review(root->clipMatch(), &ClipMatchController::matchChanged);
     QAbstractItemModelTester menuTester(root->exportMenu(),
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
 
@@ -125,6 +128,8 @@ TEST_F(Wiring, ALanguageChosenInTheSettingsRetranslatesTheTextsMadeInCpp)
     EXPECT_EQ(settings->languageCode(), QStringLiteral("it"));
     EXPECT_EQ(announced.size(), 1);
     EXPECT_EQ(menu.size(), 1);
+    EXPECT_EQ(review.size(), 1);
+    EXPECT_EQ(root->clipMatch()->formatCount(1204), QStringLiteral("1.204"));
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 buone  |  2 visualizzate"));
 
     settings->setLocaleOverride(QVariant::fromValue(nullptr));

@@ -1,12 +1,13 @@
 import QtQuick
 import Moravel.Theme
-import Moravel
 
 // One count of the match: the number large, what it counts beneath.
 Rectangle {
     id: root
 
     property int count
+    // The count as the window's language writes it.
+    property string shown
     property string label
     property color tint: LiquidGlass.textPrimary
 
@@ -22,7 +23,7 @@ Rectangle {
         objectName: root.objectName + "Number"
         x: 12
         y: 5
-        text: App.browse.formatCount(root.count)
+        text: root.shown
         color: root.count > 0 ? root.tint : LiquidGlass.textTertiary
         font.pixelSize: Theme.fontTitle
         font.weight: Font.DemiBold

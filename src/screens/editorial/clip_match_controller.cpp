@@ -111,6 +111,16 @@ bool ClipMatchController::offsetFound() const
     return !m_matchSettings.clockOffsetSeconds;
 }
 
+QString ClipMatchController::formatCount(int count) const
+{
+    return m_language.locale().toString(count);
+}
+
+void ClipMatchController::retranslate()
+{
+    emit matchChanged();
+}
+
 QString ClipMatchController::offsetText() const
 {
     return m_matched ? MatchMessages::offset(m_join->match.offset) : QString();

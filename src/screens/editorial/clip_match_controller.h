@@ -89,12 +89,18 @@ public:
     // up for review through reviewRequested(). Nothing when no take passes.
     void begin(ExportFormat format);
     // Asks for another clip list; the one in use stays if none is read.
+    // A count as the window's language writes it.
+    Q_INVOKABLE QString formatCount(int count) const;
     Q_INVOKABLE void changeClipList();
     // Lets the offset be found again, after one was given.
     Q_INVOKABLE void findOffset();
     // Exports the reviewed placement; the outcome comes through the export's messages.
     Q_INVOKABLE void exportMatched();
     Q_INVOKABLE void cancel();
+
+public slots:
+    // The review's texts and counts are written again in the new language.
+    void retranslate();
 
 signals:
     void reviewRequested();
