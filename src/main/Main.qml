@@ -87,6 +87,7 @@ ApplicationWindow {
         id: clipReviewSheet
         anchors.fill: parent
         backdrop: page
+        match: App.clipMatch
     }
 
     // Time runs for a message only while the window can be read.

@@ -69,6 +69,7 @@ GlassContainer {
         ExportDropdown {
             id: exportButton
             objectName: "exportButton"
+            menu: App.exportMenu
             compact: row.compact
             // A report still being drawn holds the next export back.
             enabled: root.browse.filteredCount > 0 && !App.exporter.busy

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Moravel.Theme
 import Moravel.Widgets
 import Moravel.Editorial
-import Moravel
 
 // The review of an editorial export before it is written: which clip list,
 // how many takes were placed on their clips, the clock offset and how sure
@@ -16,7 +15,7 @@ import Moravel
 DialogFrame {
     id: root
 
-    readonly property ClipMatchController match: App.clipMatch
+    required property ClipMatchController match
 
     function open() {
         rows.positionViewAtBeginning();

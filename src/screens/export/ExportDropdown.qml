@@ -3,14 +3,16 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Moravel.Theme
 import Moravel.Widgets
-import Moravel
+import Moravel.Export
 
 // The export menu of the toolbar. Disabled (faded, opens nothing) while no
 // take passes the filters; a chosen entry reports its ExportFormat index,
 // the print entry reports once the menu has closed.
-// The entries come from the application root, one per export form.
+// The entries come from `menu`, one per export form.
 FocusButton {
     id: root
+
+    required property ExportMenuModel menu
 
     signal formatChosen(int format)
     signal printChosen
@@ -159,7 +161,7 @@ FocusButton {
         }
 
         Repeater {
-            model: App.exportMenu
+            model: root.menu
             delegate: ExportItem {}
         }
         MenuSeparator {
