@@ -97,8 +97,6 @@ public:
     // Exports the reviewed placement; the outcome comes through the export's messages.
     Q_INVOKABLE void exportMatched();
     Q_INVOKABLE void cancel();
-
-public slots:
     // The review's texts and counts are written again in the new language.
     void retranslate();
 
