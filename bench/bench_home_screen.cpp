@@ -57,7 +57,7 @@ void keystroke(benchmark::State &state)
     const QString texts[] = {QString::fromUtf8(typing.first), QString::fromUtf8(typing.second)};
     size_t turn = 0;
     for (auto _ : state) {
-        browse.setSearchText(texts[turn++ % 2]);
+        browse.filters()->setSearchText(texts[turn++ % 2]);
         benchmark::DoNotOptimize(browse.takeTable()->rowCount() + browse.sceneSummary()->rowCount());
     }
     state.SetLabel(typing.second);

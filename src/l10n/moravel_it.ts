@@ -1014,6 +1014,9 @@
         <source>%1/%2 good  |  %3 shown</source>
         <translation>%1/%2 buone  |  %3 visualizzate</translation>
     </message>
+</context>
+<context>
+    <name>moravel::BrowseFilters</name>
     <message>
         <source>All days</source>
         <translation>Tutti i giorni</translation>

@@ -48,7 +48,7 @@ ColumnLayout {
                 id: filterBar
                 objectName: "filterBar"
                 Layout.fillWidth: true
-                browse: root.browse
+                filters: root.browse.filters
                 backdrop: root.backdrop
             }
             Item {

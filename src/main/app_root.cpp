@@ -64,10 +64,10 @@ AppRoot::AppRoot(Preferences &preferences, QStringList systemLocales, QObject *p
     connect(&d->settings, &SettingsController::languageChanged, &d->shortcuts,
             &ShortcutListModel::retranslate);
     connect(&d->settings, &SettingsController::isDarkModeChanged, &d->palette, &LiquidGlass::followTheme);
-    d->browse.setDayBreakHours(d->settings.dayBreakHours());
+    d->browse.filters()->setDayBreakHours(d->settings.dayBreakHours());
     connect(&d->settings, &SettingsController::languageChanged, &d->browse, &BrowseController::retranslate);
     connect(&d->settings, &SettingsController::dayBreakHoursChanged, &d->browse,
-            [this] { d->browse.setDayBreakHours(d->settings.dayBreakHours()); });
+            [this] { d->browse.filters()->setDayBreakHours(d->settings.dayBreakHours()); });
     connect(&d->settings, &SettingsController::languageChanged, &d->checks, &CheckListModel::retranslate);
     connect(&d->settings, &SettingsController::languageChanged, &d->document,
             &DocumentController::retranslate);

@@ -115,7 +115,7 @@ using Wiring = moravel::testing::Controllers;
 TEST_F(Wiring, ALanguageChosenInTheSettingsRetranslatesTheTextsMadeInCpp)
 {
     ASSERT_TRUE(load(write(QStringLiteral("a.json"), moravel::testing::twoProductions())));
-    browse->setGoodOnly(true);
+    browse->filters()->setGoodOnly(true);
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  2 shown"));
     QSignalSpy announced(browse, &BrowseController::filteredChanged);
     QSignalSpy menu(root->exportMenu(), &QAbstractItemModel::dataChanged);
@@ -164,18 +164,18 @@ private:
 TEST_F(Wiring, TheBrowseTextsAreInTheNewLanguageBeforeTheControllerIsToldOfIt)
 {
     loadTwoProductions();
-    const QStringList englishDays = browse->days();
+    const QStringList englishDays = browse->filters()->days();
     QStringList seen;
     const AtLanguageChange reader([&] {
-        seen = {browse->formatCount(1204), browse->days().value(1), browse->statusText()};
+        seen = {browse->formatCount(1204), browse->filters()->days().value(1), browse->statusText()};
     });
-    QSignalSpy told(browse, &BrowseController::daysChanged);
+    QSignalSpy told(browse->filters(), &BrowseFilters::daysChanged);
 
     settings->setLocaleOverride(QStringLiteral("it"));
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0], QStringLiteral("1.204"));
     EXPECT_NE(seen[1], englishDays.value(1));
-    EXPECT_EQ(seen.mid(1), (QStringList{browse->days().value(1), browse->statusText()}));
+    EXPECT_EQ(seen.mid(1), (QStringList{browse->filters()->days().value(1), browse->statusText()}));
     EXPECT_EQ(told.size(), 1); // and then told, for the window to read them anew
 }
 

@@ -16,9 +16,9 @@ class Browse : public moravel::testing::Controllers {
 protected:
     void expectNeutralFilters()
     {
-        EXPECT_TRUE(browse->selectedTitle().isNull());
-        EXPECT_FALSE(browse->goodOnly());
-        EXPECT_EQ(browse->searchText(), QString());
+        EXPECT_TRUE(browse->filters()->selectedTitle().isNull());
+        EXPECT_FALSE(browse->filters()->goodOnly());
+        EXPECT_EQ(browse->filters()->searchText(), QString());
     }
 };
 
@@ -26,22 +26,22 @@ TEST_F(Browse, FiltersNarrowTheListWhileTheStatusCountsTheWholeExport)
 {
     EXPECT_TRUE(browse->statusText().isEmpty());
     loadTwoProductions();
-    EXPECT_EQ(browse->titles(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
+    EXPECT_EQ(browse->filters()->titles(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
     EXPECT_EQ(browse->productionName(), QStringLiteral("Alpha / beta"));
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  4 shown"));
     QSignalSpy filtered(browse, &BrowseController::filteredChanged);
 
-    browse->setSearchText(QStringLiteral("ReTaKe")); // any case, notes only
+    browse->filters()->setSearchText(QStringLiteral("ReTaKe")); // any case, notes only
     EXPECT_EQ(ids(browse->filteredTakes()), (std::vector<int64_t>{1, 4}));
-    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->filters()->setSelectedTitle(QStringLiteral("beta"));
     EXPECT_EQ(browse->productionName(), QStringLiteral("beta"));
-    browse->setGoodOnly(true);
+    browse->filters()->setGoodOnly(true);
     EXPECT_EQ(ids(browse->filteredTakes()), std::vector<int64_t>{1});
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  1 shown"));
     EXPECT_EQ(filtered.size(), 3);
     EXPECT_EQ(browse->takeTable()->rowCount(), 1);
 
-    browse->setSearchText(QStringLiteral("nowhere"));
+    browse->filters()->setSearchText(QStringLiteral("nowhere"));
     EXPECT_EQ(browse->filteredCount(), 0);
     EXPECT_EQ(browse->statusText(), QStringLiteral("2/4 good  |  0 shown"));
 }
@@ -59,8 +59,8 @@ TEST_F(Browse, ProductionNameJoinsEveryTitleEvenAnEmptyOne)
         ASSERT_TRUE(load(write(QStringLiteral("t.json"), R"({"takes": [)" + c.takes + "]}")));
         EXPECT_EQ(browse->productionName(), c.expected);
     }
-    browse->setSelectedTitle(QString()); // the empty title is a production of its own
-    EXPECT_FALSE(browse->selectedTitle().isNull());
+    browse->filters()->setSelectedTitle(QString()); // the empty title is a production of its own
+    EXPECT_FALSE(browse->filters()->selectedTitle().isNull());
     EXPECT_EQ(browse->filteredCount(), 2);
 }
 
@@ -76,9 +76,9 @@ TEST_F(Browse, EscapeClearsFiltersAndSelectionButKeepsTheView)
     EXPECT_EQ(browse->filteredCount(), 4);
 
     browse->toggleView();
-    browse->setGoodOnly(true);
+    browse->filters()->setGoodOnly(true);
     browse->resetFilters();
-    EXPECT_FALSE(browse->goodOnly());
+    EXPECT_FALSE(browse->filters()->goodOnly());
     EXPECT_TRUE(browse->showSummary());
 }
 
@@ -86,7 +86,7 @@ TEST_F(Browse, ATakeThatNoLongerPassesStaysSelected)
 {
     loadTwoProductions();
     browse->chooseTakeAt(0);
-    browse->setSearchText(QStringLiteral("nowhere"));
+    browse->filters()->setSearchText(QStringLiteral("nowhere"));
     EXPECT_TRUE(browse->hasSelection());
 }
 
@@ -165,16 +165,16 @@ TEST_F(Browse, KeysMoveTheSelectionOnlyWhileTheTableShowsRows)
 {
     loadTwoProductions();
     browse->chooseTakeAt(0);
-    browse->setSearchText(QStringLiteral("retake")); // the selected take no longer passes
+    browse->filters()->setSearchText(QStringLiteral("retake")); // the selected take no longer passes
     EXPECT_EQ(tableIds(*browse->takeTable()), (std::vector<int64_t>{1, 4}));
     EXPECT_EQ(browse->stepSelection(-1, 1), 0); // from the keyboard's place
     EXPECT_EQ(browse->selectedTake()->id, 1);
 
-    browse->setSearchText(QStringLiteral("nowhere"));
+    browse->filters()->setSearchText(QStringLiteral("nowhere"));
     EXPECT_EQ(browse->stepSelection(0, 1), -1);
     EXPECT_EQ(browse->selectedTake()->id, 1);
 
-    browse->setSearchText({});
+    browse->filters()->setSearchText({});
     browse->toggleView(); // the summary has no rows to step through
     EXPECT_EQ(browse->stepSelection(0, 1), -1);
     EXPECT_FALSE(browse->hasSelection());
@@ -226,7 +226,7 @@ TEST_F(Browse, TheSceneSummaryFollowsTheFiltersOnlyWhileItIsShown)
     EXPECT_EQ(summary.rowCount(), 0); // the table is on screen
     browse->toggleView();
     EXPECT_EQ(summary.rowCount(), 3); // scenes 1, 2, 3
-    browse->setGoodOnly(true);
+    browse->filters()->setGoodOnly(true);
     ASSERT_EQ(summary.rowCount(), 2);
     EXPECT_EQ(summary.index(0).data(SceneSummaryModel::GoodPercentRole), QVariant(100));
     browse->toggleView();
@@ -241,7 +241,7 @@ TEST_F(Browse, TheUsersSortLastsWhileTheTableStaysOnScreen)
     table.sortBy(4);
     table.sortBy(4); // newest first
 
-    browse->setSearchText(QStringLiteral(" "));
+    browse->filters()->setSearchText(QStringLiteral(" "));
     EXPECT_EQ(table.sortColumn(), 4);
     EXPECT_FALSE(table.sortAscending());
     EXPECT_EQ(tableIds(table), (std::vector<int64_t>{1, 2, 4}));
@@ -255,8 +255,8 @@ TEST_F(Browse, TheUsersSortLastsWhileTheTableStaysOnScreen)
             browse->toggleView();
         },
         [this] {
-            browse->setSearchText(QStringLiteral("nowhere"));
-            browse->setSearchText(QString());
+            browse->filters()->setSearchText(QStringLiteral("nowhere"));
+            browse->filters()->setSearchText(QString());
         },
         [this, &path] {
             browse->toggleView();
@@ -294,7 +294,7 @@ TEST_F(Browse, TheViewsHoldOnlyTakesOfTheLoadedExport)
         std::function<void()> hideTheTable;
     } hides[] = {
         {"scene summary", [this] { browse->toggleView(); }},
-        {"no take passes", [this] { browse->setSearchText(QStringLiteral("nowhere")); }},
+        {"no take passes", [this] { browse->filters()->setSearchText(QStringLiteral("nowhere")); }},
     };
     for (const auto &hide : hides) {
         for (const QString &next : {empty, other}) {
@@ -319,11 +319,11 @@ TEST_F(Browse, TheViewRegionShowsTheFirstViewWhoseRuleHolds)
     EXPECT_EQ(browse->view(), BrowseController::TableView);
     browse->toggleView();
     EXPECT_EQ(browse->view(), BrowseController::SummaryView);
-    browse->setSearchText(QStringLiteral("nowhere"));
+    browse->filters()->setSearchText(QStringLiteral("nowhere"));
     EXPECT_EQ(browse->view(), BrowseController::NoTakesView); // an empty list wins over the summary
-    browse->setSearchText(QStringLiteral("boom"));
+    browse->filters()->setSearchText(QStringLiteral("boom"));
     EXPECT_EQ(browse->view(), BrowseController::SummaryView);
-    browse->setSearchText(QStringLiteral("retake")); // another list, the same view
+    browse->filters()->setSearchText(QStringLiteral("retake")); // another list, the same view
     EXPECT_EQ(changed.size(), 4);
 }
 
@@ -343,8 +343,9 @@ TEST_F(Browse, ProductionsAreShownApartOnlyWhileSeveralAreOnScreen)
     } steps[] = {
         {"all productions", [] {}, true, 3},
         {"a search leaving one production's takes",
-         [this] { browse->setSearchText(QStringLiteral("retake")); }, true, 2},
-        {"one production chosen", [this] { browse->setSelectedTitle(QStringLiteral("beta")); }, false, 2},
+         [this] { browse->filters()->setSearchText(QStringLiteral("retake")); }, true, 2},
+        {"one production chosen", [this] { browse->filters()->setSelectedTitle(QStringLiteral("beta")); },
+         false, 2},
         {"all again", [this] { browse->resetFilters(); }, true, 3},
         {"a log of one production",
          [this] {
@@ -397,7 +398,7 @@ TEST_F(Browse, TheStatusGroupsItsCountsAndItsWidthIgnoresTheSelection)
     ASSERT_TRUE(load(write(QStringLiteral("a.json"), manyTakes(0, 1200))));
     document->addFiles({write(QStringLiteral("second file.json"), manyTakes(5000, 100))});
     ASSERT_TRUE(QTest::qWaitFor([this] { return browse->fileCount() == 2 && !document->loading(); }, 10000));
-    browse->setSearchText(QStringLiteral("keep"));
+    browse->filters()->setSearchText(QStringLiteral("keep"));
     EXPECT_EQ(browse->statusText(), QStringLiteral("650/1,300 good  |  130 shown"));
     const QStringList samples = {QStringLiteral("650/1,300 good  |  1,300 shown  |  a.json"),
                                  QStringLiteral("650/1,300 good  |  1,300 shown  |  second file.json")};

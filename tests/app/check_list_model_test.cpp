@@ -79,15 +79,15 @@ TEST_F(Checks, FindingsFollowTheProductionNotWhatIsShown)
         QStringList expected;
     } cases[] = {
         {"one production without problems",
-         [](BrowseController &b) { b.setSelectedTitle(QStringLiteral("beta")); },
+         [](BrowseController &b) { b.filters()->setSelectedTitle(QStringLiteral("beta")); },
          {}},
-        {"search", [](BrowseController &b) { b.setSearchText(QStringLiteral("wide")); }, all},
-        {"good only", [](BrowseController &b) { b.setGoodOnly(true); }, all},
+        {"search", [](BrowseController &b) { b.filters()->setSearchText(QStringLiteral("wide")); }, all},
+        {"good only", [](BrowseController &b) { b.filters()->setGoodOnly(true); }, all},
         // Several changes before any result: only the last list's checks show.
         {"latest list wins",
          [](BrowseController &b) {
-             b.setSearchText(QStringLiteral("wide"));
-             b.setSelectedTitle(QStringLiteral("beta"));
+             b.filters()->setSearchText(QStringLiteral("wide"));
+             b.filters()->setSelectedTitle(QStringLiteral("beta"));
              b.resetFilters();
          },
          all},
@@ -115,7 +115,7 @@ TEST_F(Checks, AProductionIsOneAcrossFilesAndItsFindingShowsItsOwnTakes)
         {"id": 3, "title": "Beta", "scene": 1, "take": 2, "is_good": true},
         {"id": 4, "title": "Alpha", "scene": 1, "take": 3, "is_good": true}]})")});
     ASSERT_TRUE(QTest::qWaitFor([this] { return browse->fileCount() == 2 && !document->loading(); }, 10000));
-    browse->setSelectedTitle(QStringLiteral("Alpha"));
+    browse->filters()->setSelectedTitle(QStringLiteral("Alpha"));
     settle();
     ASSERT_EQ(lines(), QStringList{QStringLiteral("Scene 1 (Alpha): take 2 missing")});
     for (const int64_t expected : {1, 4, 1}) {
@@ -130,7 +130,7 @@ TEST_F(Checks, FindingsAreReadyExceptForAnotherLog)
 {
     EXPECT_TRUE(checks->ready());
     QSignalSpy ready(checks, &CheckListModel::readyChanged);
-    browse->setSearchText(QStringLiteral("wide"));
+    browse->filters()->setSearchText(QStringLiteral("wide"));
     EXPECT_TRUE(checks->ready());
     settle();
     EXPECT_TRUE(ready.isEmpty());
@@ -169,7 +169,7 @@ TEST_F(Checks, LinesAndCardMarksFollowTheLanguage)
 
     // A search that leaves scene 1 one take of each number keeps its marks.
     settings->setLocaleOverride(QStringLiteral("en"));
-    browse->setSearchText(QStringLiteral("wide"));
+    browse->filters()->setSearchText(QStringLiteral("wide"));
     settle();
     ASSERT_EQ(summary.rowCount(), 1);
     EXPECT_EQ(marks(0), (QStringList{kRepeated, kMissing}));
@@ -205,7 +205,7 @@ TEST_F(Checks, ActivatingAFindingShowsItsTakesInTurn)
 // A finding's takes the table leaves out are passed over.
 TEST_F(Checks, ActivatingSkipsTheTakesTheFiltersKeepOut)
 {
-    browse->setGoodOnly(true); // ids 1, 4 and 7
+    browse->filters()->setGoodOnly(true); // ids 1, 4 and 7
     settle();
     // The missing take 3 shows take 4 only; scene 2 and the repeated take 2 none.
     const std::pair<int, int64_t> steps[] = {{1, 4}, {1, 4}, {2, 4}, {0, 4}};
@@ -219,7 +219,7 @@ TEST_F(Checks, ActivatingSkipsTheTakesTheFiltersKeepOut)
 TEST_F(Checks, ATakeTheFiltersKeepOutIsNotShown)
 {
     const Take *first = browse->filteredTakes().front();
-    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->filters()->setSelectedTitle(QStringLiteral("beta"));
     browse->toggleView();
     QSignalSpy shown(browse, &BrowseController::takeShown);
     EXPECT_EQ(browse->showTake(first), -1);

@@ -290,7 +290,7 @@ TEST_F(ClipMatch, ATakeLoggedAfterAHigherNumberIsMarkedOutOfOrder)
 // near any clip, the export stays off and the offset found is told weak.
 TEST_F(ClipMatch, TheFilteredTakesArePlacedAndAHopelessDayIsTold)
 {
-    browse->setSearchText(QStringLiteral("after lunch"));
+    browse->filters()->setSearchText(QStringLiteral("after lunch"));
     ASSERT_TRUE(chooseFromTheMenu());
     EXPECT_EQ(match->takes()->rowCount(), 1);
     EXPECT_EQ(match->notPlaced(), 1);

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(DayFilter, EntriesNameEachDayWithItsDateInTheAppsLanguage)
 {
-    EXPECT_TRUE(browse->days().isEmpty());
+    EXPECT_TRUE(browse->filters()->days().isEmpty());
     loadNightShoot();
     const struct {
         const char *language;
@@ -51,9 +51,9 @@ TEST_F(DayFilter, EntriesNameEachDayWithItsDateInTheAppsLanguage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
-        QSignalSpy changed(browse, &BrowseController::daysChanged);
+        QSignalSpy changed(browse->filters(), &BrowseFilters::daysChanged);
         settings->setLocaleOverride(QString::fromLatin1(c.language));
-        EXPECT_EQ(browse->days(), c.entries);
+        EXPECT_EQ(browse->filters()->days(), c.entries);
         EXPECT_EQ(changed.size(), c.language == std::string_view("en") ? 0 : 1);
     }
 }
@@ -83,10 +83,10 @@ TEST_F(DayFilter, TheDayNarrowsWhatTheOtherFiltersLetThrough)
         SCOPED_TRACE(::testing::Message() << "day " << c.day << " title " << (c.title ? c.title : "-")
                                           << " good " << c.goodOnly << " search " << c.search);
         browse->resetFilters();
-        browse->setSelectedTitle(c.title ? QVariant(QString::fromLatin1(c.title)) : QVariant());
-        browse->setGoodOnly(c.goodOnly);
-        browse->setSearchText(QString::fromLatin1(c.search));
-        browse->setSelectedDay(c.day);
+        browse->filters()->setSelectedTitle(c.title ? QVariant(QString::fromLatin1(c.title)) : QVariant());
+        browse->filters()->setGoodOnly(c.goodOnly);
+        browse->filters()->setSearchText(QString::fromLatin1(c.search));
+        browse->filters()->setSelectedDay(c.day);
         EXPECT_EQ(ids(browse->filteredTakes()), c.expected);
         EXPECT_EQ(browse->filteredCount(), static_cast<int>(c.expected.size()));
     }
@@ -100,11 +100,11 @@ TEST_F(DayFilter, EscapeAndANewLogGoBackToAllDays)
         [this] { ASSERT_TRUE(load(write(QStringLiteral("again.json"), nightShoot()))); },
     };
     for (const auto &clear : clears) {
-        browse->setSelectedDay(2);
+        browse->filters()->setSelectedDay(2);
         ASSERT_EQ(ids(browse->filteredTakes()), (std::vector<int64_t>{3, 5}));
-        QSignalSpy filters(browse, &BrowseController::filtersChanged);
+        QSignalSpy filters(browse->filters(), &BrowseFilters::filtersChanged);
         clear();
-        EXPECT_EQ(browse->selectedDay(), 0);
+        EXPECT_EQ(browse->filters()->selectedDay(), 0);
         EXPECT_EQ(ids(browse->filteredTakes()), kAll);
         EXPECT_EQ(filters.size(), 1); // the day alone counts as a filter set
     }
@@ -130,13 +130,13 @@ TEST_F(DayFilter, AnotherDayBreakRegroupsTheTakesAndKeepsTheChosenDate)
         SCOPED_TRACE(::testing::Message() << "day " << c.chosen << " after " << c.hours << " hours");
         settings->setDayBreakHours(DayBreak::kDefaultHours);
         loadNightShoot();
-        browse->setSelectedDay(c.chosen);
-        QSignalSpy days(browse, &BrowseController::daysChanged);
-        QSignalSpy filters(browse, &BrowseController::filtersChanged);
+        browse->filters()->setSelectedDay(c.chosen);
+        QSignalSpy days(browse->filters(), &BrowseFilters::daysChanged);
+        QSignalSpy filters(browse->filters(), &BrowseFilters::filtersChanged);
         settings->setDayBreakHours(c.hours);
-        EXPECT_EQ(browse->selectedDay(), c.expectedDay);
+        EXPECT_EQ(browse->filters()->selectedDay(), c.expectedDay);
         EXPECT_EQ(ids(browse->filteredTakes()), c.expected);
-        EXPECT_EQ(browse->days().size(), c.dayCount + 1);
+        EXPECT_EQ(browse->filters()->days().size(), c.dayCount + 1);
         EXPECT_EQ(days.size(), 1);
         EXPECT_EQ(filters.size(), c.chosen == c.expectedDay ? 0 : 1);
         EXPECT_EQ(Preferences().dayBreakHours(), c.hours);
@@ -189,7 +189,7 @@ TEST_F(DayFilter, TheDayBreakIsTwoToTwentyFourHoursStoredAtOnce)
     AppRoot restarted(*preferences, QStringList{QStringLiteral("en")});
     ASSERT_TRUE(moravel::testing::loadAndWait(*restarted.document(),
                                               write(QStringLiteral("night.json"), nightShoot())));
-    EXPECT_EQ(restarted.browse()->days().size(), 3);
+    EXPECT_EQ(restarted.browse()->filters()->days().size(), 3);
 }
 
 // Two phones' exports of the same week: the days are those of both files.
@@ -201,10 +201,10 @@ TEST_F(DayFilter, DaysAreNumberedOverEveryOpenFile)
         {"id": 7, "created_at": "2025-03-14T10:00:00Z"}]})");
     document->loadFiles({first, second});
     ASSERT_TRUE(QTest::qWaitFor([this] { return browse->fileCount() == 2 && !document->loading(); }, 10000));
-    EXPECT_EQ(browse->days().size(), 4);
-    ASSERT_NE(browse->shootDays(), nullptr);
-    EXPECT_EQ(browse->shootDays()->numbersOn(QDate(2025, 3, 16)).first, 3U);
-    browse->setSelectedDay(2);
+    EXPECT_EQ(browse->filters()->days().size(), 4);
+    ASSERT_NE(browse->filters()->shootDays(), nullptr);
+    EXPECT_EQ(browse->filters()->shootDays()->numbersOn(QDate(2025, 3, 16)).first, 3U);
+    browse->filters()->setSelectedDay(2);
     EXPECT_EQ(ids(browse->filteredTakes()), std::vector<int64_t>{7});
 }
 

@@ -40,13 +40,13 @@ TEST_F(Document, ALoadRunsOffTheUiThreadThenResetsFiltersSelectionAndView)
     QSignalSpy loading(document, &DocumentController::loadingChanged);
     document->loadFile(second);
     EXPECT_TRUE(document->loading()); // the state changes only when the worker is done
-    EXPECT_EQ(browse->searchText(), QStringLiteral("retake"));
+    EXPECT_EQ(browse->filters()->searchText(), QStringLiteral("retake"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
     EXPECT_EQ(loading.size(), 2);
 
-    EXPECT_TRUE(browse->selectedTitle().isNull());
-    EXPECT_FALSE(browse->goodOnly());
-    EXPECT_EQ(browse->searchText(), QString());
+    EXPECT_TRUE(browse->filters()->selectedTitle().isNull());
+    EXPECT_FALSE(browse->filters()->goodOnly());
+    EXPECT_EQ(browse->filters()->searchText(), QString());
     EXPECT_FALSE(browse->hasSelection());
     EXPECT_FALSE(browse->showSummary());
     EXPECT_EQ(browse->filteredCount(), 4);
@@ -202,8 +202,8 @@ class FailedLoad : public Document, public ::testing::WithParamInterface<BadFile
 TEST_P(FailedLoad, KeepsEverythingAndReportsThePrefixedErrorInBothLanguages)
 {
     ASSERT_TRUE(load(write(QStringLiteral("good.json"), twoProductions())));
-    browse->setSelectedTitle(QStringLiteral("Alpha"));
-    browse->setSearchText(QStringLiteral("boom"));
+    browse->filters()->setSelectedTitle(QStringLiteral("Alpha"));
+    browse->filters()->setSearchText(QStringLiteral("boom"));
     const QString bad = GetParam().content ? write(QStringLiteral("bad.json"), GetParam().content)
                                            : folder() + QStringLiteral("/missing.json");
     QSignalSpy messages(root.get(), &AppRoot::message);
@@ -221,8 +221,9 @@ TEST_P(FailedLoad, KeepsEverythingAndReportsThePrefixedErrorInBothLanguages)
         }
         EXPECT_TRUE(messages[0][1].toBool());
 
-        EXPECT_EQ(browse->titles(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
-        EXPECT_EQ(browse->selectedTitle(), QVariant(QStringLiteral("Alpha")));
+        EXPECT_EQ(browse->filters()->titles(),
+                  (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}));
+        EXPECT_EQ(browse->filters()->selectedTitle(), QVariant(QStringLiteral("Alpha")));
         EXPECT_EQ(ids(browse->filteredTakes()), std::vector<int64_t>{2});
         EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — good.json"));
         EXPECT_EQ(document->recentFiles().size(), 1);
@@ -285,7 +286,7 @@ TEST_F(Document, SeveralFilesOpenAsOneLogThatNamesEachTakesFile)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !document->loading(); }, 10000));
 
     EXPECT_EQ(browse->fileCount(), 2);
-    EXPECT_FALSE(browse->goodOnly()); // a new log starts unfiltered
+    EXPECT_FALSE(browse->filters()->goodOnly()); // a new log starts unfiltered
     EXPECT_EQ(ids(browse->filteredTakes()), (std::vector<int64_t>{2, 1, 7}));
     EXPECT_EQ(document->windowTitle(), QStringLiteral("Moravel — 2 files"));
     EXPECT_EQ(document->recentFiles(), (QStringList{first, second}));

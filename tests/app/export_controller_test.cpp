@@ -79,7 +79,8 @@ TEST_F(Export, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
         {"beta", kCsv, "moravel_beta.csv", "Project,Scene,Take,Status,Notes,Date"},
     };
     for (const Case &c : cases) {
-        browse->setSelectedTitle(c.production ? QVariant(QString::fromUtf8(c.production)) : QVariant());
+        browse->filters()->setSelectedTitle(c.production ? QVariant(QString::fromUtf8(c.production))
+                                                         : QVariant());
         dialog.answer =
             folder() + QStringLiteral("/out.") + QString::fromUtf8(c.suggestedName).section(u'.', -1);
         const auto messages = exportAs(c.format);
@@ -99,7 +100,7 @@ TEST_F(Export, SavesTheFilteredTakesUnderTheSuggestedNameAndSaysWhere)
 // language of the app, drawn from the filtered takes.
 TEST_F(Export, SavesThePdfReportOfTheFilteredTakes)
 {
-    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->filters()->setSelectedTitle(QStringLiteral("beta"));
     dialog.answer = folder() + QStringLiteral("/day.pdf");
     const auto messages = exportAs(ExportFormat::Pdf);
     ASSERT_EQ(messages.size(), 1);
@@ -167,7 +168,7 @@ TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
 {
     FakePrinter printer;
     root->exporter()->setPrinter(&printer);
-    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->filters()->setSelectedTitle(QStringLiteral("beta"));
     const QString printedFile = folder() + QStringLiteral("/printed/day 3.pdf");
     using Outcome = ReportPrintJob::Outcome;
     struct Case {
@@ -218,7 +219,7 @@ TEST_F(Export, PrintDrawsTheReportOfTheFilteredTakesAndSaysHowItWent)
     }
     // Nothing passes the filters: nothing to print, no dialog.
     printer.printed.clear();
-    browse->setSearchText(QStringLiteral("no such note"));
+    browse->filters()->setSearchText(QStringLiteral("no such note"));
     root->exporter()->printReport();
     EXPECT_TRUE(printer.printed.isEmpty());
 }
@@ -242,7 +243,7 @@ TEST_F(Export, PrintRunsOffTheUiThreadAndEndsWhateverTheTakesBecome)
         progress(1);
     };
     root->exporter()->setPrinter(&printer);
-    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->filters()->setSelectedTitle(QStringLiteral("beta"));
     dialog.answer = folder() + QStringLiteral("/day.md");
     QSignalSpy messages(root->exporter(), &ExportController::message);
 
@@ -280,7 +281,7 @@ TEST_F(Export, PrintOffersTheExportsFileNameInTheLastFolderUsed)
     FakePrinter printer;
     printer.cancel = true;
     root->exporter()->setPrinter(&printer);
-    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->filters()->setSelectedTitle(QStringLiteral("beta"));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir(folder()).mkpath(QStringLiteral("exports"));
     QDir(folder()).mkpath(QStringLiteral("printed"));
@@ -329,7 +330,7 @@ TEST_F(Export, ThePdfIsDrawnOffTheUiThreadWithItsProgress)
     });
     FakePrinter printer;
     root->exporter()->setPrinter(&printer);
-    browse->setSelectedTitle(QStringLiteral("beta"));
+    browse->filters()->setSelectedTitle(QStringLiteral("beta"));
     dialog.answer = folder() + QStringLiteral("/day.pdf");
     QSignalSpy messages(root->exporter(), &ExportController::message);
     QSignalSpy progress(root->exporter(), &ExportController::progressChanged);
@@ -417,7 +418,7 @@ TEST_F(Export, CancelSaysNothingAndAnEmptyListAsksNothing)
     EXPECT_TRUE(launcher.opened.isEmpty());
 
     dialog.asked.clear();
-    browse->setSearchText(QStringLiteral("no take says this"));
+    browse->filters()->setSearchText(QStringLiteral("no take says this"));
     EXPECT_TRUE(exportAs(kMarkdown).isEmpty());
     EXPECT_TRUE(dialog.asked.isEmpty());
 }

@@ -94,9 +94,9 @@ protected:
     // A narrowing filter of each kind, for tests that check they are reset.
     void setAllFilters()
     {
-        browse->setSelectedTitle(QStringLiteral("beta"));
-        browse->setGoodOnly(true);
-        browse->setSearchText(QStringLiteral("retake"));
+        browse->filters()->setSelectedTitle(QStringLiteral("beta"));
+        browse->filters()->setGoodOnly(true);
+        browse->filters()->setSearchText(QStringLiteral("retake"));
     }
 
     std::optional<Preferences> preferences;

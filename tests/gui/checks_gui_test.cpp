@@ -119,8 +119,8 @@ void ChecksGuiTest::aProblemLeadsFromThePillToItsTakesInTheTable()
     AppSession app;
     load(app, writeTakes(dir));
     QTRY_COMPARE(textOf(app, u"checkCountText"_s), u"2 numbering problems"_s);
-    app.browse().setSearchText(u"n"_s); // every take: a filter that Escape must leave alone
-    app.browse().toggleView();          // the jump leaves the summary
+    app.browse().filters()->setSearchText(u"n"_s); // every take: a filter that Escape must leave alone
+    app.browse().toggleView();                     // the jump leaves the summary
     QTRY_VERIFY(app.atRest());
 
     click(app, app.item(u"checkPill"_s));
@@ -148,7 +148,7 @@ void ChecksGuiTest::aProblemLeadsFromThePillToItsTakesInTheTable()
 
     QTest::keyClick(&app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!panelShown(app));
-    QCOMPARE(app.browse().searchText(), u"n"_s);
+    QCOMPARE(app.browse().filters()->searchText(), u"n"_s);
     QCOMPARE(selectedId(app), 1);
 
     // The shortcut opens it again.

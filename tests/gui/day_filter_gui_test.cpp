@@ -105,13 +105,13 @@ void DayFilterGuiTest::aDayPickedWithTheMouseFiltersUntilEscape()
     QQuickItem *entry = nullptr;
     QTRY_VERIFY((entry = app.button(dayTwo)) != nullptr);
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(entry));
-    QTRY_COMPARE(app.browse().selectedDay(), 2);
+    QTRY_COMPARE(app.browse().filters()->selectedDay(), 2);
     QTRY_VERIFY(!popup->property("visible").toBool());
     QCOMPARE(combo->property("displayText").toString(), dayTwo);
     QCOMPARE(app.browse().filteredCount(), 2); // the night past midnight stays on the 14th
 
     press(app, Qt::Key_Escape);
-    QTRY_COMPARE(app.browse().selectedDay(), 0);
+    QTRY_COMPARE(app.browse().filters()->selectedDay(), 0);
     QTRY_COMPARE(combo->property("displayText").toString(), allDays);
     QCOMPARE(app.browse().filteredCount(), 4);
 }
@@ -132,20 +132,20 @@ void DayFilterGuiTest::theKeyboardOpensTheListAndPicksADay()
     press(app, Qt::Key_Down);
     press(app, Qt::Key_Return);
     QTRY_VERIFY(!popup->property("visible").toBool());
-    QCOMPARE(app.browse().selectedDay(), 2);
+    QCOMPARE(app.browse().filters()->selectedDay(), 2);
 
     // Focused from the keyboard, the arrows choose without opening the list.
     press(app, Qt::Key_Down);
-    QTRY_COMPARE(app.browse().selectedDay(), 3);
+    QTRY_COMPARE(app.browse().filters()->selectedDay(), 3);
     press(app, Qt::Key_Escape);
-    QTRY_COMPARE(app.browse().selectedDay(), 0);
+    QTRY_COMPARE(app.browse().filters()->selectedDay(), 0);
 }
 
 void DayFilterGuiTest::theDayBreakChosenInTheSettingsRegroupsAtOnce()
 {
     AppSession app;
     load(app, m_week);
-    QCOMPARE(app.browse().days().size(), 4);
+    QCOMPARE(app.browse().filters()->days().size(), 4);
     app.settings().openSettings();
     QQuickItem *dayBreak = app.item(u"dayBreak"_s);
     QTRY_VERIFY(dayBreak->isVisible());
@@ -163,8 +163,8 @@ void DayFilterGuiTest::theDayBreakChosenInTheSettingsRegroupsAtOnce()
     QTRY_COMPARE(app.settings().dayBreakHours(), 2);
     QCOMPARE(dayBreak->property("displayText").toString(), u"2 hours"_s);
     // The three and a half hours after 22:00 on the 14th now end a day.
-    QCOMPARE(app.browse().days().size(), 5);
-    QCOMPARE(app.browse().days().at(3), u"Day 3 · Sat 15 Mar 2025"_s);
+    QCOMPARE(app.browse().filters()->days().size(), 5);
+    QCOMPARE(app.browse().filters()->days().at(3), u"Day 3 · Sat 15 Mar 2025"_s);
 }
 
 int main(int argc, char *argv[])

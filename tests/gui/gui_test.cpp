@@ -502,30 +502,30 @@ void GuiTest::filterBarDrivesTheFiltersAndShortcutsReachIt()
     QTRY_VERIFY(field->hasActiveFocus());
     for (const char key : {'B', 'O', 'O', 'M'})
         QTest::keyClick(&app.window(), key, Qt::ShiftModifier);
-    QTRY_COMPARE(app.browse().searchText(), QStringLiteral("BOOM"));
+    QTRY_COMPARE(app.browse().filters()->searchText(), QStringLiteral("BOOM"));
     QTRY_VERIFY(clear->isVisible());
     QCOMPARE(app.item(QStringLiteral("statusText"))->property("text").toString(),
              QStringLiteral("5/9 good  |  1 shown"));
 
     click(app, QStringLiteral("clearSearch"));
-    QTRY_COMPARE(app.browse().searchText(), QString());
+    QTRY_COMPARE(app.browse().filters()->searchText(), QString());
     QCOMPARE(field->property("text").toString(), QString());
     QTRY_VERIFY(!clear->isVisible());
 
     QQuickItem *chip = app.item(QStringLiteral("goodOnlyChip"));
     click(app, QStringLiteral("goodOnlyChip"));
-    QTRY_VERIFY(app.browse().goodOnly());
+    QTRY_VERIFY(app.browse().filters()->goodOnly());
     QTRY_VERIFY(chip->property("active").toBool());
     QVERIFY(app.visibleTexts().contains(QStringLiteral("check")));
 
     // A search with no match leaves the no-takes text in place of the table.
-    app.browse().setSearchText(QStringLiteral("no note says this"));
+    app.browse().filters()->setSearchText(QStringLiteral("no note says this"));
     QTRY_VERIFY(app.item(QStringLiteral("noTakesText"))->isVisible());
     QVERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
 
     QTest::keyClick(&app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!app.browse().goodOnly());
-    QCOMPARE(app.browse().searchText(), QString());
+    QTRY_VERIFY(!app.browse().filters()->goodOnly());
+    QCOMPARE(app.browse().filters()->searchText(), QString());
     QTRY_VERIFY(app.item(QStringLiteral("takeTable"))->isVisible());
     QTRY_VERIFY(!chip->property("active").toBool());
 }
@@ -969,7 +969,7 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     app.window().resize(1100, 1080); // tall enough for a row under every control
     app.document().loadFile(path);
     waitForTheTakes(app);
-    app.browse().setGoodOnly(true);
+    app.browse().filters()->setGoodOnly(true);
     QQuickItem *dialog = app.item(welcome ? u"onboardingDialog"_s : u"settingsDialog"_s);
     QQuickItem *table = app.item(QStringLiteral("takeRows"));
     const auto open = [&] {
@@ -1020,8 +1020,8 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     QVERIFY(dialog->hasActiveFocus());
     QTest::keyClick(&app.window(), Qt::Key_Escape); // closes the settings, not the wizard
     QTest::qWait(kReactionTime);
-    QVERIFY(app.browse().goodOnly());
-    QCOMPARE(app.browse().searchText(), QString());
+    QVERIFY(app.browse().filters()->goodOnly());
+    QCOMPARE(app.browse().filters()->searchText(), QString());
     for (const char *fileDialog : {"openDialog", "saveDialog"})
         QVERIFY(!app.window().findChild<QObject *>(QLatin1String(fileDialog))->property("visible").toBool());
     QCOMPARE(dialog->isVisible(), welcome);
@@ -1031,7 +1031,7 @@ void GuiTest::nothingBehindADialogReactsToThePointer()
     QTRY_VERIFY(!dialog->isVisible());
     // The focus is back in the screen, and with it the shortcuts.
     QTest::keyClick(&app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!app.browse().goodOnly());
+    QTRY_VERIFY(!app.browse().filters()->goodOnly());
 }
 
 void GuiTest::theSettingsOpenAtTheTopEveryTime()
@@ -1124,7 +1124,7 @@ void GuiTest::anEmptyFileAfterALargeOneWhileTheTableIsHidden()
     if (bySummary)
         click(app, QStringLiteral("viewToggle"));
     else
-        app.browse().setSearchText(QStringLiteral("no note says this"));
+        app.browse().filters()->setSearchText(QStringLiteral("no note says this"));
     QTRY_VERIFY(!app.item(QStringLiteral("takeTable"))->isVisible());
 
     app.dropFiles({empty});
@@ -1169,7 +1169,7 @@ void GuiTest::exportMenuAsksWhereToSaveAndIsOffWithoutTakes()
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     // Nothing to export: the button fades and opens nothing, Ctrl+E does nothing.
-    app.browse().setSearchText(QStringLiteral("no note says this"));
+    app.browse().filters()->setSearchText(QStringLiteral("no note says this"));
     QQuickItem *button = app.item(QStringLiteral("exportButton"));
     QTRY_COMPARE(button->opacity(), 0.4);
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(button));
@@ -1254,7 +1254,7 @@ void GuiTest::exportMenuListsEveryFormAndFollowsTheLanguage()
     QCOMPARE(printer.menuShown, QList<bool>{false});
 
     // The screen takes the message it shares with the command line from the same catalogue.
-    app.browse().setSearchText(u"no note says this"_s);
+    app.browse().filters()->setSearchText(u"no note says this"_s);
     QTRY_VERIFY(app.visibleTexts().contains(u"Nessuna take trovata con i filtri selezionati"_s));
 }
 
@@ -1672,7 +1672,7 @@ void GuiTest::severalProductionsAreToldApartOnCardsAndInTheTable()
     QCOMPARE(textsNamed(summary, QStringLiteral("sceneProduction")),
              (QStringList{QStringLiteral("Alba"), QStringLiteral("Il Faro"), QStringLiteral("Il Faro")}));
 
-    app.browse().setSelectedTitle(QStringLiteral("Il Faro"));
+    app.browse().filters()->setSelectedTitle(QStringLiteral("Il Faro"));
     QTRY_COMPARE(textsNamed(summary, QStringLiteral("sceneTitle")),
                  (QStringList{scene + u"1"_s, scene + u"3"_s}));
     QVERIFY(textsNamed(summary, QStringLiteral("sceneProduction")).isEmpty());

@@ -269,9 +269,9 @@ void KeyboardTest::spaceReturnAndEnterPressTheFocusedButton()
 
     QVERIFY(tabTo(app, u"goodOnlyChip"_s));
     press(app, key);
-    QTRY_VERIFY(home.goodOnly());
+    QTRY_VERIFY(home.filters()->goodOnly());
     press(app, key);
-    QTRY_VERIFY(!home.goodOnly());
+    QTRY_VERIFY(!home.filters()->goodOnly());
 
     QVERIFY(tabTo(app, u"headerButton3"_s));
     press(app, key);
@@ -311,7 +311,7 @@ void KeyboardTest::theRingShowsForKeyboardFocusOnlyInBothThemes()
     // table takes it quietly.
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
                       app.centreOf(app.item(u"goodOnlyChip"_s)));
-    QTRY_VERIFY(app.browse().goodOnly());
+    QTRY_VERIFY(app.browse().filters()->goodOnly());
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(app.item(u"takeRow0"_s)));
     QTRY_VERIFY(app.browse().hasSelection());
     QCOMPARE(focusName(app), u"takeList"_s);
@@ -341,8 +341,8 @@ void KeyboardTest::keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel()
     QTemporaryDir dir;
     AppSession app;
     load(app, writeTakes(dir, 40));
-    app.browse().setGoodOnly(true);
-    QTRY_VERIFY(app.browse().goodOnly());
+    app.browse().filters()->setGoodOnly(true);
+    QTRY_VERIFY(app.browse().filters()->goodOnly());
     QQuickItem *panel = app.item(u"detailPanel"_s);
     const auto shownScene = [&] { return app.item(u"detailScene"_s)->property("value").toString(); };
 
@@ -397,7 +397,7 @@ void KeyboardTest::keysOfTheTableMoveTheSelectionAndToggleTheDetailPanel()
 
     // Escape keeps its meaning: filters and selection reset.
     press(app, Qt::Key_Escape);
-    QTRY_VERIFY(!app.browse().goodOnly());
+    QTRY_VERIFY(!app.browse().filters()->goodOnly());
     QVERIFY(!app.browse().hasSelection());
 }
 
@@ -564,11 +564,11 @@ void KeyboardTest::theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboar
     press(app, Qt::Key_Down); // open: the keys walk the list
     press(app, Qt::Key_Return);
     QTRY_VERIFY(!popup->property("visible").toBool());
-    QCOMPARE(app.browse().selectedTitle(), QVariant(u"La Città Sommersa"_s));
+    QCOMPARE(app.browse().filters()->selectedTitle(), QVariant(u"La Città Sommersa"_s));
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_N})
         press(app, key);
     QTest::qWait(kReactionTime);
-    QCOMPARE(app.browse().selectedTitle(), QVariant(u"La Città Sommersa"_s));
+    QCOMPARE(app.browse().filters()->selectedTitle(), QVariant(u"La Città Sommersa"_s));
     QVERIFY(!popup->property("visible").toBool());
 
     // Reached with the keyboard (ring shown), the arrows choose.
@@ -577,14 +577,14 @@ void KeyboardTest::theProductionSelectorTakesKeysOnlyOpenOrFocusedFromTheKeyboar
     QCOMPARE(focusName(app), u"productionCombo"_s);
     expectRingOnFocus(app);
     press(app, Qt::Key_Down);
-    QTRY_COMPARE(app.browse().selectedTitle(), QVariant(u"Night Ferry"_s));
+    QTRY_COMPARE(app.browse().filters()->selectedTitle(), QVariant(u"Night Ferry"_s));
 }
 
 void KeyboardTest::theExportMenuWorksFromTheKeyboard()
 {
     AppSession app;
     load(app, kSample);
-    app.browse().setGoodOnly(true);
+    app.browse().filters()->setGoodOnly(true);
     QObject *menu = app.window().findChild<QObject *>(u"exportMenu"_s);
     QObject *dialog = app.window().findChild<QObject *>(u"saveDialog"_s);
     QVERIFY(menu && dialog);
@@ -595,7 +595,7 @@ void KeyboardTest::theExportMenuWorksFromTheKeyboard()
     QTRY_VERIFY(menu->property("opened").toBool());
     press(app, Qt::Key_Escape);
     QTRY_VERIFY(!menu->property("visible").toBool());
-    QVERIFY(app.browse().goodOnly());
+    QVERIFY(app.browse().filters()->goodOnly());
     QCOMPARE(focusName(app), u"exportButton"_s);
 
     // Return opens it, the arrows walk to Markdown (fourth), Return picks it.
@@ -676,7 +676,7 @@ void KeyboardTest::aScreenReaderIsToldTheNameAndRoleOfEveryControl()
     QAccessibleInterface *chip = findAccessible(root, QAccessible::Button, controls[search + 1].second);
     QVERIFY(chip->state().checkable);
     QVERIFY(!chip->state().checked);
-    app.browse().setGoodOnly(true);
+    app.browse().filters()->setGoodOnly(true);
     QTRY_VERIFY(chip->state().checked);
     QAccessibleInterface *sorted = findAccessible(root, QAccessible::Button, controls[search + 2].second);
     QVERIFY(!sorted->text(QAccessible::Description).isEmpty());
@@ -822,7 +822,7 @@ void KeyboardTest::tabWalksTheControlsOfAnOpenDialogAndStaysInIt()
     for (const int key : {int(Qt::Key_G), int(Qt::Key_Down), int(Qt::Key_End)})
         press(app, Qt::Key(key));
     QTest::qWait(kReactionTime);
-    QVERIFY(!app.browse().goodOnly());
+    QVERIFY(!app.browse().filters()->goodOnly());
     QVERIFY(!app.browse().hasSelection());
     QVERIFY(dialog->isVisible());
     QCOMPARE(strays, QStringList{});
@@ -1085,11 +1085,11 @@ void KeyboardTest::messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost()
     for (const QString &text : {u"one"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s})
         queue->post(text, true);
     QTRY_COMPARE(shown(), (QStringList{u"one"_s, u"two"_s, u"three"_s}));
-    app.browse().setGoodOnly(true);
+    app.browse().filters()->setGoodOnly(true);
 
     press(app, Qt::Key_Escape);
     QTRY_COMPARE(shown(), (QStringList{u"one"_s, u"two"_s, u"four"_s}));
-    QVERIFY(app.browse().goodOnly());
+    QVERIFY(app.browse().filters()->goodOnly());
 
     QVERIFY(tabTo(app, u"messageClose"_s)); // the first message's
     expectRingOnFocus(app);
@@ -1100,10 +1100,10 @@ void KeyboardTest::messagesCloseFromTheKeyboardNewestFirstAndNoneIsLost()
     for (const QStringList &left : {QStringList{u"two"_s, u"four"_s}, QStringList{u"two"_s}, QStringList{}}) {
         press(app, Qt::Key_Escape);
         QTRY_COMPARE(shown(), left);
-        QVERIFY(app.browse().goodOnly());
+        QVERIFY(app.browse().filters()->goodOnly());
     }
     press(app, Qt::Key_Escape);
-    QTRY_VERIFY(!app.browse().goodOnly());
+    QTRY_VERIFY(!app.browse().filters()->goodOnly());
 }
 
 // The window reacts to the keys the settings list, and to no other: both

@@ -179,9 +179,9 @@ int main(int argc, char *argv[])
     });
     ok &= shoot(folder, QStringLiteral("03_filtered"), english, [](AppSession &s) {
         loadSample(s);
-        s.browse().setSelectedTitle(QStringLiteral("La Città Sommersa"));
-        s.browse().setGoodOnly(true);
-        s.browse().setSearchText(QStringLiteral("e"));
+        s.browse().filters()->setSelectedTitle(QStringLiteral("La Città Sommersa"));
+        s.browse().filters()->setGoodOnly(true);
+        s.browse().filters()->setSearchText(QStringLiteral("e"));
         s.browse().chooseTakeAt(0);
     });
     ok &= shoot(folder, QStringLiteral("04_light"), light, [](AppSession &s) {
@@ -335,7 +335,7 @@ int main(int argc, char *argv[])
                 ok &= shoot(folder, name, shot.options, [&shot, several, detail](AppSession &s) {
                     loadSample(s);
                     if (!several)
-                        s.browse().setSelectedTitle(QStringLiteral("La Città Sommersa"));
+                        s.browse().filters()->setSelectedTitle(QStringLiteral("La Città Sommersa"));
                     resize(s, shot.size);
                     if (detail)
                         s.browse().chooseTakeAt(1);
@@ -481,7 +481,7 @@ int main(int argc, char *argv[])
     // off, the offset found is told uncertain; the offset field has the focus.
     ok &= shoot(folder, QStringLiteral("30_clip_review_nothing_placed_light"), light, [](AppSession &s) {
         openClipReview(s, [&s] {
-            s.browse().setSearchText(QStringLiteral("after lunch"));
+            s.browse().filters()->setSearchText(QStringLiteral("after lunch"));
             s.root().exporter()->exportAs(moravel::ExportFormat::Ale);
         });
         QTRY_VERIFY(!s.root().clipMatch()->busy());
@@ -492,7 +492,7 @@ int main(int argc, char *argv[])
     for (const Look &look : looks) {
         ok &= shoot(folder, QStringLiteral("31_day_selector_") + look.name, look.options, [](AppSession &s) {
             loadSample(s);
-            s.browse().setSelectedDay(1);
+            s.browse().filters()->setSelectedDay(1);
             QQuickItem *combo = s.item(QStringLiteral("dayCombo"));
             QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, s.centreOf(combo));
             QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
@@ -549,7 +549,7 @@ int main(int argc, char *argv[])
                     [&](AppSession &s) {
                         s.dropFiles({kSample, thirdDay});
                         QTRY_COMPARE_WITH_TIMEOUT(s.browse().fileCount(), 2, 10000);
-                        s.browse().setSelectedDay(3);
+                        s.browse().filters()->setSelectedDay(3);
                         QTest::qWait(600);
                         QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier,
                                           s.centreOf(s.item(QStringLiteral("checkPill"))));

@@ -736,7 +736,7 @@ void WindowWidthTest::aCutProductionNameShowsWholeInATooltip()
     QTest::mouseMove(&app.window(), app.centreOf(pillName));
     QTRY_COMPARE(shownToolTip(app.window().contentItem()), name);
 
-    const QString title = app.browse().titles().constLast(); // the long one, after "Night Ferry"
+    const QString title = app.browse().filters()->titles().constLast(); // the long one, after "Night Ferry"
     QQuickItem *combo = app.item(QStringLiteral("productionCombo"));
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier, app.centreOf(combo));
     QQuickItem *entry = nullptr;
@@ -757,7 +757,7 @@ void WindowWidthTest::aCutProductionNameShowsWholeInATooltip()
     QTest::keyClick(&app.window(), Qt::Key_Escape);
 
     // Chosen, the production is cut in the selector too, and read whole.
-    app.browse().setSelectedTitle(title);
+    app.browse().filters()->setSelectedTitle(title);
     QTRY_VERIFY(app.atRest());
     QQuickItem *chosen = findUnder(combo, QStringLiteral("comboText"));
     QVERIFY(chosen);
@@ -790,7 +790,7 @@ void WindowWidthTest::everyColumnKeepsItsLeastWidthWithThePanelOpenOrClosed()
     app.dropFiles({path});
     QTRY_VERIFY(app.browse().hasExport());
     if (!several)
-        app.browse().setSelectedTitle(QStringLiteral("La Città Sommersa"));
+        app.browse().filters()->setSelectedTitle(QStringLiteral("La Città Sommersa"));
     QTRY_COMPARE(app.browse().showsProductions(), several);
     QTRY_COMPARE(app.item(QStringLiteral("contentArea"))->opacity(), 1.0);
     const QQuickItem *detail = app.item(QStringLiteral("detailRegion"));

@@ -11,7 +11,7 @@ import Moravel.Browse
 GlassContainer {
     id: root
 
-    required property BrowseController browse
+    required property BrowseFilters filters
 
     function focusSearch() {
         search.focusField();
@@ -33,10 +33,10 @@ GlassContainer {
             Layout.fillWidth: true
             Layout.minimumWidth: 88
             Layout.maximumWidth: combo.implicitWidth
-            visible: root.browse.titles.length >= 2
-            titles: root.browse.titles
-            selectedTitle: root.browse.selectedTitle
-            onTitleChosen: title => root.browse.selectedTitle = title
+            visible: root.filters.titles.length >= 2
+            titles: root.filters.titles
+            selectedTitle: root.filters.selectedTitle
+            onTitleChosen: title => root.filters.selectedTitle = title
         }
         // Entry n is day n; "All days" is 0.
         GlassComboBox {
@@ -46,10 +46,10 @@ GlassContainer {
             Layout.fillWidth: true
             Layout.minimumWidth: 88
             Layout.maximumWidth: dayCombo.implicitWidth
-            visible: root.browse.days.length > 2
-            model: root.browse.days
-            currentIndex: root.browse.selectedDay
-            onActivated: index => root.browse.selectedDay = index
+            visible: root.filters.days.length > 2
+            model: root.filters.days
+            currentIndex: root.filters.selectedDay
+            onActivated: index => root.filters.selectedDay = index
             Accessible.name: qsTr("Shoot day")
         }
         SearchField {
@@ -57,13 +57,13 @@ GlassContainer {
             Layout.fillWidth: true
             Layout.minimumWidth: 116
             Layout.maximumWidth: search.implicitWidth
-            text: root.browse.searchText
-            onEdited: text => root.browse.searchText = text
+            text: root.filters.searchText
+            onEdited: text => root.filters.searchText = text
         }
         GoodOnlyChip {
             objectName: "goodOnlyChip"
-            active: root.browse.goodOnly
-            onClicked: root.browse.goodOnly = !root.browse.goodOnly
+            active: root.filters.goodOnly
+            onClicked: root.filters.goodOnly = !root.filters.goodOnly
         }
         Item {
             Layout.fillWidth: true

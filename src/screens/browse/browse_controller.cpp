@@ -7,19 +7,11 @@
 #include <utility>
 
 namespace moravel {
-namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 BrowseController::BrowseController(const CurrentLanguage &language, QObject *parent)
     : QObject(parent), m_language(language), m_table(new TakeTableModel(this)),
-      m_summary(new SceneSummaryModel(language, this))
+      m_summary(new SceneSummaryModel(language, this)), m_filters(new BrowseFilters(language, this))
 {
+    connect(m_filters, &BrowseFilters::passingChanged, this, &BrowseController::refilter);
 }
 
 bool BrowseController::hasExport() const
@@ -27,81 +19,9 @@ bool BrowseController::hasExport() const
     return m_log != nullptr;
 }
 
-QStringList BrowseController::titles() const
+BrowseFilters *BrowseController::filters() const
 {
-    return m_titles;
-}
-
-QVariant BrowseController::selectedTitle() const
-{
-    return m_selectedTitle ? QVariant(*m_selectedTitle) : QVariant::fromValue(nullptr);
-}
-
-void BrowseController::setSelectedTitle(const QVariant &title)
-{
-    const std::optional<QString> chosen =
-        title.isValid() && !title.isNull() ? std::optional<QString>(title.toString()) : std::nullopt;
-    if (chosen == m_selectedTitle)
-        return;
-    m_selectedTitle = chosen;
-    m_filter.title = chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt;
-    emit filtersChanged();
-    refilter(true);
-}
-
-bool BrowseController::goodOnly() const
-{
-    return m_filter.goodOnly;
-}
-
-void BrowseController::setGoodOnly(bool goodOnly)
-{
-    if (goodOnly == m_filter.goodOnly)
-        return;
-    m_filter.goodOnly = goodOnly;
-    emit filtersChanged();
-    refilter(false);
-}
-
-QString BrowseController::searchText() const
-{
-    return m_filter.search;
-}
-
-void BrowseController::setSearchText(const QString &text)
-{
-    if (text == m_filter.search)
-        return;
-    m_filter.search = text;
-    emit filtersChanged();
-    refilter(false);
-}
-
-QStringList BrowseController::days() const
-{
-    if (!m_shootDays)
-        return {};
-    QStringList entries{tr("All days")};
-    for (const ShootDays::Day &day : m_shootDays->days())
-        entries.append(tr("Day %1 · %2")
-                           .arg(QString::number(day.number), locale().toString(day.date, u"ddd d MMM yyyy")));
-    return entries;
-}
-
-int BrowseController::selectedDay() const
-{
-    return static_cast<int>(m_selectedDay);
-}
-
-void BrowseController::setSelectedDay(int number)
-{
-    const bool isDay = m_shootDays && number > 0 && static_cast<size_t>(number) <= m_shootDays->days().size();
-    const uint32_t chosen = isDay ? static_cast<uint32_t>(number) : 0;
-    if (chosen == m_selectedDay)
-        return;
-    m_selectedDay = chosen;
-    emit filtersChanged();
-    refilter(true);
+    return m_filters;
 }
 
 bool BrowseController::showSummary() const
@@ -121,9 +41,9 @@ bool BrowseController::hasSelection() const
 
 QString BrowseController::productionName() const
 {
-    if (m_selectedTitle)
-        return *m_selectedTitle;
-    return m_titles.join(QStringLiteral(" / "));
+    if (const std::optional<QString> &title = m_filters->chosenTitle())
+        return *title;
+    return m_filters->titles().join(QStringLiteral(" / "));
 }
 
 QString BrowseController::countsText(qsizetype shown) const
@@ -160,7 +80,7 @@ QStringList BrowseController::statusSamples() const
 
 bool BrowseController::showsProductions() const
 {
-    return m_log && !m_selectedTitle && m_titles.size() > 1;
+    return m_log && !m_filters->chosenTitle() && m_filters->titles().size() > 1;
 }
 
 QLocale BrowseController::locale() const
@@ -216,16 +136,6 @@ const TakeList &BrowseController::filteredTakes() const
     return m_filtered;
 }
 
-TakeList BrowseController::checkedTakes() const
-{
-    return m_log ? keepSelectedDay(m_log->apply(m_filter.productionOnly())) : TakeList();
-}
-
-const TakeFilter &BrowseController::filter() const
-{
-    return m_filter;
-}
-
 const Take *BrowseController::selectedTake() const
 {
     return m_selectedTake;
@@ -236,92 +146,43 @@ std::shared_ptr<const TakeLogSet> BrowseController::log() const
     return m_log;
 }
 
-const ShootDays *BrowseController::shootDays() const
-{
-    return m_shootDays.get();
-}
-
-void BrowseController::setDayBreakHours(int hours)
-{
-    if (hours == m_dayBreakHours)
-        return;
-    m_dayBreakHours = hours;
-    if (!m_log)
-        return;
-    const uint32_t before = m_selectedDay;
-    const QDate chosenDate = before ? m_shootDays->days()[before - 1].date : QDate();
-    m_shootDays = makeShootDays();
-    m_selectedDay = chosenDate.isValid() ? m_shootDays->numbersOn(chosenDate).first : 0;
-    emit daysChanged();
-    if (m_selectedDay != before)
-        emit filtersChanged();
-    // The day on the chosen date may have gained or lost takes.
-    if (before)
-        refilter(true);
-}
-
-std::unique_ptr<const ShootDays> BrowseController::makeShootDays() const
-{
-    return std::make_unique<const ShootDays>(*m_log, QTimeZone::systemTimeZone(),
-                                             std::chrono::hours(m_dayBreakHours));
-}
-
 void BrowseController::retranslate()
 {
     m_summary->retranslate();
+    m_filters->retranslate();
     // Readers of the status text listen to these.
     emit filteredChanged();
     emit statusChanged();
-    emit daysChanged();
 }
 
 void BrowseController::setLog(std::shared_ptr<const TakeLogSet> log, const QStringList &fileNames)
 {
     // The filtered list and the selection point into the log: they are
     // replaced with it, before anyone is told. The views own what they show.
-    const bool filtersWereSet = anyFilter();
-    m_selectedTitle.reset();
-    m_selectedDay = 0;
-    m_filter = {};
     m_log = std::move(log);
-    m_shootDays = m_log ? makeShootDays() : nullptr;
     m_fileNames = m_log ? fileNames : QStringList();
-    m_filtered = m_log ? m_log->apply(m_filter) : TakeList();
+    m_filtered = m_log ? m_log->apply(TakeFilter{}) : TakeList();
     selectTake(nullptr);
-    m_titles.clear();
     m_goodCount = 0;
     if (m_log) {
-        for (std::string_view title : m_log->titles())
-            m_titles.append(fromUtf8(title));
         const TakeList &takes = m_log->takes();
         m_goodCount =
             std::count_if(takes.begin(), takes.end(), [](const Take *take) { return take->isGood; });
     }
     const bool summaryWasShown = std::exchange(m_showSummary, false);
+    m_filters->setLog(m_log);
     emit exportChanged();
-    emit daysChanged();
-    if (filtersWereSet)
-        emit filtersChanged();
     if (summaryWasShown)
         emit showSummaryChanged();
     updateViews(true);
     emit filteredChanged();
-    emit checkedChanged();
     emit statusChanged();
 }
 
 void BrowseController::resetFilters()
 {
-    const bool filtersWereSet = anyFilter();
     selectTake(nullptr);
-    if (!filtersWereSet)
-        return;
-    const bool checkedWasNarrowed = m_selectedTitle || m_selectedDay;
-    m_selectedTitle.reset();
-    m_selectedDay = 0;
-    m_filter = {};
-    emit filtersChanged();
-    refilter(checkedWasNarrowed);
+    m_filters->reset();
 }
 
 void BrowseController::toggleView()
@@ -386,11 +247,6 @@ int BrowseController::stepSelection(int fromRow, int rows)
     return to;
 }
 
-bool BrowseController::anyFilter() const
-{
-    return m_selectedTitle || m_selectedDay || m_filter.goodOnly || !m_filter.search.isEmpty();
-}
-
 void BrowseController::selectTake(const Take *take)
 {
     if (take == m_selectedTake)
@@ -402,22 +258,12 @@ void BrowseController::selectTake(const Take *take)
         emit statusChanged();
 }
 
-void BrowseController::refilter(bool checkedToo)
+void BrowseController::refilter()
 {
-    m_filtered = m_log ? keepSelectedDay(m_log->apply(m_filter)) : TakeList();
+    m_filtered = m_filters->passing();
     updateViews(true);
     emit filteredChanged();
-    if (checkedToo)
-        emit checkedChanged();
     emit statusChanged();
-}
-
-TakeList BrowseController::keepSelectedDay(TakeList takes) const
-{
-    // Returned as given, the list is moved, not copied: it may hold a million takes.
-    if (!m_selectedDay)
-        return takes;
-    return m_shootDays->keep(takes, m_selectedDay);
 }
 
 // The table takes the place of the scene summary or of the no-takes text

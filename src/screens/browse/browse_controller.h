@@ -1,8 +1,7 @@
 #pragma once
 
+#include "browse_filters.h"
 #include "scene_summary_model.h"
-#include "shoot_days.h"
-#include "take_filter.h"
 #include "take_log_set.h"
 #include "take_table_model.h"
 
@@ -20,9 +19,8 @@ namespace moravel {
 class CurrentLanguage;
 
 // What the user works on in the open log (one take export or several read
-// as one): the four filters, the list
-// they let through, the selected take, the view mode, and the two models that
-// show the list. QML binds to it and forwards user actions; every decision is
+// as one): the list its filters let through, the selected take, the view
+// mode, and the two models that show the list. QML binds to it and forwards user actions; every decision is
 // taken here, so the screen's behaviour is testable without a window.
 class BrowseController : public QObject {
     Q_OBJECT
@@ -30,17 +28,8 @@ class BrowseController : public QObject {
     QML_UNCREATABLE("Given by the application root")
 
     Q_PROPERTY(bool hasExport READ hasExport NOTIFY exportChanged)
-    // Sorted distinct production titles of the open log.
-    Q_PROPERTY(QStringList titles READ titles NOTIFY exportChanged)
-    // The production filter: null for all productions, else a title (possibly "").
-    Q_PROPERTY(QVariant selectedTitle READ selectedTitle WRITE setSelectedTitle NOTIFY filtersChanged)
-    Q_PROPERTY(bool goodOnly READ goodOnly WRITE setGoodOnly NOTIFY filtersChanged)
-    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
-    // The day selector's entries: "All days", then day n at n ("Day 3 · Fri
-    // 14 Mar 2025"), dated in the app's language.
-    Q_PROPERTY(QStringList days READ days NOTIFY daysChanged)
-    // The day filter: 0 for all days, else a day's number.
-    Q_PROPERTY(int selectedDay READ selectedDay WRITE setSelectedDay NOTIFY filtersChanged)
+    // Which takes pass: production, day, search, good only.
+    Q_PROPERTY(moravel::BrowseFilters *filters READ filters CONSTANT)
     // The view the user chose with the toggle; `view` is what is on screen.
     Q_PROPERTY(bool showSummary READ showSummary NOTIFY showSummaryChanged)
     Q_PROPERTY(moravel::BrowseController::View view READ view NOTIFY viewChanged)
@@ -78,17 +67,7 @@ public:
     explicit BrowseController(const CurrentLanguage &language, QObject *parent = nullptr);
 
     bool hasExport() const;
-    QStringList titles() const;
-    QVariant selectedTitle() const;
-    void setSelectedTitle(const QVariant &title);
-    bool goodOnly() const;
-    void setGoodOnly(bool goodOnly);
-    QString searchText() const;
-    void setSearchText(const QString &text);
-    QStringList days() const;
-    int selectedDay() const;
-    // A number that is no day's chooses all days.
-    void setSelectedDay(int number);
+    BrowseFilters *filters() const;
     bool showSummary() const;
     View view() const;
     bool hasSelection() const;
@@ -108,18 +87,8 @@ public:
 
     // The filtered takes, in file order.
     const TakeList &filteredTakes() const;
-    // What the take-number checks read: the takes of the chosen production
-    // and day, in the log's order. Good-only and the search choose what is
-    // shown, not what was logged, so they leave it alone.
-    TakeList checkedTakes() const;
-    const TakeFilter &filter() const;
     const Take *selectedTake() const;
     std::shared_ptr<const TakeLogSet> log() const;
-    // The shoot days of the open log, null without one.
-    const ShootDays *shootDays() const;
-    // The takes are grouped into days anew; the chosen day stays chosen
-    // while a day on its date remains (the first, when a date has two).
-    void setDayBreakHours(int hours);
     // The language has changed: the texts made here, and the summary's, are announced anew.
     void retranslate();
     // A new log replaces the old: filters and selection cleared, the take
@@ -146,11 +115,7 @@ public:
 
 signals:
     void exportChanged();
-    void filtersChanged();
-    void daysChanged();
     void filteredChanged();
-    // checkedTakes() has changed: another log, production or day.
-    void checkedChanged();
     void statusChanged();
     void showSummaryChanged();
     void viewChanged();
@@ -159,28 +124,16 @@ signals:
     void takeShown(int row);
 
 private:
-    bool anyFilter() const;
     // The counts part of the status, with `shown` takes shown.
     QString countsText(qsizetype shown) const;
     void selectTake(const Take *take);
-    // `checkedToo`: the change reaches checkedTakes() as well.
-    void refilter(bool checkedToo);
-    TakeList keepSelectedDay(TakeList takes) const;
-    // The open log's days, split by the chosen break.
-    std::unique_ptr<const ShootDays> makeShootDays() const;
+    void refilter();
     void updateViews(bool listChanged);
 
     std::shared_ptr<const TakeLogSet> m_log;
     QStringList m_fileNames;
-    QStringList m_titles;
     qsizetype m_goodCount = 0;
-    std::optional<QString> m_selectedTitle;
-    // Made with the log: it reads the log's takes.
-    std::unique_ptr<const ShootDays> m_shootDays;
-    int m_dayBreakHours = DayBreak::kDefaultHours;
-    uint32_t m_selectedDay = 0;
     const CurrentLanguage &m_language;
-    TakeFilter m_filter;
     TakeList m_filtered;
     const Take *m_selectedTake = nullptr;
     bool m_showSummary = false;
@@ -188,6 +141,7 @@ private:
     bool m_tableStale = false; // the list changed while the table was off screen
     TakeTableModel *m_table = nullptr;
     SceneSummaryModel *m_summary = nullptr;
+    BrowseFilters *m_filters = nullptr;
 };
 
 } // namespace moravel

@@ -12,7 +12,7 @@ namespace moravel {
 CheckListModel::CheckListModel(BrowseController &browse, QObject *parent)
     : QAbstractListModel(parent), m_browse(browse)
 {
-    connect(&m_browse, &BrowseController::checkedChanged, this, &CheckListModel::check);
+    connect(m_browse.filters(), &BrowseFilters::checkedChanged, this, &CheckListModel::check);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] {
         // A list replaced while its checks ran leaves a job cancelled
         // before it started, or the finish of a job no longer watched: this
@@ -94,7 +94,7 @@ void CheckListModel::check()
     // stand until theirs come.
     if (m_checked && m_checked->log != log)
         show(nullptr);
-    m_watcher.setFuture(QtConcurrent::run([log = std::move(log), takes = m_browse.checkedTakes()] {
+    m_watcher.setFuture(QtConcurrent::run([log = std::move(log), takes = m_browse.filters()->checkedTakes()] {
         TakeChecks checks(*log, takes);
         return std::make_shared<const Checked>(Checked{log, std::move(checks)});
     }));

@@ -75,7 +75,7 @@ ExportRequest ExportController::requestFor(ExportFormat format) const
 {
     ExportRequest request;
     request.takes = m_browse.filteredTakes();
-    request.productionName = exportProductionName(*m_browse.log(), m_browse.filter().title);
+    request.productionName = exportProductionName(*m_browse.log(), m_browse.filters()->filter().title);
     request.format = format;
     request.language = m_language.language();
     request.owner = m_browse.log();
@@ -140,10 +140,10 @@ QString ExportController::suggestedPrintFile(const ExportRequest &request) const
 DailyReportContent ExportController::reportContent(const ExportRequest &request) const
 {
     // The region's forms of dates and times, as the paper follows it.
-    return DailyReportContent::build({*m_browse.log(), request.takes, m_browse.checkedTakes(),
-                                      *m_browse.shootDays(), request.productionName, request.language,
-                                      DailyReportContent::localeFor(request.language, QLocale::system()),
-                                      m_platform->clock()});
+    return DailyReportContent::build(
+        {*m_browse.log(), request.takes, m_browse.filters()->checkedTakes(), *m_browse.filters()->shootDays(),
+         request.productionName, request.language,
+         DailyReportContent::localeFor(request.language, QLocale::system()), m_platform->clock()});
 }
 
 void ExportController::send(ExportRequest request)
