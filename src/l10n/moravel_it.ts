@@ -141,6 +141,29 @@
     </message>
 </context>
 <context>
+    <name>ClipMatchCounts</name>
+    <message>
+        <source>takes placed</source>
+        <translation>take collocate</translation>
+    </message>
+    <message>
+        <source>not placed</source>
+        <translation>non collocate</translation>
+    </message>
+    <message>
+        <source>clips with a take</source>
+        <translation>clip con una take</translation>
+    </message>
+    <message>
+        <source>clips without a take</source>
+        <translation>clip senza take</translation>
+    </message>
+    <message>
+        <source>out of order</source>
+        <translation>fuori ordine</translation>
+    </message>
+</context>
+<context>
     <name>ClipMatchRow</name>
     <message>
         <source>Good</source>
@@ -156,18 +179,6 @@
     <message>
         <source>Change…</source>
         <translation>Cambia…</translation>
-    </message>
-    <message>
-        <source>clips without a take</source>
-        <translation>clip senza take</translation>
-    </message>
-    <message>
-        <source>out of order</source>
-        <translation>fuori ordine</translation>
-    </message>
-    <message>
-        <source>Clock offset (s)</source>
-        <translation>Scarto orologio (s)</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -198,16 +209,15 @@
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>takes placed</source>
-        <translation>take collocate</translation>
+        <source>Clips</source>
+        <translation>Clip</translation>
     </message>
+</context>
+<context>
+    <name>ClockOffsetRow</name>
     <message>
-        <source>not placed</source>
-        <translation>non collocate</translation>
-    </message>
-    <message>
-        <source>clips with a take</source>
-        <translation>clip con una take</translation>
+        <source>Clock offset (s)</source>
+        <translation>Scarto orologio (s)</translation>
     </message>
     <message>
         <source>Find</source>
@@ -216,10 +226,6 @@
     <message>
         <source>Placing the takes…</source>
         <translation>Collocazione delle take…</translation>
-    </message>
-    <message>
-        <source>Clips</source>
-        <translation>Clip</translation>
     </message>
 </context>
 <context>
@@ -410,10 +416,6 @@
         <translation>Nessun file o cartella “%1”</translation>
     </message>
     <message>
-        <source>Folder above</source>
-        <translation>Cartella superiore</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>File</translation>
     </message>
@@ -441,10 +443,6 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
-    <message>
-        <source>File type</source>
-        <translation>Tipo di file</translation>
-    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -458,10 +456,24 @@
     </message>
 </context>
 <context>
+    <name>FileTypeComboBox</name>
+    <message>
+        <source>File type</source>
+        <translation>Tipo di file</translation>
+    </message>
+</context>
+<context>
     <name>FilterBar</name>
     <message>
         <source>Shoot day</source>
         <translation>Giorno di ripresa</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPathBar</name>
+    <message>
+        <source>Folder above</source>
+        <translation>Cartella superiore</translation>
     </message>
 </context>
 <context>
@@ -742,7 +754,7 @@
     </message>
 </context>
 <context>
-    <name>SceneSummary</name>
+    <name>SceneCard</name>
     <message>
         <source>Scene </source>
         <translation>Scena </translation>
@@ -759,6 +771,9 @@
         <source>Take numbers</source>
         <translation>Numeri take</translation>
     </message>
+</context>
+<context>
+    <name>SceneSummary</name>
     <message>
         <source>Scenes</source>
         <translation>Scene</translation>

@@ -110,44 +110,12 @@ DialogFrame {
         caseSensitive: false
     }
 
-    RowLayout {
+    FolderPathBar {
         Layout.fillWidth: true
-        spacing: Theme.spacingM
-        FocusButton {
-            id: upButton
-            objectName: "fileChooserUp"
-            implicitWidth: Theme.iconButtonSize
-            implicitHeight: Theme.iconButtonSize
-            ringRadius: 6
-            hoverEnabled: true
-            text: qsTr("Folder above")
-            onClicked: {
-                choice.goUp();
-                root.problem = "";
-            }
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-            background: Rectangle {
-                radius: upButton.ringRadius
-                color: upButton.hovered ? LiquidGlass.surfaceHover : LiquidGlass.surface
-                border.width: 1
-                border.color: LiquidGlass.border
-            }
-            contentItem: Icon {
-                name: "arrow_upward"
-                size: Theme.iconMedium
-                color: LiquidGlass.textSecondary
-            }
-        }
-        Text {
-            objectName: "fileChooserFolder"
-            Layout.fillWidth: true
-            text: choice.folderPath
-            color: LiquidGlass.textSecondary
-            font.pixelSize: Theme.fontBody
-            elide: Text.ElideMiddle
-            textFormat: Text.PlainText
+        path: choice.folderPath
+        onUpClicked: {
+            choice.goUp();
+            root.problem = "";
         }
     }
 
@@ -190,61 +158,19 @@ DialogFrame {
             Keys.onUpPressed: event => files.step(-1, event.modifiers)
             Keys.onDownPressed: event => files.step(1, event.modifiers)
 
-            delegate: Rectangle {
+            delegate: FileChooserRow {
                 id: row
-
-                required property int index
-                required property string fileName
-                required property bool fileIsDir
-                // Read again whenever the selection changes.
-                readonly property bool selected: choice.selectedRows.length >= 0 && choice.isSelected(row.index)
-
-                objectName: "fileChooserRow" + row.index
                 width: files.width
-                height: 32
-                radius: Theme.radiusDense
-                color: row.selected ? LiquidGlass.alpha(LiquidGlass.accent, 0.25)
-                                    : rowHover.hovered ? LiquidGlass.surfaceHover : "transparent"
-                Accessible.role: Accessible.ListItem
-                Accessible.name: row.fileName
-                Accessible.selectable: true
-                Accessible.selected: row.selected
-
-                HoverHandler {
-                    id: rowHover
+                // Read again whenever the selection changes.
+                selected: choice.selectedRows.length >= 0 && choice.isSelected(row.index)
+                onClicked: modifiers => {
+                    files.currentIndex = row.index;
+                    choice.click(row.index, modifiers);
                 }
-                TapHandler {
-                    id: rowTap
-                    acceptedModifiers: Qt.KeyboardModifierMask
-                    onTapped: {
-                        files.currentIndex = row.index;
-                        choice.click(row.index, rowTap.point.modifiers);
-                    }
-                    onDoubleTapped: {
-                        choice.click(row.index, 0);
-                        nameField.text = "";
-                        root.openChosen();
-                    }
-                }
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.spacingL
-                    anchors.rightMargin: Theme.spacingL
-                    spacing: Theme.spacingL
-                    Icon {
-                        name: row.fileIsDir ? "folder" : "description"
-                        iconStyle: "outlined"
-                        size: Theme.iconMedium
-                        color: row.fileIsDir ? LiquidGlass.accent : LiquidGlass.textTertiary
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: row.fileName
-                        color: LiquidGlass.textPrimary
-                        font.pixelSize: Theme.fontBody
-                        elide: Text.ElideMiddle
-                        textFormat: Text.PlainText
-                    }
+                onDoubleClicked: {
+                    choice.click(row.index, 0);
+                    nameField.text = "";
+                    root.openChosen();
                 }
             }
         }
@@ -286,34 +212,11 @@ DialogFrame {
                 border.color: nameField.activeFocus ? LiquidGlass.accent : LiquidGlass.border
             }
         }
-        // The widest file type, for the selector to show each whole
-        // while the name keeps room.
-        Column {
-            id: typeNames
-            visible: false
-            Repeater {
-                model: choice.filters
-                Text {
-                    id: typeName
-                    required property string modelData
-                    text: typeName.modelData
-                    font.pixelSize: Theme.fontBody
-                    textFormat: Text.PlainText
-                }
-            }
-        }
-        GlassComboBox {
-            id: typeBox
+        FileTypeComboBox {
             objectName: "fileChooserType"
-            // The text keeps 28 on its right, as in every selector.
-            Layout.preferredWidth: Math.min(typeBox.leftPadding + typeNames.implicitWidth + 28 + 2
-                                            + typeBox.rightPadding, 300)
-            Layout.minimumWidth: 120
-            firstMeansAll: false
             model: choice.filters
             currentIndex: choice.filterIndex
             onActivated: index => choice.filterIndex = index
-            Accessible.name: qsTr("File type")
         }
     }
     Text {

@@ -141,6 +141,13 @@ ApplicationWindow {
         id: settingsDialog
         anchors.fill: parent
         backdrop: page
+        settings: App.settings
+        shortcuts: App.shortcuts
+        version: App.version
+        recentFiles: App.document.recentFiles
+        onRecentFileOpened: path => App.document.openRecentFile(path)
+        onRecentFileRemoved: path => App.document.removeRecentFile(path)
+        onRecentFilesCleared: App.document.clearRecentFiles()
     }
 
     OnboardingDialog {

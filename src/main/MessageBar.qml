@@ -46,7 +46,7 @@ Rectangle {
         id: barButton
 
         hoverEnabled: true
-        ringRadius: 8
+        ringRadius: Theme.radiusCompact
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
         }

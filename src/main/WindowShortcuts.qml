@@ -1,5 +1,6 @@
 import QtQuick
 import Moravel.Export
+import Moravel.Settings
 import Moravel
 
 // The window's keyboard shortcuts; their keys are the ones the settings list.

@@ -11,6 +11,7 @@
 #include "liquid_glass.h"
 #include "open_dialog_bridge.h"
 #include "open_log_clip_lists.h"
+#include "preferences.h"
 #include "save_dialog_bridge.h"
 #include "settings_controller.h"
 #include "shortcut_list_model.h"

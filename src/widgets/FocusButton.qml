@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Moravel.Theme
 import Moravel.Widgets
 
 // A button the keyboard reaches: Tab and Backtab stop on it (a click does
@@ -9,7 +10,7 @@ AbstractButton {
     id: root
 
     // The corner radius of the button's box, which the ring follows.
-    property real ringRadius: 10
+    property real ringRadius: Theme.radiusControl
 
     focusPolicy: Qt.TabFocus
     // Qt 6.4 leaves a template button's accessible name empty. Its role

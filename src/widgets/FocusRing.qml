@@ -8,7 +8,7 @@ import Moravel.Theme
 Rectangle {
     property bool shown: false
     property real inset: -3
-    property real parentRadius: 10
+    property real parentRadius: Theme.radiusControl
 
     objectName: "focusRing"
     anchors.fill: parent

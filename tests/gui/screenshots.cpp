@@ -117,7 +117,10 @@ void openSaveDialog(AppSession &app, const QString &folder)
 void openReplaceQuestion(AppSession &app, const QString &folder)
 {
     openSaveDialog(app, folder);
-    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")));
+    // Until the dialog has listed the folder, its first row is a file of the one before.
+    QTRY_VERIFY(app.findItem(QStringLiteral("fileDialogDelegate0")) &&
+                app.item(QStringLiteral("fileDialogDelegate0"))->property("file").toUrl().fileName() ==
+                    QStringLiteral("cut.md"));
     QTest::mouseClick(&app.window(), Qt::LeftButton, Qt::NoModifier,
                       app.centreOf(app.item(QStringLiteral("fileDialogDelegate0"))));
     QTRY_COMPARE(app.item(QStringLiteral("fileNameTextField"))->property("text").toString(),

@@ -73,7 +73,7 @@ GlassContainer {
                 objectName: "closeDetail"
                 implicitWidth: 28
                 implicitHeight: 28
-                ringRadius: 6
+                ringRadius: Theme.radiusDense
                 Accessible.name: qsTr("Close details")
                 onClicked: root.closeRequested()
                 HoverHandler {

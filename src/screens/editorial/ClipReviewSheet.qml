@@ -74,80 +74,13 @@ DialogFrame {
     onClickedOutside: root.cancel()
     Keys.onEscapePressed: root.cancel()
 
-    Flow {
+    ClipMatchCounts {
         Layout.fillWidth: true
-        spacing: Theme.spacingM
-        ClipMatchCount {
-            objectName: "placedCount"
-            count: root.match.placed
-            shown: root.match.formatCount(root.match.placed)
-            label: qsTr("takes placed")
-            tint: LiquidGlass.accentGreen
-        }
-        ClipMatchCount {
-            objectName: "notPlacedCount"
-            count: root.match.notPlaced
-            shown: root.match.formatCount(root.match.notPlaced)
-            label: qsTr("not placed")
-            tint: LiquidGlass.accentRed
-        }
-        ClipMatchCount {
-            objectName: "clipsWithTakeCount"
-            count: root.match.clipsWithTake
-            shown: root.match.formatCount(root.match.clipsWithTake)
-            label: qsTr("clips with a take")
-        }
-        ClipMatchCount {
-            objectName: "clipsWithoutTakeCount"
-            count: root.match.clipsWithoutTake
-            shown: root.match.formatCount(root.match.clipsWithoutTake)
-            label: qsTr("clips without a take")
-        }
-        ClipMatchCount {
-            objectName: "outOfOrderCount"
-            visible: root.match.outOfOrder > 0
-            count: root.match.outOfOrder
-            shown: root.match.formatCount(root.match.outOfOrder)
-            label: qsTr("out of order")
-            tint: LiquidGlass.accentRed
-        }
+        match: root.match
     }
 
-    Row {
-        spacing: Theme.spacingM
-        Text {
-            height: Theme.controlHeightCompact
-            verticalAlignment: Text.AlignVCenter
-            text: qsTr("Clock offset (s)")
-            color: LiquidGlass.textSecondary
-            font.pixelSize: Theme.fontBody
-        }
-        SecondsField {
-            objectName: "clockOffsetField"
-            label: qsTr("Clock offset (s)")
-            implicitWidth: 100
-            from: -root.match.maxClockOffset
-            to: root.match.maxClockOffset
-            value: root.match.clockOffset
-            onEdited: seconds => root.match.clockOffset = seconds
-        }
-        GlassButton {
-            objectName: "findOffset"
-            text: qsTr("Find")
-            implicitHeight: Theme.controlHeightCompact
-            enabled: !root.match.offsetFound
-            opacity: enabled ? 1 : 0.4
-            onClicked: root.match.findOffset()
-        }
-        Text {
-            objectName: "placingNote"
-            height: Theme.controlHeightCompact
-            verticalAlignment: Text.AlignVCenter
-            visible: root.match.busy
-            text: qsTr("Placing the takes…")
-            color: LiquidGlass.textSecondary
-            font.pixelSize: Theme.fontCaption
-        }
+    ClockOffsetRow {
+        match: root.match
     }
 
     Text {

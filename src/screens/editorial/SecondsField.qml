@@ -64,6 +64,6 @@ SpinBox {
 
     FocusRing {
         shown: root.activeFocus
-        parentRadius: 8
+        parentRadius: Theme.radiusCompact
     }
 }

@@ -98,7 +98,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         implicitWidth: Theme.iconButtonSize
         implicitHeight: Theme.iconButtonSize
-        ringRadius: 6
+        ringRadius: Theme.radiusDense
         hoverEnabled: true
         text: qsTr("Remove from recent files")
         Accessible.name: qsTr("Remove %1 from recent files").arg(recent.fileName)

@@ -5,23 +5,34 @@ import QtQuick.Layouts
 import Moravel.Theme
 import Moravel.Widgets
 import Moravel.Settings
-import Moravel
 
 // The settings: theme, language, recent files, when a shoot day starts,
 // the shortcuts, the version and the welcome wizard. Every change goes to
-// the settings or the document controller, which store it; the dialog
-// keeps only what it shows as chosen.
+// the settings, which store it, or out as a signal for the recent files;
+// the dialog keeps only what it shows as chosen.
 // Modal; a click outside closes it.
 DialogFrame {
     id: root
 
-    // Set from the controllers each time the dialog opens.
+    required property SettingsController settings
+    required property ShortcutListModel shortcuts
+    required property string version
+    // The recent files as they are now, most recent first.
+    required property var recentFiles
+
+    // Each asks for a change of the recent files, which the one who owns
+    // them makes before the signal returns.
+    signal recentFileOpened(path: string)
+    signal recentFileRemoved(path: string)
+    signal recentFilesCleared
+
+    // Set each time the dialog opens: the rows stay put while one is open.
     property var currentLocale: null
     property var currentRecentFiles: []
 
     function open() {
-        root.currentLocale = App.settings.localeOverride;
-        root.currentRecentFiles = App.document.recentFiles;
+        root.currentLocale = root.settings.localeOverride;
+        root.currentRecentFiles = root.recentFiles;
         sections.contentY = 0;
         root.show();
     }
@@ -33,15 +44,15 @@ DialogFrame {
     // A row removed by keyboard hands the focus on to the one that takes
     // its place, else the one above; with none left it stays in the dialog.
     function removeRecentFile(index: int, path: string, byKeyboard: bool) {
-        App.document.removeRecentFile(path);
-        root.currentRecentFiles = App.document.recentFiles;
+        root.recentFileRemoved(path);
+        root.currentRecentFiles = root.recentFiles;
         const next = recentRows.itemAt(Math.min(index, recentRows.count - 1)) as RecentFileRow;
         if (byKeyboard && next)
             next.focusRemoveButton();
     }
 
     function setLocale(code) {
-        App.settings.setLocaleOverride(code);
+        root.settings.setLocaleOverride(code);
         root.currentLocale = code;
     }
 
@@ -58,7 +69,7 @@ DialogFrame {
         objectName: "closeSettings"
         implicitWidth: Theme.iconButtonSize
         implicitHeight: Theme.iconButtonSize
-        ringRadius: 6
+        ringRadius: Theme.radiusDense
         hoverEnabled: true
         text: qsTr("Close settings")
         onClicked: root.close()
@@ -122,7 +133,9 @@ DialogFrame {
                 objectName: "themeTile"
                 iconName: LiquidGlass.dark ? "dark_mode" : "light_mode"
                 title: LiquidGlass.dark ? qsTr("Dark theme") : qsTr("Light theme")
-                ThemeSwitch {}
+                ThemeSwitch {
+                    onClicked: root.settings.toggleTheme()
+                }
             }
 
             SettingsSectionHeader {
@@ -168,7 +181,7 @@ DialogFrame {
                     path: modelData
                     onOpenClicked: {
                         root.close();
-                        App.document.openRecentFile(path);
+                        root.recentFileOpened(path);
                     }
                     onRemoveClicked: byKeyboard => root.removeRecentFile(index, path, byKeyboard)
                 }
@@ -180,7 +193,7 @@ DialogFrame {
                 text: qsTr("Clear recent files")
                 tint: LiquidGlass.accentRed
                 onClicked: {
-                    App.document.clearRecentFiles();
+                    root.recentFilesCleared();
                     root.currentRecentFiles = [];
                 }
             }
@@ -196,9 +209,9 @@ DialogFrame {
                     implicitWidth: 112
                     implicitHeight: 36
                     firstMeansAll: false
-                    model: App.settings.dayBreakChoices
-                    currentIndex: App.settings.dayBreakChoice
-                    onActivated: index => App.settings.dayBreakChoice = index
+                    model: root.settings.dayBreakChoices
+                    currentIndex: root.settings.dayBreakChoice
+                    onActivated: index => root.settings.dayBreakChoice = index
                     Accessible.name: qsTr("New day after a break of")
                 }
             }
@@ -207,7 +220,7 @@ DialogFrame {
                 text: qsTr("Help & shortcuts")
             }
             Repeater {
-                model: App.shortcuts
+                model: root.shortcuts
                 delegate: ShortcutRow {}
             }
 
@@ -217,7 +230,7 @@ DialogFrame {
             SettingsTile {
                 iconName: "movie_filter"
                 iconStyle: "outlined"
-                title: "Moravel Desktop v" + App.version
+                title: "Moravel Desktop v" + root.version
             }
             SettingsActionButton {
                 objectName: "showWelcomeWizard"
@@ -225,7 +238,7 @@ DialogFrame {
                 text: qsTr("Show welcome wizard")
                 tint: LiquidGlass.accent
                 onClicked: {
-                    App.settings.showOnboardingAgain();
+                    root.settings.showOnboardingAgain();
                     root.close();
                 }
             }

@@ -2,11 +2,10 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Moravel.Theme
 import Moravel.Widgets
-import Moravel
 
 // The theme switch of the settings dialog: it shows the mode in effect; a
-// click, Space or Return flips it. A check box to screen readers, "Dark
-// theme" ticked or not.
+// click, Space or Return asks to flip it (clicked). A check box to screen
+// readers, "Dark theme" ticked or not.
 Switch {
     id: control
 
@@ -18,7 +17,6 @@ Switch {
     padding: 0
     text: qsTr("Dark theme")
     Accessible.name: control.text
-    onClicked: App.settings.toggleTheme()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

@@ -2,7 +2,7 @@
 
 #include "current_language.h"
 #include "language.h"
-#include "preferences.h"
+#include "settings_store.h"
 #include "theme_choice.h"
 #include "translation.h"
 
@@ -42,7 +42,7 @@ class SettingsController : public QObject, public CurrentLanguage, public ThemeC
 
 public:
     // `systemLocales` are the system's preferred languages in order.
-    SettingsController(Preferences &preferences, QStringList systemLocales, QObject *parent = nullptr);
+    SettingsController(SettingsStore &store, QStringList systemLocales, QObject *parent = nullptr);
 
     bool isDarkMode() const;
     bool isDark() const override { return isDarkMode(); }
@@ -91,7 +91,7 @@ private:
     // Switches translator, engine and listeners to the language now resolved.
     void followLanguage();
 
-    Preferences &m_preferences;
+    SettingsStore &m_store;
     QStringList m_systemLocales;
     std::optional<QString> m_localeOverride;
     bool m_darkMode = true;

@@ -13,10 +13,10 @@
 
 namespace moravel {
 
-SettingsController::SettingsController(Preferences &preferences, QStringList systemLocales, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_systemLocales(std::move(systemLocales)),
-      m_localeOverride(preferences.localeOverride()), m_darkMode(preferences.isDarkMode()),
-      m_dayBreakHours(preferences.dayBreakHours())
+SettingsController::SettingsController(SettingsStore &store, QStringList systemLocales, QObject *parent)
+    : QObject(parent), m_store(store), m_systemLocales(std::move(systemLocales)),
+      m_localeOverride(store.localeOverride()), m_darkMode(store.isDarkMode()),
+      m_dayBreakHours(store.dayBreakHours())
 {
     m_language = resolve();
     m_translation.follow(m_language);
@@ -55,7 +55,7 @@ void SettingsController::setDayBreakHours(int hours)
         return;
     m_dayBreakHours = hours;
     emit dayBreakHoursChanged();
-    m_preferences.setDayBreakHours(hours);
+    m_store.setDayBreakHours(hours);
 }
 
 QStringList SettingsController::dayBreakChoices()
@@ -79,7 +79,7 @@ void SettingsController::setDayBreakChoice(int index)
 QUrl SettingsController::openFolder() const
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    for (const QString &folder : {m_preferences.openFolder(), documents}) {
+    for (const QString &folder : {m_store.openFolder(), documents}) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             return QUrl::fromLocalFile(folder);
     }
@@ -91,9 +91,9 @@ void SettingsController::rememberOpened(const QStringList &paths)
     if (paths.isEmpty())
         return;
     const QString folder = QFileInfo(paths.first()).absolutePath();
-    if (folder == m_preferences.openFolder())
+    if (folder == m_store.openFolder())
         return;
-    m_preferences.setOpenFolder(folder);
+    m_store.setOpenFolder(folder);
     emit openFolderChanged();
 }
 
@@ -108,14 +108,14 @@ void SettingsController::toggleTheme()
     // toggles always show the latest choice.
     m_darkMode = !m_darkMode;
     emit isDarkModeChanged();
-    m_preferences.setDarkMode(m_darkMode);
+    m_store.setDarkMode(m_darkMode);
 }
 
 void SettingsController::setLocaleOverride(const QVariant &code)
 {
     const std::optional<QString> chosen =
         code.isValid() && !code.isNull() ? std::optional<QString>(code.toString()) : std::nullopt;
-    m_preferences.setLocaleOverride(chosen);
+    m_store.setLocaleOverride(chosen);
     if (chosen != m_localeOverride) {
         m_localeOverride = chosen;
         emit localeOverrideChanged();
@@ -152,19 +152,19 @@ void SettingsController::openSettings()
 
 void SettingsController::checkOnboarding()
 {
-    if (m_preferences.onboardingShown())
+    if (m_store.onboardingShown())
         return;
     emit onboardingRequested();
 }
 
 void SettingsController::finishOnboarding()
 {
-    m_preferences.setOnboardingShown(true);
+    m_store.setOnboardingShown(true);
 }
 
 void SettingsController::showOnboardingAgain()
 {
-    m_preferences.setOnboardingShown(false);
+    m_store.setOnboardingShown(false);
 }
 
 Language SettingsController::resolve() const
