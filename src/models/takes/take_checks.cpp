@@ -1,49 +1,51 @@
 #include "take_checks.h"
 
+#include "huge_pages.h"
 #include "take_log_set.h"
+#include "take_order.h"
 
 #include <algorithm>
-#include <tuple>
+#include <numeric>
 
 namespace moravel {
-namespace {
-
-// What a take is sorted by: its production, scene and number, then its place in the log.
-struct Placed {
-    uint32_t production;
-    int64_t scene;
-    int64_t number;
-    size_t position;
-    const Take *take;
-};
-
-bool before(const Placed &a, const Placed &b)
-{
-    return std::tie(a.production, a.scene, a.number, a.position) <
-           std::tie(b.production, b.scene, b.number, b.position);
-}
-
-} // namespace
 
 TakeChecks::TakeChecks(const TakeLogSet &log, const TakeList &takes)
 {
-    std::vector<Placed> placed;
-    placed.reserve(takes.size());
-    for (const Take *take : takes)
-        placed.push_back({log.productionOf(take), take->scene, take->takeNumber, log.positionOf(take), take});
-    std::sort(placed.begin(), placed.end(), before);
-    m_sorted.reserve(placed.size());
-    for (const Placed &take : placed)
-        m_sorted.push_back(take.take);
+    // By production, scene, number and place in the log. The takes come in
+    // log order: they are dealt out to their productions (a handful) keeping
+    // that order, reading them in turn, then each production's are sorted by
+    // scene and number by a stable sort.
+    reserveWithHugePages(m_sorted, takes.size());
+    std::vector<size_t> start{0, takes.size()};
+    if (log.productions().size() > 1) {
+        std::vector<uint32_t> productionOf;
+        reserveWithHugePages(productionOf, takes.size());
+        start.assign(log.productions().size() + 1, 0);
+        for (const Take *take : takes) {
+            productionOf.push_back(log.productionOf(take));
+            ++start[productionOf.back() + 1];
+        }
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        std::vector<size_t> next(start.begin(), start.end() - 1);
+        m_sorted.resize(takes.size());
+        for (size_t i = 0; i < takes.size(); ++i)
+            m_sorted[next[productionOf[i]]++] = takes[i];
+    } else {
+        m_sorted.assign(takes.begin(), takes.end());
+    }
+    for (size_t production = 0; production + 1 < start.size(); ++production)
+        sortTakes(std::span(m_sorted).subspan(start[production], start[production + 1] - start[production]),
+                  SortColumn::Scene, true);
 
     const std::span<const Take *const> all(m_sorted);
-    for (size_t first = 0; first < placed.size();) {
-        size_t last = first + 1;
-        while (last < placed.size() && placed[last].production == placed[first].production &&
-               placed[last].scene == placed[first].scene)
-            ++last;
-        checkScene(all.subspan(first, last - first));
-        first = last;
+    for (size_t production = 0; production + 1 < start.size(); ++production) {
+        for (size_t first = start[production]; first < start[production + 1];) {
+            size_t last = first + 1;
+            while (last < start[production + 1] && m_sorted[last]->scene == m_sorted[first]->scene)
+                ++last;
+            checkScene(all.subspan(first, last - first));
+            first = last;
+        }
     }
 }
 

@@ -45,7 +45,9 @@ struct TakeCheck {
 // the checks move but do not copy.
 class TakeChecks {
 public:
-    // `takes` are takes of `log`, which need not outlive the checks.
+    // `takes` are takes of `log`, which need not outlive the checks, in the
+    // log's order (as the log's filters give them): the takes of one number
+    // are listed in it.
     TakeChecks(const TakeLogSet &log, const TakeList &takes);
     TakeChecks(TakeChecks &&) = default;
     TakeChecks &operator=(TakeChecks &&) = default;

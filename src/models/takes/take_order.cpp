@@ -54,7 +54,7 @@ int64_t localOffsetAt(const QTimeZone &zone, int64_t clockMicros)
 
 // Creation times as instants. Local times need the zone's offset, asked once
 // per day, and per take only on the days the offset changes.
-std::vector<uint64_t> instantKeys(const TakeList &takes)
+std::vector<uint64_t> instantKeys(std::span<const Take *const> takes)
 {
     // One pass over the takes: clock times, and which of them are local.
     std::vector<uint64_t> keys = largeVector<uint64_t>(takes.size());
@@ -137,7 +137,7 @@ template <typename Item> void radixSort(std::span<Item> items, std::vector<Item>
 }
 
 // Puts the takes in the order of the sorted items.
-template <typename Item> void reorder(TakeList &takes, const std::vector<Item> &keyed)
+template <typename Item> void reorder(std::span<const Take *> takes, const std::vector<Item> &keyed)
 {
     TakeList input = largeVector<const Take *>(takes.size());
     std::copy(takes.begin(), takes.end(), input.begin());
@@ -147,7 +147,7 @@ template <typename Item> void reorder(TakeList &takes, const std::vector<Item> &
 
 // Pairs in list order, sorted by the key each take gets; descending
 // complements the keys, so equal takes keep their order either way.
-template <typename KeyOf> void sortByKey(TakeList &takes, bool ascending, KeyOf keyOf)
+template <typename KeyOf> void sortByKey(std::span<const Take *> takes, bool ascending, KeyOf keyOf)
 {
     std::vector<Keyed> keyed = largeVector<Keyed>(takes.size());
     for (size_t i = 0; i < takes.size(); ++i)
@@ -173,7 +173,7 @@ uint64_t notesChunk(std::string_view notes, size_t depth)
 // each run of equal chunks that goes on by its next chunk, and so on. Each
 // note is read a few bytes at a time, in list order on the first pass; the
 // items carry the text so that later passes do not go through the takes.
-void sortByNotes(TakeList &takes, bool ascending)
+void sortByNotes(std::span<const Take *> takes, bool ascending)
 {
     struct Item {
         uint64_t key;
@@ -227,7 +227,7 @@ void sortByNotes(TakeList &takes, bool ascending)
 // Titles ranked in UTF-16 code-unit order: one rank per distinct title, so
 // the sort compares numbers. A title is text, not an address: two files
 // holding the same title hold it at different places.
-std::vector<uint64_t> productionRanks(const TakeList &takes)
+std::vector<uint64_t> productionRanks(std::span<const Take *const> takes)
 {
     std::unordered_map<std::string_view, uint64_t> rankOf;
     for (const Take *take : takes)
@@ -266,7 +266,7 @@ std::vector<SceneGroup> groupByScene(const TakeList &takes)
     return groups;
 }
 
-void sortTakes(TakeList &takes, SortColumn column, bool ascending)
+void sortTakes(std::span<const Take *> takes, SortColumn column, bool ascending)
 {
     switch (column) {
     case SortColumn::Scene:

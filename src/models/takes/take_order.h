@@ -3,6 +3,7 @@
 #include "take_list.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace moravel {
@@ -34,6 +35,6 @@ enum class SortColumn { Scene, Take, Status, Notes, Date, Production };
 // creation instant or production title (UTF-16 code-unit order, each
 // production's takes by scene and take number). Descending reverses the
 // order; takes that compare equal keep their relative order either way.
-void sortTakes(TakeList &takes, SortColumn column, bool ascending);
+void sortTakes(std::span<const Take *> takes, SortColumn column, bool ascending);
 
 } // namespace moravel
