@@ -43,4 +43,12 @@ if [ -x "$bench/moravel_launch_probe" ]; then
         exit 1
     }
 fi
+if [ -x "$bench/bench_window" ]; then
+    echo "bench-smoke: bench_window"
+    timeout 300 tests/gui/run_with_xvfb.sh "$bench/bench_window" "$out/takes.json" 1 >"$out/window.log" 2>&1 || {
+        cat "$out/window.log"
+        echo "bench-smoke: bench_window failed" >&2
+        exit 1
+    }
+fi
 echo "bench-smoke: every benchmark ran"

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,8 @@ TEST(TakeTable, KeepsTheExportOfItsRowsAliveUntilItHasOthers)
               QStringLiteral("05/03/2024 10:00"));
 
     table.setTakes(fixture(), all());
+    // The notes are ranked in the background, holding the log meanwhile.
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(held.expired());
     EXPECT_EQ(rows(table), (std::vector<int64_t>{4, 3, 1, 6, 2, 5}));
 }

@@ -1,6 +1,7 @@
 #include "take_log_set.h"
 
 #include "take_filter.h"
+#include "take_order.h"
 #include "text_case.h"
 
 #include <algorithm>
@@ -205,6 +206,23 @@ uint32_t TakeLogSet::productionOf(const Take *take) const
 std::vector<std::string_view> TakeLogSet::titles() const
 {
     return sortedInUtf16Order(m_productions);
+}
+
+std::span<const uint32_t> TakeLogSet::notesRanks() const
+{
+    std::call_once(m_notesRanks->made, [this] {
+        TakeList byNotes = m_takes;
+        sortTakes(byNotes, SortColumn::Notes, true);
+        std::vector<uint32_t> &ranks = m_notesRanks->ranks;
+        ranks.assign(positionEnd(), 0);
+        uint32_t rank = 0;
+        for (size_t i = 0; i < byNotes.size(); ++i) {
+            if (i > 0 && byNotes[i]->notes != byNotes[i - 1]->notes)
+                ++rank;
+            ranks[positionOf(byNotes[i])] = rank;
+        }
+    });
+    return m_notesRanks->ranks;
 }
 
 } // namespace moravel

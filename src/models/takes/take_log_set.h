@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +58,13 @@ public:
     // Distinct titles of all the files in UTF-16 code-unit order.
     std::vector<std::string_view> titles() const;
 
+    // The place of each take's notes among all the notes of the log, in
+    // UTF-16 code-unit order, by positionOf(): equal notes share a number.
+    // Sorting takes by these numbers orders them as by their notes, at the
+    // cost of a sort of numbers. Worked out once, on first use, from any
+    // thread; a second caller waits for the first.
+    std::span<const uint32_t> notesRanks() const;
+
 private:
     struct Place {
         uint32_t file;
@@ -73,6 +82,12 @@ private:
     std::vector<std::string_view> m_productions;
     // For each file, the production of each of its titlesInFileOrder().
     std::vector<std::vector<uint32_t>> m_productionOfTitle;
+    struct NotesRanks {
+        std::once_flag made;
+        std::vector<uint32_t> ranks;
+    };
+    // Held apart so that the log stays movable.
+    std::unique_ptr<NotesRanks> m_notesRanks = std::make_unique<NotesRanks>();
 };
 
 } // namespace moravel

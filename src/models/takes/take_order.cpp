@@ -310,4 +310,9 @@ void sortTakes(std::span<const Take *> takes, SortColumn column, bool ascending)
     }
 }
 
+void sortTakesByKeys(std::span<const Take *> takes, std::span<const uint64_t> keys, bool ascending)
+{
+    sortByKey(takes, ascending, [keys](const Take &, size_t i) { return keys[i]; });
+}
+
 } // namespace moravel

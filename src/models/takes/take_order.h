@@ -37,4 +37,9 @@ enum class SortColumn { Scene, Take, Status, Notes, Date, Production };
 // order; takes that compare equal keep their relative order either way.
 void sortTakes(std::span<const Take *> takes, SortColumn column, bool ascending);
 
+// Sorts in place by the key given for each take (keys[i] for takes[i]),
+// smaller first, larger first when not ascending; takes with equal keys keep
+// their relative order either way.
+void sortTakesByKeys(std::span<const Take *> takes, std::span<const uint64_t> keys, bool ascending);
+
 } // namespace moravel

@@ -2,6 +2,8 @@
 
 #include "display_text.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -85,7 +87,7 @@ void TakeTableModel::sortBy(int column)
     // A short list keeps ties in the order the user sees. In a long one the
     // order of ties is free, so it can come from the export's own order.
     if (m_sorted.size() <= kStableClickLimit)
-        sortTakes(m_sorted, m_column, m_ascending);
+        sortRows(m_sorted);
     else
         sortFromFileOrder();
     endResetModel();
@@ -116,8 +118,16 @@ void TakeTableModel::replaceRows(std::shared_ptr<const TakeLogSet> owner, const 
 {
     const int oldCount = rowCount();
     beginResetModel();
-    if (owner != m_log)
+    if (owner != m_log) {
         m_logOrder.clear();
+        // Ready, most likely, by the time the user sorts by notes. A log
+        // gone before its turn comes is not ranked.
+        if (owner)
+            (void)QtConcurrent::run([log = std::weak_ptr(owner)] {
+                if (const auto held = log.lock())
+                    (void)held->notesRanks();
+            });
+    }
     m_log = std::move(owner);
     m_unsorted = takes;
     sortFromFileOrder();
@@ -132,6 +142,13 @@ void TakeTableModel::replaceRows(std::shared_ptr<const TakeLogSet> owner, const 
 // pass. Both give the same rows in the same order.
 void TakeTableModel::sortFromFileOrder()
 {
+    // By notes the rows sort by the log's ranks, a pass or two over them:
+    // picking them out of a sorted log would cost more.
+    if (m_column == SortColumn::Notes) {
+        m_sorted = m_unsorted;
+        sortRows(m_sorted);
+        return;
+    }
     const size_t total = m_log ? m_log->takes().size() : 0;
     const size_t count = m_unsorted.size();
     const bool orderFits = m_orderColumn == m_column && m_orderAscending == m_ascending;
@@ -155,12 +172,12 @@ void TakeTableModel::sortFromFileOrder()
     };
     if (total == 0 || !worthOrder || !markShown()) {
         m_sorted = m_unsorted;
-        sortTakes(m_sorted, m_column, m_ascending);
+        sortRows(m_sorted);
         return;
     }
     if (m_logOrder.empty()) {
         TakeList all = m_log->takes();
-        sortTakes(all, m_column, m_ascending);
+        sortRows(all);
         m_logOrder.reserve(total);
         for (const Take *take : all)
             m_logOrder.push_back({take, m_log->positionOf(take)});
@@ -173,6 +190,28 @@ void TakeTableModel::sortFromFileOrder()
         if (shown[at / 64] >> (at % 64) & 1)
             m_sorted.push_back(take);
     }
+}
+
+void TakeTableModel::sortRows(std::span<const Take *> rows) const
+{
+    if (m_column != SortColumn::Notes || !m_log) {
+        sortTakes(rows, m_column, m_ascending);
+        return;
+    }
+    // Notes compare as whole texts, which at a million takes costs far more
+    // than a frame: the log ranks them once, and every later sort by notes
+    // is a sort of numbers.
+    const std::span<const uint32_t> ranks = m_log->notesRanks();
+    std::vector<uint64_t> keys(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const size_t at = m_log->positionOf(rows[i]);
+        if (at == TakeLogSet::kNoPosition) {
+            sortTakes(rows, m_column, m_ascending);
+            return;
+        }
+        keys[i] = ranks[at];
+    }
+    sortTakesByKeys(rows, keys, m_ascending);
 }
 
 void TakeTableModel::setSelectedId(std::optional<int64_t> id)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace moravel {
@@ -72,6 +73,8 @@ signals:
 private:
     void replaceRows(std::shared_ptr<const TakeLogSet> owner, const TakeList &takes);
     void sortFromFileOrder();
+    // Sorts by the chosen column and direction.
+    void sortRows(std::span<const Take *> rows) const;
 
     std::shared_ptr<const TakeLogSet> m_log;
     TakeList m_unsorted; // as given: a table that is shown again sorts from this order
