@@ -146,6 +146,28 @@ TEST(Escaping, CsvFieldQuotingTable)
         EXPECT_EQ(csvEscape(in), expected) << in;
 }
 
+// Special bytes are looked for a block of bytes at a time: one is found
+// wherever it falls in a block or after the last whole one, and bytes of
+// other characters (here those of "é", above 0x7F) never pass for one.
+TEST(Escaping, ASpecialByteIsFoundWhereverItFalls)
+{
+    for (const std::string filler : {"a", "\xC3\xA9"}) {
+        for (size_t length = 1; length <= 40; ++length) {
+            std::string plain;
+            while (plain.size() < length)
+                plain += filler;
+            EXPECT_EQ(csvEscape(plain), plain) << plain.size() << " bytes";
+            for (size_t at = 0; at < plain.size(); ++at) {
+                for (const char special : {',', '"', '\n', '\r'}) {
+                    std::string field = plain;
+                    field[at] = special;
+                    EXPECT_EQ(csvEscape(field).front(), '"') << field.size() << " bytes, at " << at;
+                }
+            }
+        }
+    }
+}
+
 // The notes cell must stay one cell of one row, whatever the notes hold.
 TEST(MarkdownWriter, NotesCellKeepsTheRowAndTheCell)
 {

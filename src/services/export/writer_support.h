@@ -7,11 +7,16 @@
 #include "take_list.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace moravel::writers {
 
@@ -57,15 +62,25 @@ inline void prefetchAhead(const TakeList &takes, size_t index)
 }
 
 // Index of the first byte of text at or after `from` that is one of Bytes,
-// or text.size(). Eight bytes at a time, as special characters are rare in
-// notes: a word holds one of them when one of its bytes XORed with it is
-// zero.
+// or text.size(). Special characters are rare in notes, so the search runs
+// over whole blocks: sixteen bytes at a time where the CPU compares them at
+// once (SSE2, every x86-64), then eight at a time, a word holding one of
+// them when one of its bytes XORed with it is zero.
 template <char... Bytes> size_t findAnyOf(std::string_view text, size_t from = 0)
 {
+    size_t at = from;
+#if defined(__SSE2__) || defined(_M_X64)
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Bytes)))), ...);
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0)
+            return at + static_cast<size_t>(std::countr_zero(mask));
+    }
+#endif
     constexpr uint64_t kOnes = 0x0101010101010101u;
     constexpr uint64_t kHighs = 0x8080808080808080u;
     const auto hasZeroByte = [](uint64_t word) { return (word - kOnes) & ~word & kHighs; };
-    size_t at = from;
     for (; at + 8 <= text.size(); at += 8) {
         uint64_t word;
         std::memcpy(&word, text.data() + at, 8);
