@@ -21,6 +21,7 @@
 #include "ui_options.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -209,29 +210,58 @@ int main(int argc, char *argv[])
     if (!sort.window.empty())
         print(sort);
 
-    // A search word typed: from its last key.
-    Figures search{"search \"focus\" (last key)", {}, {}};
+    // A search word typed: from its last key, the keys before it shown;
+    // then the whole word at once, as a quick typist's keys come in
+    // together, from its first key.
+    int listsShown = 0;
+    QObject::connect(&browse, &BrowseController::filteredChanged, [&listsShown] { ++listsShown; });
+    const auto typeKeys = [&](std::string_view keys) {
+        for (const char key : keys)
+            QTest::keyClick(&app.window(), key);
+    };
+    // Keys that come in together, as the window system hands over the keys
+    // of a quick typist: all delivered before the loop turns again.
+    const auto postKeys = [&](std::string_view keys) {
+        for (const char key : keys) {
+            const auto code = static_cast<int>(Qt::Key_A) + (key - 'a');
+            const QString text(QChar::fromLatin1(key));
+            QCoreApplication::postEvent(&app.window(),
+                                        new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+            QCoreApplication::postEvent(&app.window(),
+                                        new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, text));
+        }
+    };
+    const auto clearSearch = [&] {
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&app.window(), Qt::Key_Backspace);
+    };
+    const auto shows = [&](const char *text, int listsBefore) {
+        return [&browse, &listsShown, text, listsBefore] {
+            return browse.filters()->searchText() == QLatin1String(text) && listsShown > listsBefore;
+        };
+    };
+    TakeFilter focus;
+    focus.search = QStringLiteral("focus");
+    Figures lastKey{"search \"focus\" (last key)", {}, {}};
+    Figures burst{"search \"focus\" (all keys)", {}, {}};
     click(app, QStringLiteral("searchField"));
     for (int run = 0; ok && run < runsOf("search"); ++run) {
-        for (const char key : std::string_view("focu"))
-            QTest::keyClick(&app.window(), key);
-        ok = QTest::qWaitFor([&] { return browse.filters()->searchText() == QStringLiteral("focu"); }, 20000);
+        int before = listsShown;
+        typeKeys("focu");
+        ok = QTest::qWaitFor(shows("focu", before), 20000);
+        before = listsShown;
         ok = ok && measure(
-                       app, watch, search, [&] { QTest::keyClick(&app.window(), 's'); },
-                       [&] {
-                           return browse.filters()->searchText() == QStringLiteral("focus") &&
-                                  table.rowCount() == browse.filteredCount();
-                       },
-                       [&] {
-                           for (int i = 0; i < 5; ++i)
-                               QTest::keyClick(&app.window(), Qt::Key_Backspace);
-                       });
-        TakeFilter filter;
-        filter.search = QStringLiteral("focus");
-        search.core.push_back(timed([&] { (void)browse.log()->apply(filter); }));
+                       app, watch, lastKey, [&] { typeKeys("s"); }, shows("focus", before), clearSearch);
+        before = listsShown;
+        ok = ok && measure(
+                       app, watch, burst, [&] { postKeys("focus"); }, shows("focus", before), clearSearch);
+        lastKey.core.push_back(timed([&] { (void)browse.log()->apply(focus); }));
+        burst.core.push_back(lastKey.core.back());
     }
-    if (!search.window.empty())
-        print(search);
+    if (!lastKey.window.empty()) {
+        print(lastKey);
+        print(burst);
+    }
 
     // The scene summary shown, and the table again (untimed).
     Figures summary{"scene summary (toggle)", {}, {}};

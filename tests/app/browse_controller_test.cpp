@@ -22,6 +22,24 @@ protected:
     }
 };
 
+// Keys typed together give the field their text at once and the list of
+// their last text once: no list is worked out for a word already gone.
+TEST_F(Browse, KeysTypedTogetherFilterOnceForTheirLastText)
+{
+    loadTwoProductions();
+    QSignalSpy filtered(browse, &BrowseController::filteredChanged);
+    for (const char *typed : {"r", "re", "ret", "retake"})
+        browse->filters()->typeSearchText(QString::fromLatin1(typed));
+    EXPECT_EQ(browse->filters()->searchText(), QStringLiteral("retake"));
+    EXPECT_EQ(filtered.size(), 0);
+    EXPECT_EQ(browse->filteredCount(), 4);
+
+    ASSERT_TRUE(filtered.wait(1000));
+    EXPECT_EQ(ids(browse->filteredTakes()), (std::vector<int64_t>{1, 4}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filtered.size(), 1);
+}
+
 TEST_F(Browse, FiltersNarrowTheListWhileTheStatusCountsTheWholeExport)
 {
     EXPECT_TRUE(browse->statusText().isEmpty());

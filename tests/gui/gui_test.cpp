@@ -504,8 +504,9 @@ void GuiTest::filterBarDrivesTheFiltersAndShortcutsReachIt()
         QTest::keyClick(&app.window(), key, Qt::ShiftModifier);
     QTRY_COMPARE(app.browse().filters()->searchText(), QStringLiteral("BOOM"));
     QTRY_VERIFY(clear->isVisible());
-    QCOMPARE(app.item(QStringLiteral("statusText"))->property("text").toString(),
-             QStringLiteral("5/9 good  |  1 shown"));
+    // The takes a typed word lets through come once the keys waiting are in.
+    QTRY_COMPARE(app.item(QStringLiteral("statusText"))->property("text").toString(),
+                 QStringLiteral("5/9 good  |  1 shown"));
 
     click(app, QStringLiteral("clearSearch"));
     QTRY_COMPARE(app.browse().filters()->searchText(), QString());

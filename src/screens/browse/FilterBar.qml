@@ -58,7 +58,7 @@ GlassContainer {
             Layout.minimumWidth: 116
             Layout.maximumWidth: search.implicitWidth
             text: root.filters.searchText
-            onEdited: text => root.filters.searchText = text
+            onEdited: text => root.filters.typeSearchText(text)
         }
         GoodOnlyChip {
             objectName: "goodOnlyChip"

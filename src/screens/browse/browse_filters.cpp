@@ -3,6 +3,9 @@
 #include "current_language.h"
 
 #include <QTimeZone>
+#include <QTimer>
+
+#include <utility>
 
 namespace moravel {
 
@@ -61,6 +64,20 @@ void BrowseFilters::setSearchText(const QString &text)
         return;
     m_filter.search = text;
     announce(false);
+}
+
+void BrowseFilters::typeSearchText(const QString &text)
+{
+    if (text == m_filter.search)
+        return;
+    m_filter.search = text;
+    emit filtersChanged();
+    if (std::exchange(m_typedSearchDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_typedSearchDue = false;
+        emit passingChanged();
+    });
 }
 
 QStringList BrowseFilters::days() const

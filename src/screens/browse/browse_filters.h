@@ -48,6 +48,11 @@ public:
     void setGoodOnly(bool goodOnly);
     QString searchText() const;
     void setSearchText(const QString &text);
+    // From the search field, a key at a time: the text is the filter's at
+    // once, and the takes it lets through are worked out once the keys
+    // already waiting have come in. A quick typist never waits for the
+    // takes of a word already gone.
+    Q_INVOKABLE void typeSearchText(const QString &text);
     QStringList days() const;
     int selectedDay() const;
     // A number that is no day's chooses all days.
@@ -100,6 +105,8 @@ private:
     std::unique_ptr<const ShootDays> m_shootDays;
     int m_dayBreakHours = DayBreak::kDefaultHours;
     uint32_t m_selectedDay = 0;
+    // A typed search waits to be announced.
+    bool m_typedSearchDue = false;
 };
 
 } // namespace moravel
