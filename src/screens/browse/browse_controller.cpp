@@ -4,9 +4,11 @@
 #include "display_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace moravel {
+
 BrowseController::BrowseController(const CurrentLanguage &language, QObject *parent)
     : QObject(parent), m_language(language), m_table(new TakeTableModel(this)),
       m_summary(new SceneSummaryModel(language, this)), m_filters(new BrowseFilters(language, this))
